@@ -1,0 +1,24 @@
+/* The stored reference copy of the constant table, and the report line for one constant. */
+#ifndef REAL10_CHECK_REPORT_H
+#define REAL10_CHECK_REPORT_H
+
+#include "number/real.h"
+
+/* A named reference, with the computed slot it is compared with. */
+struct NamedReference {
+    const Real* computed;
+    const char* name;
+    Real reference;
+};
+
+/* Each reference is the Real nearest to the exact value of its constant. */
+extern const NamedReference ref_named[16];
+extern const Real ref_pow10[29];
+extern const Real ref_round[21];
+extern const Real ref_stirling[12];
+
+/* Writes one report line to standard output: the display texts of computed and reference,
+ * then the verdict " = OK ... name", " = OK 0 ... name" or " = ERR d ... name". */
+void check_constant(const Real* computed, const char* name, const Real* reference);
+
+#endif

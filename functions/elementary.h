@@ -1,0 +1,40 @@
+/* Elementary functions built only from the number core: ln, exp, sqrt and asin.
+ *
+ * All need init_constants (or at least the working constants and the slots below) to have
+ * run. real_sqrt and real_asin work in place on the working register g_x.
+ */
+#ifndef REAL10_FUNCTIONS_ELEMENTARY_H
+#define REAL10_FUNCTIONS_ELEMENTARY_H
+
+#include "number/real.h"
+
+/* Working register of real_sqrt and real_asin; left holding pi/2 by init_constants. */
+extern Real g_x;
+
+/* Slots read by the functions; init_constants fills them. */
+extern Real c_ln2;     /* ln 2, from real_ln2 */
+extern Real c_inv_ln2; /* 1 / c_ln2 */
+extern Real c_exp_max; /* ln of the largest magnitude: the upper bound of real_exp */
+extern Real c_exp_min; /* ln of the smallest positive value: the lower bound of real_exp */
+extern Real c_pi;      /* pi, read by real_asin for the branches that need pi/2 */
+
+/* Fills c_ln2 with ln 2 from the odd-power series at u = 1/3. Needs c_one and c_two. */
+void real_ln2();
+
+/* x = ln x. Zero: largest magnitude, negative, and the range error. Negative: ln |x| and the
+ * range error. Exactly 1 (by real_cmp): ten zero bytes. x must not be c_ln2. */
+void real_ln(Real* x);
+
+/* x = e^x. Zero: exactly 1. Above c_exp_max: largest magnitude and the range error; below
+ * c_exp_min: ten zero bytes, silently. */
+void real_exp(Real* x);
+
+/* g_x = sqrt |g_x| as exp(ln(g_x) / 2). Zero gives ten zero bytes; a negative g_x sets the
+ * range error. */
+void real_sqrt();
+
+/* g_x = arcsin g_x in radians. Zero is left unchanged; |g_x| >= 1 gives +-pi/2 (the range
+ * error when |g_x| > 1); above 0.75 the series runs on sqrt(1 - x^2). */
+void real_asin();
+
+#endif

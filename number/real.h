@@ -1,0 +1,134 @@
+/* real10: a 10-byte binary floating-point number computed with 8-bit steps.
+ *
+ * Layout of a Real, byte 0 first:
+ *   bytes 0..6        fraction bits 0..55
+ *   byte 7, bits 6..0 fraction bits 56..62
+ *   byte 7, bit 7     exponent bit 0
+ *   bytes 8..9        little-endian word: bits 14..0 are exponent bits 15..1, bit 15 the sign
+ *
+ * Value for exponent e in 1..0xFFFF: (-1)^sign * (1 + f/2^63) * 2^(e - 0x8000).
+ * Exponent 0 is zero whatever the other bits hold. No infinities, NaNs or denormals.
+ *
+ * Every Real is passed by pointer, the result last. A result may be the same storage as an
+ * operand: operations work on local copies and write the result last.
+ */
+#ifndef REAL10_NUMBER_REAL_H
+#define REAL10_NUMBER_REAL_H
+
+#include <stdint.h>
+
+struct Real {
+    uint8_t b[10];
+};
+
+/* Error state: 0 at start, 1 after a range error, 2 a held state nothing overwrites. */
+extern uint8_t g_error;
+
+/* Stores 1 in g_error unless it holds 2. */
+void real_set_range_error();
+
+/* ---- Fields -------------------------------------------------------------------------- */
+
+/* The 16-bit biased exponent of x. */
+uint16_t real_exponent(const Real* x);
+
+/* Writes exponent e into x; fraction and sign keep their values. */
+void real_set_exponent(Real* x, uint16_t e);
+
+/* True when the exponent of x is 0. */
+bool real_is_zero(const Real* x);
+
+/* The sign bit of x (bit 7 of byte 9), 0 or 1, whatever the exponent. */
+uint8_t real_sign(const Real* x);
+
+/* Clears the sign bit of x, also of a zero. */
+void real_abs(Real* x);
+
+/* Toggles the sign bit when the exponent is nonzero; a zero is left unchanged. */
+void real_neg(Real* x);
+
+/* Stores the largest magnitude with the sign clear: FF FF FF FF FF FF FF FF FF 7F. */
+void real_set_max(Real* x);
+
+/* Copies all ten bytes; src and dst may be the same. */
+void real_copy(const Real* src, Real* dst);
+
+/* ---- Scaling by two ------------------------------------------------------------------ */
+
+/* x = 2x, exact. Zero is left unchanged; at exponent 0xFFFF the range error is set and x
+ * becomes the largest magnitude with its sign. */
+void real_double(Real* x);
+
+/* x = x/2 through the exponent. Zero is left unchanged; exponent 1 becomes 0 (zero, other
+ * bits kept). Never touches g_error. */
+void real_halve(Real* x);
+
+/* ---- Integer conversions ------------------------------------------------------------- */
+
+/* Exact conversions; 0 gives ten zero bytes, and no conversion yields a signed zero. */
+void real_from_uint8(uint8_t value, Real* result);
+void real_from_uint16(uint16_t value, Real* result);
+void real_from_uint32(uint32_t value, Real* result);
+void real_from_int16(int16_t value, Real* result);
+
+/* Integer part of x: 0 when the sign bit is set or |x| < 1, 0xFFFF when x >= 65536. */
+uint16_t real_to_uint16(const Real* x);
+
+/* Integer part of x toward zero, saturated to -32768..32767. */
+int16_t real_to_int16(const Real* x);
+
+/* ---- Arithmetic ---------------------------------------------------------------------- */
+
+/* result = a + b. The operand with the smaller exponent is rounded onto the larger one's
+ * grid with one guard bit (halfway toward plus infinity), then added; an operand 64 or more
+ * binary places below the other leaves it unchanged. b zero: a byte copy of a; else a zero:
+ * a byte copy of b. Overflow: largest magnitude with the sum's sign and the range error.
+ * Underflow and exact cancellation: ten zero bytes. */
+void real_add(const Real* a, const Real* b, Real* result);
+
+/* result = a - b, computed as real_add(-b, a): b zero gives a copy of a; a zero gives -b. */
+void real_sub(const Real* a, const Real* b, Real* result);
+
+/* result = a * b, the exact product rounded to 64 bits, halfway away from zero. A zero
+ * operand gives ten zero bytes. Overflow: largest magnitude with sign sa^sb and the range
+ * error; underflow: ten zero bytes. */
+void real_mul(const Real* a, const Real* b, Real* result);
+
+/* result = a / b, the quotient rounded to 64 bits on its 65th bit, halfway away from zero.
+ * b zero: range error and the largest magnitude with the sign clear, or 1.0 when a is zero
+ * too. a zero: ten zero bytes. Overflow and underflow as real_mul. */
+void real_div(const Real* a, const Real* b, Real* result);
+
+/* -1, 0 or +1 by the sign of real_sub(a, b); a difference with exponent 0 compares equal.
+ * May set the range error through the subtraction. */
+int8_t real_cmp(const Real* a, const Real* b);
+
+/* ---- Integer part -------------------------------------------------------------------- */
+
+/* Clears the fraction bits below the binary point; |x| < 1 gives ten zero bytes. */
+void real_trunc(Real* x);
+
+/* Largest integer not above x. Needs c_minus_one. */
+void real_floor(Real* x);
+
+/* ---- Working constants and decimal tables -------------------------------------------- */
+
+/* c_pow10[14 + j] = 10^(2^(j-1)), c_pow10[14 - j] its reciprocal, j = 1..14; entry 14 is 1. */
+extern Real c_pow10[29];
+/* c_round[k] = 0.5 * 10^-k, each entry the one before times c_tenth. */
+extern Real c_round[21];
+extern Real c_minus_one;
+extern Real c_two;
+extern Real c_three_quarters;
+
+/* Names of c_pow10 entries, not separate storage. */
+constexpr Real& c_tenth = c_pow10[13];
+constexpr Real& c_one = c_pow10[14];
+constexpr Real& c_ten = c_pow10[15];
+
+/* Fills every slot above with the library's own arithmetic. Runs first in init_constants. */
+void init_working_constants();
+
+#include "number/significand.h"
+
+#endif
