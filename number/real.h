@@ -122,9 +122,9 @@ extern Real c_two;
 extern Real c_three_quarters;
 
 /* Names of c_pow10 entries, not separate storage. */
-constexpr Real& c_tenth = c_pow10[13];
-constexpr Real& c_one = c_pow10[14];
-constexpr Real& c_ten = c_pow10[15];
+static constexpr Real& c_tenth = c_pow10[13];
+static constexpr Real& c_one = c_pow10[14];
+static constexpr Real& c_ten = c_pow10[15];
 
 /* Fills every slot above with the library's own arithmetic. Runs first in init_constants. */
 void init_working_constants();

@@ -15,8 +15,7 @@
 #include <stdint.h>
 
 /* f = (2f + bit_in) mod 2^63. Returns the former fraction bit 62. */
-inline uint8_t mant_shift_left(Real* x, uint8_t bit_in)
-{
+inline uint8_t mant_shift_left(Real* x, uint8_t bit_in) {
     uint8_t* b = x->b;
     uint8_t carry = bit_in;
     for (int i = 0; i < 7; i++) {
@@ -31,8 +30,7 @@ inline uint8_t mant_shift_left(Real* x, uint8_t bit_in)
 
 /* f = floor(f/2) + bit_in * 2^62 (any nonzero bit_in counts as 1). Returns the former
  * fraction bit 0. */
-inline uint8_t mant_shift_right(Real* x, uint8_t bit_in)
-{
+inline uint8_t mant_shift_right(Real* x, uint8_t bit_in) {
     uint8_t* b = x->b;
     uint8_t top = b[7];
     b[7] = (uint8_t)((top & 0x80) | (bit_in ? 0x40 : 0) | ((top & 0x7F) >> 1));
@@ -46,8 +44,7 @@ inline uint8_t mant_shift_right(Real* x, uint8_t bit_in)
 }
 
 /* f = (f + fraction of y + carry_in) mod 2^63. Returns 1 when the sum reached 2^63. */
-inline uint8_t mant_add(Real* x, const Real* y, uint8_t carry_in)
-{
+inline uint8_t mant_add(Real* x, const Real* y, uint8_t carry_in) {
     uint8_t* b = x->b;
     const uint8_t* c = y->b;
     unsigned carry = carry_in;
@@ -62,8 +59,7 @@ inline uint8_t mant_add(Real* x, const Real* y, uint8_t carry_in)
 }
 
 /* f = f - fraction of y, modulo 2^63. Returns the borrow: 1 when y's fraction exceeded f. */
-inline uint8_t mant_sub(Real* x, const Real* y)
-{
+inline uint8_t mant_sub(Real* x, const Real* y) {
     uint8_t* b = x->b;
     const uint8_t* c = y->b;
     unsigned borrow = 0;
@@ -78,8 +74,7 @@ inline uint8_t mant_sub(Real* x, const Real* y)
 }
 
 /* f = (f + 1) mod 2^63. Returns 1 when f was 2^63 - 1 (it wrapped to 0). */
-inline uint8_t mant_increment(Real* x)
-{
+inline uint8_t mant_increment(Real* x) {
     uint8_t* b = x->b;
     for (int i = 0; i < 7; i++) {
         if (++b[i] != 0) return 0;
@@ -91,8 +86,7 @@ inline uint8_t mant_increment(Real* x)
 
 /* f = (2^63 - f) mod 2^63: the 63 bits complemented, then one added. Returns 1 when f was 0
  * (the added one carried out of bit 62). */
-inline uint8_t mant_negate(Real* x)
-{
+inline uint8_t mant_negate(Real* x) {
     uint8_t* b = x->b;
     unsigned carry = 1;
     for (int i = 0; i < 7; i++) {
