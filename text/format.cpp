@@ -22,7 +22,7 @@ namespace {
 
 struct Layout {
     Real v;             /* the scaled magnitude, at least 1 and normally below 10, or zero */
-    int16_t d;          /* decimal exponent of the first digit shown */
+    int16_t d;          /* decimal exponent: of the first digit, or of the engineering field */
     int8_t fix;         /* fixed decimals, or negative for floating display */
     uint8_t int_digits; /* digits before the point */
     uint8_t lead_zeros; /* zeros after the point before the first digit */
