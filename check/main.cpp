@@ -1,4 +1,16 @@
-int main()
-{
+/* constcheck: rebuilds the constant table and writes one report line per constant, the 16
+ * named ones first, then the powers of ten, the rounding halves and the Stirling
+ * coefficients. Takes no input; always exits with 0. */
+#include "check/constants.h"
+#include "check/report.h"
+
+int main() {
+    g_fix = 0xFF;
+    init_constants();
+
+    for (const NamedReference& r : ref_named) check_constant(r.computed, r.name, &r.reference);
+    for (int i = 0; i < 29; i++) check_constant(&c_pow10[i], "exp", &ref_pow10[i]);
+    for (int i = 0; i < 21; i++) check_constant(&c_round[i], "round", &ref_round[i]);
+    for (int i = 0; i < 12; i++) check_constant(&c_stirling[i], "fact", &ref_stirling[i]);
     return 0;
 }

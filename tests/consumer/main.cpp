@@ -1,0 +1,20 @@
+// Uses the library as a client would: working constants and an addition, then the whole
+// constant table and the display text of pi. Prints that text; exits with 1 on a wrong sum.
+#include <stdio.h>
+#include <string.h>
+
+#include "check/constants.h"
+
+int main() {
+    init_working_constants();
+    Real sum, three;
+    real_add(&c_one, &c_two, &sum);
+    real_from_uint8(3, &three);
+    if (memcmp(sum.b, three.b, sizeof sum.b) != 0) return 1;
+
+    init_constants();
+    g_fix = 0xFF;
+    real_format(&c_pi);
+    printf("%s\n", g_display);
+    return 0;
+}
