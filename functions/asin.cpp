@@ -1,0 +1,58 @@
+/* g_x = arcsin g_x, by the power series y + y^3/6 + 3y^5/40 + ..., each term the one before
+ * times y^2 (2n + 1)^2 / ((2n + 2)(2n + 3)), run with the term in g_x. |x| above 0.75 is
+ * reflected: the series runs on y = sqrt(1 - x^2) and the result is pi/2 minus it. |x| >= 1
+ * gives pi/2 with the sign of x, with the range error above 1; pi/2 is c_pi halved. Zero
+ * is left unchanged. At most 68 terms (at 0.75); a few units in the last place, more near
+ * 1 where the reflection loses bits in 1 - x^2. */
+#include "functions/elementary.h"
+#include "functions/series.h"
+
+static void half_pi(Real* x) {
+    real_copy(&c_pi, x);
+    real_halve(x);
+}
+
+void real_asin() {
+    if (real_is_zero(&g_x)) return;
+    uint8_t negative = real_sign(&g_x);
+    real_abs(&g_x);
+
+    int8_t order = real_cmp(&g_x, &c_one);
+    if (order >= 0) {
+        if (order > 0) real_set_range_error();
+        half_pi(&g_x);
+        if (negative) real_neg(&g_x);
+        return;
+    }
+
+    bool reflected = real_cmp(&g_x, &c_three_quarters) > 0;
+    if (reflected) {
+        real_mul(&g_x, &g_x, &g_x);
+        real_sub(&c_one, &g_x, &g_x);
+        real_sqrt();
+    }
+
+    Real y2, s, d;
+    real_mul(&g_x, &g_x, &y2);
+    real_copy(&g_x, &s);
+    series_one(&d);
+    do {
+        real_mul(&y2, &g_x, &g_x);
+        real_mul(&d, &g_x, &g_x);
+        real_mul(&d, &g_x, &g_x);
+        real_add(&c_one, &d, &d);
+        real_div(&g_x, &d, &g_x);
+        real_add(&c_one, &d, &d);
+        real_div(&g_x, &d, &g_x);
+        real_add(&g_x, &s, &s);
+    } while (!series_done(&s, &g_x));
+
+    if (reflected) {
+        Real h;
+        half_pi(&h);
+        real_neg(&s);
+        real_add(&s, &h, &s);
+    }
+    if (negative) real_neg(&s);
+    real_copy(&s, &g_x);
+}

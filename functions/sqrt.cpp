@@ -1,0 +1,22 @@
+/* g_x = sqrt |g_x| as exp(ln(g_x) / 2), the halving done through the exponent. Zero gives
+ * ten zero bytes; a negative g_x sets the range error and its magnitude is used. Exact for
+ * even powers of two and for 100 and the like where ln and exp round back; otherwise a few
+ * units in the last place, from ln and exp. */
+#include "functions/elementary.h"
+
+#include <string.h>
+
+void real_sqrt() {
+    if (real_is_zero(&g_x)) {
+        memset(g_x.b, 0, sizeof g_x.b);
+        return;
+    }
+    if (real_sign(&g_x)) {
+        real_set_range_error();
+        real_abs(&g_x);
+    }
+
+    real_ln(&g_x);
+    real_halve(&g_x);
+    real_exp(&g_x);
+}

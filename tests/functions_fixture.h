@@ -1,0 +1,33 @@
+// Fixture for the elementary functions: fills the slots they read exactly as the constant
+// table construction does, once per test suite, and clears g_error before every test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "functions/elementary.h"
+#include "support/bytes.h"
+
+// Working constants, ln 2, 1/ln 2, the two limits of exp, and pi from 3 asin(0.5); leaves
+// g_x holding pi/2 and g_error at 0.
+void build_function_constants();
+
+class Functions : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        build_function_constants();
+    }
+    void SetUp() override {
+        g_error = 0;
+    }
+};
+
+// The functions as value-to-value calls; sqrt and asin go through g_x.
+Real run_ln(Real x);
+Real run_exp(Real x);
+Real run_sqrt(Real x);
+Real run_asin(Real x);
+
+inline Real neg(Real x) {
+    real_neg(&x);
+    return x;
+}
