@@ -2,8 +2,8 @@
  * times y^2 (2n + 1)^2 / ((2n + 2)(2n + 3)), run with the term in g_x. |x| above 0.75 is
  * reflected: the series runs on y = sqrt(1 - x^2) and the result is pi/2 minus it. |x| >= 1
  * gives pi/2 with the sign of x, with the range error above 1; pi/2 is c_pi halved. Zero
- * is left unchanged. At most 68 terms (at 0.75); a few units in the last place, more near
- * 1 where the reflection loses bits in 1 - x^2. */
+ * is left unchanged. At most 68 terms (at 0.75); a few units in the last place, plus about
+ * 1 / sqrt(1 - x^2) when reflected, from the rounding of 1 - x^2. */
 #include "functions/elementary.h"
 #include "functions/series.h"
 

@@ -2,8 +2,8 @@
  * series of e^r (at most 20 terms) is scaled by 2^k, written straight into an exponent
  * field. Zero gives exactly 1; above c_exp_max the largest magnitude with the range error;
  * below c_exp_min ten zero bytes, silently. Bounds compared with real_cmp, so an argument
- * equal to a bound is computed. Accurate to a few units in the last place, less for large
- * |x| where the error of k ln 2 grows with k. */
+ * equal to a bound is computed. A few units in the last place plus about 2 |k|, from the
+ * rounding of k ln 2 and the error of c_ln2. */
 #include "functions/elementary.h"
 #include "functions/series.h"
 

@@ -2,7 +2,8 @@
  * times m, 1 <= m < 2; ln m comes from the odd-power series at u = (m - 1) / (m + 1) < 1/3,
  * run in x's own storage, and n ln 2 is added from c_ln2. Zero gives the negative largest
  * magnitude and a negative x gives ln |x|, both with the range error; exactly 1 (by
- * real_cmp) gives ten zero bytes. Accurate to a few units in the last place. */
+ * real_cmp) gives ten zero bytes. Within a few units in the last place, except just below
+ * 1, where the rounding of 1/x (2^-64 at most) weighs against the small result. */
 #include "functions/elementary.h"
 #include "functions/series.h"
 

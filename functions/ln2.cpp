@@ -1,6 +1,6 @@
 /* ln 2 = ln((1 + u) / (1 - u)) at u = 1/3, by the odd-power series with the running power
- * kept in c_ln2 itself. 20 terms; the result lies one unit in the last place below the
- * correctly rounded ln 2 (AB 79 CF D1 F7 17 72 B1 FF 3F). */
+ * kept in c_ln2 itself. 20 terms; the result, AB 79 CF D1 F7 17 72 B1 FF 3F, lies one unit in
+ * the last place below the correctly rounded ln 2. */
 #include "functions/elementary.h"
 #include "functions/series.h"
 

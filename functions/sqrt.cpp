@@ -1,7 +1,7 @@
 /* g_x = sqrt |g_x| as exp(ln(g_x) / 2), the halving done through the exponent. Zero gives
- * ten zero bytes; a negative g_x sets the range error and its magnitude is used. Exact for
- * even powers of two and for 100 and the like where ln and exp round back; otherwise a few
- * units in the last place, from ln and exp. */
+ * ten zero bytes; a negative g_x sets the range error and its magnitude is used. The
+ * absolute error of the logarithm turns into a relative error of the root: a few units in
+ * the last place plus about |e| for a binary exponent e. */
 #include "functions/elementary.h"
 
 #include <string.h>
