@@ -159,12 +159,12 @@ void real_format(const Real* x) {
     g_display[20] = '0';
     g_display[21] = 0;
 
-    Layout s;
+    Layout s = {};
     real_copy(x, &s.v);
     g_display[0] = real_sign(&s.v) ? '-' : ' ';
     real_abs(&s.v);
-    s.d = real_is_zero(&s.v) ? 0 : real_decimal_scale(&s.v);
-    s.fix = (int8_t)g_fix;
+    if (!real_is_zero(&s.v)) s.d = real_decimal_scale(&s.v);
+    s.fix = g_fix < 0x80 ? (int8_t)g_fix : (int8_t)-1;
     s.int_digits = 1;
 
     if (g_eng) to_engineering(&s);
