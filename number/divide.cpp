@@ -10,6 +10,7 @@
  * Special cases: b zero sets the range error and gives the largest magnitude with the sign
  * clear, or 1.0 when a is zero too; a zero gives ten zero bytes. Overflow saturates to the
  * largest magnitude with the range error; underflow gives ten zero bytes. */
+#include "number/pack.h"
 #include "number/real.h"
 
 #include <string.h>
@@ -64,17 +65,5 @@ void real_div(const Real* a, const Real* b, Real* result) {
     }
     if (t & 2) mant_increment(&quo);
 
-    if (e <= 0) {
-        memset(result, 0, sizeof *result);
-        return;
-    }
-    if (e > 0xFFFF) {
-        real_set_range_error();
-        real_set_max(&quo);
-        e = 0xFFFF;
-    }
-
-    real_set_exponent(&quo, (uint16_t)e);
-    quo.b[9] = (uint8_t)((quo.b[9] & 0x7F) | (sign << 7));
-    real_copy(&quo, result);
+    real_pack(&quo, e, sign, result);
 }

@@ -11,6 +11,7 @@
  *
  * Special cases: a zero operand gives ten zero bytes; an exponent above 0xFFFF saturates to
  * the largest magnitude with the range error; an exponent of 0 or below gives ten zero bytes. */
+#include "number/pack.h"
 #include "number/real.h"
 
 #include <string.h>
@@ -46,16 +47,5 @@ void real_mul(const Real* a, const Real* b, Real* result) {
     }
     if (round && mant_increment(&acc)) e++;
 
-    if (e > 0xFFFF) {
-        real_set_range_error();
-        real_set_max(&acc);
-        e = 0xFFFF;
-    } else if (e <= 0) {
-        memset(result, 0, sizeof *result);
-        return;
-    }
-
-    real_set_exponent(&acc, (uint16_t)e);
-    acc.b[9] = (uint8_t)((acc.b[9] & 0x7F) | (sign << 7));
-    real_copy(&acc, result);
+    real_pack(&acc, e, sign, result);
 }
