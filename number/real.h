@@ -20,6 +20,7 @@
 struct Real {
     uint8_t b[10];
 };
+static_assert(sizeof(Real) == 10, "a Real is exactly its ten stored bytes");
 
 /* Error state: 0 at start, 1 after a range error, 2 a held state nothing overwrites. */
 extern uint8_t g_error;

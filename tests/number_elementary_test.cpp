@@ -1,9 +1,16 @@
 // Fields, integer conversions, scaling by two, negation and the significand primitives.
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "number_cases.h"
 
 namespace {
+
+// Reals are stored, copied and exchanged as their ten bytes, byte 0 first.
+static_assert(sizeof(Real) == 10);
+static_assert(std::is_trivially_copyable_v<Real>);
+static_assert(std::is_standard_layout_v<Real>);
 
 // ---- Fields ---------------------------------------------------------------------------------
 
