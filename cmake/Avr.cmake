@@ -70,6 +70,11 @@ set(_ram_check ${CMAKE_COMMAND} -DSIZE=${REAL10_AVR_SIZE} -DLIMIT=1024
 add_custom_command(TARGET real10 POST_BUILD COMMAND ${_ram_check} VERBATIM)
 add_test(NAME avr_library_ram COMMAND ${_ram_check})
 
+# The cycle benchmark firmware; bench/avr/cycles turns its markers into the table.
+add_subdirectory(bench/avr)
+add_test(NAME avr_cycles_bench
+    COMMAND ${REAL10_AVR_RUN} -l ${REAL10_AVR_CYCLE_LIMIT} $<TARGET_FILE:cycles_bench>)
+
 # A firmware that never stops must fail at the cycle limit with a clear message.
 add_executable(avr_hang ${PROJECT_SOURCE_DIR}/tools/avr/hang.cpp)
 real10_avr_part(avr_hang ${REAL10_AVR_MCU})
