@@ -5,7 +5,7 @@
 #include <string.h>
 
 uint16_t real_exponent(const Real* x) {
-    uint16_t word = (uint16_t)(x->b[8] | (x->b[9] << 8));
+    uint16_t word = (uint16_t)(x->b[8] | ((unsigned)x->b[9] << 8)); /* unsigned: 16-bit int */
     return (uint16_t)((uint16_t)(word << 1) | (x->b[7] >> 7));
 }
 
