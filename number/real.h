@@ -17,6 +17,8 @@
 
 #include <stdint.h>
 
+#include "number/version.h"
+
 struct Real {
     uint8_t b[10];
 };
