@@ -24,6 +24,6 @@ int main() {
     real_format(&c_pi);
     printf("%s\n", g_display);
     printf("real10 %s %d.%d.%d\n", REAL10_VERSION, REAL10_VERSION_MAJOR, REAL10_VERSION_MINOR,
-        REAL10_VERSION_PATCH);
+           REAL10_VERSION_PATCH);
     return 0;
 }
