@@ -134,6 +134,13 @@ TEST_F(Unfilled, WithoutInitEveryOperationSetsTheRangeErrorAndLeavesItsArgument)
         EXPECT_TRUE(c.unchanged()) << c.name;
         EXPECT_EQ(g_error, 1) << c.name;
     }
+
+    g_error = 0;
+    testing::internal::CaptureStdout();
+    check_constant(&three, "x", &three);
+    std::string line = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(line.substr(0, 45), zero_display + " / " + zero_display);
+    EXPECT_EQ(g_error, 1);
 }
 
 TEST_F(Unfilled, WithOnlyTheWorkingConstants) {
@@ -244,6 +251,20 @@ TEST_F(Unfilled, GarbageSlots) {
         real_parse("-12.5e-300", &x);
         real_parse("9e9999", &x);
     }
+}
+
+// Engineering display splits the exponent with real_floor, which reads c_minus_one: with
+// -1000 there the remainder comes out near 3000, which must not widen the layout past the
+// display.
+TEST_F(Unfilled, GarbageInTheFloorConstantKeepsTheDisplayInBounds) {
+    c_minus_one = R("00 00 00 00 00 00 00 FA 04 C0"); /* -1000 */
+    g_eng = 1;
+    for (uint8_t fix : {uint8_t{0xFF}, uint8_t{3}, uint8_t{0}}) {
+        g_fix = fix;
+        real_format(&minus_half);
+        EXPECT_EQ(std::strlen(g_display), 21u) << int{fix};
+    }
+    g_eng = 0;
 }
 
 } // namespace
