@@ -159,6 +159,7 @@ TEST_F(Unfilled, WithOnlyTheWorkingConstants) {
     EXPECT_EQ(x, R("00 00 00 00 00 00 00 00 00 C0"));
     const char* text = "3.5e-7 s";
     EXPECT_EQ(real_parse(text, &x), text + 6);
+    EXPECT_EQ(x, R("64 FA CA 28 3B A2 E7 3B F5 3F")); /* as with every slot filled */
     g_x = R("00 00 00 00 00 00 00 80 FF 3F");
     real_asin();
     EXPECT_EQ(g_x, R("23 2C 9B 6B C1 91 0A 86 FF 3F")); /* pi/6, as init_constants makes it */
@@ -195,8 +196,8 @@ TEST_F(Unfilled, LoneSlotsEndInTheSeriesBound) {
         Real kept = *c.slot;
         zero(false);
         *c.slot = kept;
-        c.run(); /* returns */
-        SUCCEED() << c.name;
+        SCOPED_TRACE(c.name);
+        c.run(); /* returns: a hang fails the test by its timeout */
     }
 }
 
