@@ -1,0 +1,398 @@
+// real10-vectors driven through its commands: generated files check clean, eval reproduces
+// them, changed and malformed lines are caught with their line numbers, the arithmetic
+// expectations agree with the closed-form model, and level 1 holds every boundary class.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "check/constants.h"
+#include "commands.h"
+#include "line_format.h"
+#include "patterns.h"
+#include "support/bytes.h"
+#include "support/model.h"
+
+namespace {
+
+__extension__ typedef unsigned __int128 u128;
+
+std::string gen(const std::string& op, int level, uint64_t count = 300, uint64_t seed = 1) {
+    GenOptions options;
+    options.op = op;
+    options.level = level;
+    options.count = count;
+    options.seed = seed;
+    std::ostringstream out, err;
+    EXPECT_EQ(run_gen(options, out, err), 0) << err.str();
+    return out.str();
+}
+
+struct CheckResult {
+    int status;
+    std::string out, err;
+};
+
+CheckResult check(const std::string& text) {
+    std::istringstream in(text);
+    std::ostringstream out, err;
+    int status = run_check({{"cases", &in}}, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<ParsedLine> cases_of(const std::string& text) {
+    std::vector<ParsedLine> cases;
+    for (const std::string& line : lines_of(text)) {
+        ParsedLine p;
+        EXPECT_EQ(parse_line(line, true, p), "") << line;
+        if (p.is_case) cases.push_back(p);
+    }
+    return cases;
+}
+
+std::string without_results(const std::string& text) {
+    std::string out;
+    for (const std::string& line : lines_of(text)) {
+        size_t arrow = line.find(" ->");
+        out += line.substr(0, arrow) + "\n";
+    }
+    return out;
+}
+
+// The generated files, made once per process and only by the tests that read them.
+class VectorsTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        prepare_library();
+    }
+    static const std::string& level1() {
+        static const std::string file = gen("all", 1);
+        return file;
+    }
+    static const std::string& level2() {
+        static const std::string file = gen("all", 2);
+        return file;
+    }
+};
+
+TEST_F(VectorsTest, GeneratedFilesCheckCleanForEveryOperation) {
+    for (const std::string* file : {&level1(), &level2()}) {
+        CheckResult r = check(*file);
+        EXPECT_EQ(r.status, 0) << r.out << r.err;
+        std::set<std::string> seen;
+        for (const ParsedLine& p : cases_of(*file)) seen.insert(p.c.op->name);
+        for (const Operation& op : operations()) EXPECT_TRUE(seen.count(op.name)) << op.name;
+    }
+}
+
+TEST_F(VectorsTest, HeaderNamesVersionLevelAndSeed) {
+    std::string header = lines_of(gen("sqrt", 1))[0];
+    EXPECT_EQ(header.rfind("# real10-vectors ", 0), 0u);
+    EXPECT_NE(header.find(" level 1 seed 1"), std::string::npos);
+    EXPECT_NE(lines_of(gen("mul", 2, 5, 42))[0].find(" level 2 seed 42 count 5"),
+              std::string::npos);
+}
+
+TEST_F(VectorsTest, EvalReproducesGeneratedLines) {
+    for (const std::string* file : {&level1(), &level2()}) {
+        std::istringstream in(without_results(*file));
+        std::ostringstream out, err;
+        EXPECT_EQ(run_eval(in, out, err), 0) << err.str();
+        EXPECT_EQ(out.str(), *file);
+    }
+}
+
+TEST_F(VectorsTest, EvalIgnoresWhateverFollowsTheArrow) {
+    std::istringstream in("# a port's cases\n\nmul 0 00000000000000000040 00000000000000800040"
+                          " -> anything at all\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(run_eval(in, out, err), 0);
+    EXPECT_EQ(out.str(), "# a port's cases\n\nmul 0 00000000000000000040 00000000000000800040"
+                         " -> 00000000000000800040 0\n");
+}
+
+TEST_F(VectorsTest, ChangedResultGivesStatusOneAndNamesTheLine) {
+    std::vector<std::string> lines = lines_of(gen("all", 2, 20));
+    for (const Operation& op : operations()) {
+        size_t n = 0;
+        while (lines[n].rfind(std::string(op.name) + " ", 0) != 0) n++;
+        std::vector<std::string> changed = lines;
+        std::string& line = changed[n + 3]; /* the fourth case of op */
+        std::string original = line;
+        char& last = line.back(); /* e1 */
+        last = last == '1' ? '0' : '1';
+        std::string text;
+        for (const std::string& l : changed) text += l + "\n";
+        CheckResult r = check(text);
+        EXPECT_EQ(r.status, 1) << op.name;
+        std::string where = "cases:" + std::to_string(n + 4) + ": " + line + "\n";
+        EXPECT_NE(r.out.find(where), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("expected: " + original.substr(original.find("->"))),
+                  std::string::npos)
+            << r.out;
+    }
+}
+
+TEST_F(VectorsTest, ChangedResultFieldIsCaught) {
+    const char* cases[] = {
+        "mul 0 00000000000000000040 00000000000000000040 -> 00000000000000000140 0",
+        "cmp 0 00000000000000800040 00000000000000000040 -> -1 0",
+        "to_int16 0 00000000000000800040 -> 3 0",
+        "format 0 00000000000000000040 255 0 0 -> \"                    2\" 0",
+        "decimal_scale 0 00000000000000a00140 -> 00000000000000000040 0 0",
+        "decimal_scale 0 00000000000000a00140 -> 00000000000000000140 1 0",
+        "parse 0 3132 -> 00000000000000800140 0",
+    };
+    for (const char* line : cases) {
+        CheckResult r = check(std::string("# one case\n") + line + "\n");
+        EXPECT_EQ(r.status, 1) << line << "\n" << r.out;
+        EXPECT_NE(r.out.find(std::string("cases:2: ") + line), std::string::npos) << r.out;
+    }
+    EXPECT_EQ(check("mul 0 00000000000000000040 00000000000000000040 -> "
+                    "00000000000000000040 0\n")
+                  .status,
+              0);
+}
+
+TEST_F(VectorsTest, MalformedLineGivesStatusTwoWithLineNumberAndReason) {
+    const std::string good = "mul 0 00000000000000000040 00000000000000000040 -> "
+                             "00000000000000000040 0";
+    struct Bad {
+        std::string line;
+        const char* reason;
+    } cases[] = {
+        {"nop 0 00000000000000000040 -> 00000000000000000040 0", "unknown operation"},
+        {"mul 3 00000000000000000040 00000000000000000040 -> 00000000000000000040 0",
+         "is not 0, 1 or 2"},
+        {"mul 0 0000000000000000004 00000000000000000040 -> 00000000000000000040 0",
+         "not 20 hex digits"},
+        {"mul 0 00000000000000000040 0000000000000000004g -> 00000000000000000040 0",
+         "not 20 hex digits"},
+        {"mul 0 00000000000000000040  00000000000000000040 -> 00000000000000000040 0",
+         "single spaces"},
+        {"mul 0 00000000000000000040 00000000000000000040 -> 00000000000000000040 0 ",
+         "single spaces"},
+        {"mul 0 00000000000000000040 -> 00000000000000000040 0", "argument 2: missing"},
+        {"mul 0 00000000000000000040 00000000000000000040 00000000000000000040 -> "
+         "00000000000000000040 0",
+         "more arguments"},
+        {"mul 0 00000000000000000040 00000000000000000040", "no results"},
+        {"mul 0 00000000000000000040 00000000000000000040 -> 00000000000000000040", "e1: missing"},
+        {"mul 0 00000000000000000040 00000000000000000040 -> 00000000000000000040 0 0",
+         "more results"},
+        {"from_uint8 0 256 -> 00000000000000000040 0", "from 0 to 255"},
+        {"from_int16 0 +5 -> 00000000000000000040 0", "from -32768 to 32767"},
+        {"from_uint32 0 4294967296 -> 00000000000000000040 0", "from 0 to 4294967295"},
+        {"cmp 0 00000000000000000040 00000000000000000040 -> 2 0", "from -1 to 1"},
+        {"format 0 00000000000000000040 200 0 0 -> \"                    1\" 0", "display setting"},
+        {"format 0 00000000000000000040 255 0 0 -> \"   1\" 0", "display characters"},
+        {"format 0 00000000000000000040 255 0 0 ->                     1 0", "display characters"},
+        {"decimal_scale 0 00000000000000000000 -> 00000000000000000000 0 0",
+         "nonzero with its sign clear"},
+        {"decimal_scale 0 00000000000000a001c0 -> 00000000000000000040 1 0",
+         "nonzero with its sign clear"},
+        {"parse 0 310032 -> 00000000000000000040 0", "without NUL"},
+        {"parse 0 313 -> 00000000000000000040 0", "without NUL"},
+        {"parse 0  -> 00000000000000000000 0", "single spaces"},
+    };
+    for (const Bad& b : cases) {
+        CheckResult r = check("# header\n" + b.line + "\n" + good + "\n");
+        EXPECT_EQ(r.status, 2) << b.line;
+        EXPECT_NE(r.err.find("cases:2: malformed: "), std::string::npos) << b.line << r.err;
+        EXPECT_NE(r.err.find(b.reason), std::string::npos) << b.line << "\n" << r.err;
+    }
+    /* a malformed line outranks a mismatch */
+    CheckResult r = check(cases[0].line + "\nmul 0 00000000000000000040 00000000000000000040"
+                                          " -> 00000000000000000040 1\n");
+    EXPECT_EQ(r.status, 2);
+
+    std::istringstream in("add 0 zz\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(run_eval(in, out, err), 2);
+    EXPECT_NE(err.str().find("line 1: "), std::string::npos);
+}
+
+TEST_F(VectorsTest, ReaderTakesUppercaseHexAndCarriageReturns) {
+    EXPECT_EQ(check("mul 0 000000000000000000C0 00000000000000000040 -> "
+                    "000000000000000000C0 0\r\n")
+                  .status,
+              0);
+}
+
+TEST_F(VectorsTest, ArithmeticExpectationsAgreeWithTheClosedFormModel) {
+    for (const std::string* file : {&level1(), &level2()}) {
+        size_t compared = 0;
+        for (const ParsedLine& p : cases_of(*file)) {
+            std::string name = p.c.op->name;
+            const Real& a = p.c.real[0];
+            const Real& b = p.c.real[1];
+            uint8_t error = p.c.e0;
+            if (name == "cmp") {
+                int8_t s = model_cmp(a, b, error);
+                EXPECT_EQ(s, p.expected.integer) << hex(a) << " " << hex(b);
+            } else if (name == "add" || name == "sub" || name == "mul" || name == "div") {
+                Real r = name == "add"   ? model_add(a, b, error)
+                         : name == "sub" ? model_sub(a, b, error)
+                         : name == "mul" ? model_mul(a, b, error)
+                                         : model_div(a, b, error);
+                EXPECT_EQ(r, p.expected.real) << name << " " << hex(a) << " " << hex(b);
+            } else {
+                continue;
+            }
+            EXPECT_EQ(error, p.expected.e1) << name << " " << hex(a) << " " << hex(b);
+            compared++;
+        }
+        EXPECT_GT(compared, 0u);
+    }
+}
+
+// The classes of a two-operand case that decide the rounding.
+std::string adder_class(const Real& a, const Real& b) {
+    if (real_is_zero(&a) || real_is_zero(&b)) return "zero operand";
+    int ea = exponent_of(a), eb = exponent_of(b);
+    int d = ea > eb ? ea - eb : eb - ea;
+    if (d == 0) return "aligned";
+    if (d > 63) return "beyond reach";
+    uint64_t m = significand_of(ea > eb ? b : a);
+    bool guard = (m >> (d - 1)) & 1;
+    bool below = d > 1 && (m & ((uint64_t{1} << (d - 1)) - 1));
+    return !guard ? "guard 0" : below ? "guard 1" : "halfway";
+}
+
+std::string multiplier_class(const Real& a, const Real& b) {
+    if (real_is_zero(&a) || real_is_zero(&b)) return "zero operand";
+    u128 p = static_cast<u128>(significand_of(a)) * significand_of(b);
+    int r = p >> 127 ? 63 : 62;
+    bool round = (p >> r) & 1;
+    bool below = p & ((static_cast<u128>(1) << r) - 1);
+    std::string range = r == 63 ? " at 2 or more" : " below 2";
+    return (!round ? "round 0" : below ? "round 1" : "halfway") + range;
+}
+
+TEST_F(VectorsTest, LevelOneCoversEveryBoundaryClass) {
+    std::map<std::string, std::set<std::string>> classes;
+    auto note = [&](const std::string& op, const std::string& c) { classes[op].insert(c); };
+    for (const ParsedLine& p : cases_of(level1())) {
+        std::string op = p.c.op->name;
+        note(op, "e0 " + std::to_string(p.c.e0));
+        if (p.c.e0 == 0 && p.expected.e1 == 1) note(op, "range error");
+        int reals = 0;
+        for (const FieldSpec& f : p.c.op->args)
+            if (f.kind == Field::real || f.kind == Field::positive_real) reals++;
+        for (int i = 0; i < reals; i++) {
+            const Real& x = p.c.real[i];
+            uint16_t e = exponent_of(x);
+            uint64_t m = significand_of(x);
+            note(op, "exponent " + std::to_string(e));
+            note(op, real_sign(&x) ? "negative" : "positive");
+            if (e == 0 && (x.b[9] & 0x80 || m != uint64_t{1} << 63)) note(op, "stray zero");
+            if (e == 0) continue;
+            uint64_t f = m & ~(uint64_t{1} << 63);
+            if (f == 0) note(op, "1.0");
+            if (f == 1) note(op, "one unit above");
+            if (m == ~uint64_t{0}) note(op, "all ones");
+            if (f && !(f & (f - 1))) note(op, "single bit");
+            if (m == 0xAAAAAAAAAAAAAAAA || m == 0xD555555555555555) note(op, "alternating");
+        }
+        if (op == "add" || op == "sub" || op == "cmp")
+            note(op, adder_class(p.c.real[0], p.c.real[1]));
+        if (op == "mul") note(op, multiplier_class(p.c.real[0], p.c.real[1]));
+        if (op == "format")
+            note(op, "fix " + std::to_string(p.c.integer[0]) + " ee " +
+                         std::to_string(p.c.integer[1]) + " eng " + std::to_string(p.c.integer[2]));
+        if (op == "parse") {
+            for (unsigned char ch : p.c.text) note(op, "byte " + std::to_string(ch));
+            if (p.c.text.size() >= 1000) note(op, "long");
+            for (const char* e : {"e16384", "e65535", "e-16384", "e9865"})
+                if (p.c.text.find(e) != std::string::npos) note(op, e);
+        }
+        if (op == "exp")
+            for (const Real* bound : {&c_exp_max, &c_exp_min})
+                for (int u = -1; u <= 1; u++)
+                    if (p.c.real[0] == nudge(*bound, u)) note(op, "bound " + std::to_string(u));
+        if (op == "ln" && p.c.real[0] == c_one) note(op, "exactly 1");
+        if (op == "asin") {
+            if (p.c.real[0] == c_three_quarters) note(op, "0.75");
+            if (p.c.real[0] == nudge(c_three_quarters, 1)) note(op, "above 0.75");
+            if (p.c.real[0] == c_one) note(op, "exactly 1");
+        }
+    }
+
+    std::vector<std::string> exponents;
+    for (int e : {1, 2, 0x7FFE, 0x7FFF, 0x8000, 0x8001, 0x8002, 0xFFFE, 0xFFFF})
+        exponents.push_back("exponent " + std::to_string(e));
+    for (const char* op : {"add", "sub", "mul", "div", "cmp", "trunc", "floor", "neg", "double",
+                           "halve", "to_uint16", "to_int16", "ln", "exp", "sqrt", "asin"}) {
+        for (const std::string& c : exponents) EXPECT_TRUE(classes[op].count(c)) << op << ": " << c;
+        for (const char* c : {"e0 0", "e0 2", "negative", "positive", "stray zero", "1.0",
+                              "one unit above", "all ones", "single bit", "alternating"})
+            EXPECT_TRUE(classes[op].count(c)) << op << ": " << c;
+    }
+    for (const char* op : {"add", "sub", "cmp"})
+        for (const char* c : {"aligned", "guard 0", "guard 1", "halfway", "beyond reach"})
+            EXPECT_TRUE(classes[op].count(c)) << op << ": " << c;
+    for (const char* c : {"round 0 below 2", "round 1 below 2", "halfway below 2",
+                          "round 0 at 2 or more", "round 1 at 2 or more", "halfway at 2 or more"})
+        EXPECT_TRUE(classes["mul"].count(c)) << "mul: " << c;
+    for (const char* op : {"add", "mul", "div", "double", "ln", "exp", "asin"})
+        EXPECT_TRUE(classes[op].count("range error")) << op;
+    for (int fix : {0, 1, 2, 19, 20, 127, 255})
+        for (int ee : {0, 1})
+            for (int eng : {0, 1})
+                EXPECT_TRUE(classes["format"].count("fix " + std::to_string(fix) + " ee " +
+                                                    std::to_string(ee) + " eng " +
+                                                    std::to_string(eng)));
+    for (int ch = 1; ch < 256; ch++)
+        EXPECT_TRUE(classes["parse"].count("byte " + std::to_string(ch))) << ch;
+    for (const char* c : {"long", "e16384", "e65535", "e-16384", "e9865"})
+        EXPECT_TRUE(classes["parse"].count(c)) << c;
+    for (int u = -1; u <= 1; u++) EXPECT_TRUE(classes["exp"].count("bound " + std::to_string(u)));
+    EXPECT_TRUE(classes["ln"].count("exactly 1"));
+    for (const char* c : {"0.75", "above 0.75", "exactly 1"})
+        EXPECT_TRUE(classes["asin"].count(c)) << c;
+}
+
+TEST_F(VectorsTest, SameSeedSameCasesAndOperationsIndependent) {
+    EXPECT_EQ(gen("all", 2, 50, 9), gen("all", 2, 50, 9));
+    EXPECT_NE(gen("add", 2, 50, 9), gen("add", 2, 50, 10));
+
+    /* an operation's cases do not depend on what else is generated */
+    std::string all = gen("all", 2, 40, 5), mul = gen("mul", 2, 40, 5);
+    std::vector<std::string> from_all, alone = lines_of(mul);
+    for (const std::string& l : lines_of(all))
+        if (l.rfind("mul ", 0) == 0) from_all.push_back(l);
+    alone.erase(alone.begin()); /* header */
+    EXPECT_EQ(from_all, alone);
+}
+
+TEST_F(VectorsTest, GeneratorIsPinnedAcrossMachines) {
+    /* The generator uses only its own integer recurrence: these lines must never change for
+     * seed 7, or files generated elsewhere would no longer match. */
+    std::vector<std::string> lines = lines_of(without_results(gen("add", 2, 3, 7)));
+    ASSERT_EQ(lines.size(), 4u);
+    std::vector<std::string> pinned(lines.begin() + 1, lines.end());
+    EXPECT_EQ(pinned,
+              (std::vector<std::string>{"add 0 00000000feffdffb00a0 526a92a37964ce010000",
+                                        "add 0 0000000000000040ff3f e5f4e1ed75143171f0bf",
+                                        "add 0 55555555555555550d40 12ae502f48bd4aa721c0"}));
+}
+
+TEST_F(VectorsTest, UnknownOperationIsRefused) {
+    GenOptions options;
+    options.op = "pow";
+    std::ostringstream out, err;
+    EXPECT_EQ(run_gen(options, out, err), 2);
+    EXPECT_NE(err.str().find("unknown operation"), std::string::npos);
+}
+
+} // namespace
