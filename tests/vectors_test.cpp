@@ -121,6 +121,50 @@ TEST_F(VectorsTest, EvalIgnoresWhateverFollowsTheArrow) {
                          " -> 00000000000000800040 0\n");
 }
 
+// Lines written by hand from known byte vectors: they pin the encoding and the order of every
+// operation's fields, which a consistent reader and writer alone would not.
+TEST_F(VectorsTest, KnownVectorsCheckClean) {
+    const char* lines[] = {
+        "add 0 00000000000000000040 00000000000000000040 -> 00000000000000800040 0", /* 1 + 1 */
+        "sub 0 00000000000000000040 0000000000000000ff3f -> 00000000000000c0ff3f 0", /* 1 - .5 */
+        "mul 0 ffffffffffffffffff7f 00000000000000000140 -> ffffffffffffffffff7f 1",
+        "mul 2 ffffffffffffffffff7f 00000000000000000140 -> ffffffffffffffffff7f 2",
+        "div 0 00000000000000000040 00000000000000a00140 -> cdcccccccccccc4cfe3f 0", /* 1/10 */
+        "div 0 00000000000000000000 00000000000000000000 -> 00000000000000000040 1", /* 0/0 */
+        "cmp 0 00000000000000000040 00000000000000800040 -> -1 0",
+        "trunc 0 000000000000004000c0 -> 000000000000000000c0 0", /* -1.5 -> -1 */
+        "floor 0 000000000000004000c0 -> 000000000000008000c0 0", /* -1.5 -> -2 */
+        "neg 0 00000000000000000040 -> 000000000000000000c0 0",
+        "double 0 00000000000000c00040 -> 00000000000000400140 0", /* 3 -> 6 */
+        "halve 0 00000000000000000040 -> 0000000000000080ff3f 0",
+        "from_uint8 0 255 -> 00000000000000ff0340 0",
+        "from_uint16 0 65535 -> 000000000000ffff0740 0",
+        "from_int16 0 -32768 -> 000000000000008007c0 0",
+        "from_uint32 0 1000000 -> 00000000000024f40940 0",
+        "to_uint16 0 000000000000004000c0 -> 0 0",
+        "to_int16 0 000000000000004000c0 -> -1 0",
+        "to_int16 0 00000000000040f80e40 -> 32767 0",          /* 40000 */
+        "ln 0 00000000000000a00140 -> 16aca8aadd8d5d930040 0", /* ln 10 */
+        "ln 2 00000000000000000000 -> ffffffffffffffffffff 2",
+        "exp 0 00000000000000000040 -> 9e4abba25854f8ad0040 0",  /* e */
+        "sqrt 0 00000000000000800040 -> 8464def933f304350040 0", /* sqrt 2 */
+        "sqrt 0 000000000000000001c0 -> 00000000000000800040 1", /* sqrt -4 */
+        "asin 0 0000000000000080ff3f -> 232c9b6bc1910a86ff3f 0", /* pi/6 */
+        "parse 0 - -> 00000000000000000000 0",
+        "parse 0 302e31 -> cdcccccccccccc4cfe3f 0",       /* "0.1" */
+        "parse 0 316539383635 -> ffffffffffffffffff7f 1", /* "1e9865" */
+        "format 0 000000000000e4c00640 255 0 1 -> \"             12.345+3\" 0",
+        "format 0 000000000000e4c00640 255 1 0 -> \"             1.2345+4\" 0",
+        "format 0 000000000000e4c00640 2 0 0 -> \"             12345.00\" 0",
+        "format 0 00000000000000000080 255 0 0 -> \"                   -0\" 0",
+        "decimal_scale 0 00000000000000480340 -> 00000000000000000040 2 0", /* 100 */
+    };
+    std::string text;
+    for (const char* line : lines) text += std::string(line) + "\n";
+    CheckResult r = check(text);
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+}
+
 TEST_F(VectorsTest, ChangedResultGivesStatusOneAndNamesTheLine) {
     std::vector<std::string> lines = lines_of(gen("all", 2, 20));
     for (const Operation& op : operations()) {
@@ -376,15 +420,20 @@ TEST_F(VectorsTest, SameSeedSameCasesAndOperationsIndependent) {
 }
 
 TEST_F(VectorsTest, GeneratorIsPinnedAcrossMachines) {
-    /* The generator uses only its own integer recurrence: these lines must never change for
-     * seed 7, or files generated elsewhere would no longer match. */
+    /* The generator uses only its own integer recurrence and draws in a fixed order: these
+     * lines must come out the same from every compiler and never change for seed 7. */
     std::vector<std::string> lines = lines_of(without_results(gen("add", 2, 3, 7)));
     ASSERT_EQ(lines.size(), 4u);
     std::vector<std::string> pinned(lines.begin() + 1, lines.end());
     EXPECT_EQ(pinned,
-              (std::vector<std::string>{"add 0 00000000feffdffb00a0 526a92a37964ce010000",
-                                        "add 0 0000000000000040ff3f e5f4e1ed75143171f0bf",
-                                        "add 0 55555555555555550d40 12ae502f48bd4aa721c0"}));
+              (std::vector<std::string>{"add 0 000000000000e00702c0 526a92a37964ce010000",
+                                        "add 0 0000000000000040e2bf 0000000000000020e73f",
+                                        "add 0 ffffffffffffff7fdabf a8027163abdf48020f5f"}));
+
+    /* every operation's draws, through a 64-bit FNV-1a of the cases without their results */
+    uint64_t h = 0xcbf29ce484222325;
+    for (unsigned char ch : without_results(gen("all", 2, 50, 7))) h = (h ^ ch) * 0x100000001b3;
+    EXPECT_EQ(h, 0xa58921fa391ff51fu) << std::hex << h;
 }
 
 TEST_F(VectorsTest, UnknownOperationIsRefused) {

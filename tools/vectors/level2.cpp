@@ -22,7 +22,10 @@ struct Draw {
         uint64_t w = r.below(100);
         std::span<const uint16_t> b = boundary_exponents();
         if (w < 30) return b[r.below(b.size())];
-        if (w < 45) return clamp(b[r.below(b.size())] + static_cast<int64_t>(r.below(9)) - 4);
+        if (w < 45) {
+            int64_t e = b[r.below(b.size())];
+            return clamp(e + static_cast<int64_t>(r.below(9)) - 4);
+        }
         if (w < 85) return static_cast<uint16_t>(0x8000 + r.below(257) - 128);
         return static_cast<uint16_t>(1 + r.below(0xFFFF));
     }
@@ -59,7 +62,16 @@ struct Draw {
             }
             return x;
         }
-        return make_real(r.chance(50), exponent(), significand());
+        uint16_t e = exponent();
+        return with_exponent(e);
+    }
+
+    // A random sign and significand under exponent e. Every draw is a statement of its own:
+    // the order in which function arguments are evaluated differs between compilers.
+    Real with_exponent(uint16_t e) {
+        bool negative = r.chance(50);
+        uint64_t s = significand();
+        return make_real(negative, e, s);
     }
 
     Real random_bytes() {
@@ -74,7 +86,7 @@ struct Draw {
     // An operand within 70 binary places of a.
     Real near(const Real& a) {
         int64_t d = static_cast<int64_t>(r.below(141)) - 70;
-        return make_real(r.chance(50), clamp(exponent_of(a) + d), significand());
+        return with_exponent(clamp(exponent_of(a) + d));
     }
 
     // Within `units` units in the last place of x, either way.
@@ -116,7 +128,10 @@ struct Draw {
             t += r.pick(markers);
             t += digits(r.below(6));
         }
-        if (r.chance(15)) t.insert(r.below(t.size() + 1), 1, static_cast<char>(1 + r.below(255)));
+        if (r.chance(15)) {
+            uint64_t at = r.below(t.size() + 1);
+            t.insert(at, 1, static_cast<char>(1 + r.below(255)));
+        }
         return t;
     }
 };
@@ -147,8 +162,7 @@ Case draw_case(const Operation& op, Draw& d) {
     } else if (name == "exp") {
         uint64_t w = r.below(100);
         if (w < 50)
-            c.real[0] = make_real(r.chance(50), static_cast<uint16_t>(0x7FC0 + r.below(0x4F)),
-                                  d.significand());
+            c.real[0] = d.with_exponent(static_cast<uint16_t>(0x7FC0 + r.below(0x4F)));
         else if (w < 70)
             c.real[0] = d.around(r.chance(50) ? c_exp_max : c_exp_min, 1 << 16);
         else
@@ -156,8 +170,7 @@ Case draw_case(const Operation& op, Draw& d) {
     } else if (name == "asin") {
         uint64_t w = r.below(100);
         if (w < 50)
-            c.real[0] = make_real(r.chance(50), static_cast<uint16_t>(0x7FC0 + r.below(0x40)),
-                                  d.significand());
+            c.real[0] = d.with_exponent(static_cast<uint16_t>(0x7FC0 + r.below(0x40)));
         else if (w < 70)
             c.real[0] = d.around(c_three_quarters, uint64_t{1} << 40);
         else if (w < 80)
@@ -177,7 +190,7 @@ Case draw_case(const Operation& op, Draw& d) {
         c.integer[2] = r.chance(25) ? static_cast<int64_t>(1 + r.below(255)) : 0;
     } else if (name == "decimal_scale") {
         c.real[0] = d.real();
-        if (real_is_zero(&c.real[0])) c.real[0] = make_real(false, d.exponent(), d.significand());
+        if (real_is_zero(&c.real[0])) c.real[0] = d.with_exponent(d.exponent());
         real_abs(&c.real[0]);
     } else if (name == "sqrt") {
         c.real[0] = d.real();
@@ -185,10 +198,8 @@ Case draw_case(const Operation& op, Draw& d) {
         c.real[0] = d.real();
         if (r.chance(50)) {
             std::span<const uint16_t> e = integer_exponents();
-            c.real[0] =
-                make_real(r.chance(50),
-                          Draw::clamp(e[r.below(e.size())] + static_cast<int64_t>(r.below(5)) - 2),
-                          d.significand());
+            int64_t base = e[r.below(e.size())];
+            c.real[0] = d.with_exponent(Draw::clamp(base + static_cast<int64_t>(r.below(5)) - 2));
         }
     }
     return c;
