@@ -3,6 +3,7 @@
 // expectations agree with the closed-form model, and level 1 holds every boundary class.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -294,6 +295,89 @@ TEST_F(VectorsTest, ArithmeticExpectationsAgreeWithTheClosedFormModel) {
                 continue;
             }
             EXPECT_EQ(error, p.expected.e1) << name << " " << hex(a) << " " << hex(b);
+            compared++;
+        }
+        EXPECT_GT(compared, 0u);
+    }
+}
+
+// The one-operand operations and conversions straight from their definitions, on the
+// unpacked sign, exponent and significand; floor's correction by -1 goes through the model.
+struct Direct {
+    Real real{};
+    int64_t integer = 0;
+    uint8_t error;
+};
+
+Real pack_exact(bool negative, uint64_t magnitude) {
+    if (magnitude == 0) return Real{};
+    int top = 63 - __builtin_clzll(magnitude);
+    return make_real(negative, static_cast<uint16_t>(0x8000 + top), magnitude << (63 - top));
+}
+
+int64_t integer_part(const Real& x) { /* |x| below 2^16 */
+    int n = exponent_of(x) - 0x8000;
+    return n < 0 ? 0 : static_cast<int64_t>(significand_of(x) >> (63 - n));
+}
+
+Direct direct(const std::string& op, const Case& c) {
+    Direct d{Real{}, 0, c.e0};
+    const Real& x = c.real[0];
+    uint16_t e = exponent_of(x);
+    bool negative = x.b[9] & 0x80;
+    if (op == "trunc" || op == "floor") {
+        Real t = x;
+        if (e < 0x8000) {
+            t = Real{};
+        } else if (e - 0x8000 < 63) {
+            uint64_t keep = ~((uint64_t{1} << (63 - (e - 0x8000))) - 1);
+            t = make_real(negative, e, significand_of(x) & keep);
+        }
+        d.real = t;
+        if (op == "floor" && negative && model_cmp(t, x, d.error) != 0) {
+            Real minus_one = make_real(true, 0x8000, uint64_t{1} << 63);
+            d.real = model_add(minus_one, t, d.error);
+        }
+    } else if (op == "neg") {
+        d.real = x;
+        if (e) d.real.b[9] ^= 0x80;
+    } else if (op == "double" || op == "halve") {
+        d.real = x;
+        if (e == 0xFFFF && op == "double") {
+            d.real = make_real(negative, 0xFFFF, ~uint64_t{0});
+            if (d.error != 2) d.error = 1;
+        } else if (e) {
+            d.real = make_real(negative, static_cast<uint16_t>(op == "double" ? e + 1 : e - 1),
+                               significand_of(x));
+        }
+    } else if (op.starts_with("from_")) {
+        int64_t v = c.integer[0];
+        d.real = pack_exact(v < 0, static_cast<uint64_t>(v < 0 ? -v : v));
+    } else if (op == "to_uint16") {
+        d.integer = negative ? 0 : e >= 0x8010 ? 0xFFFF : integer_part(x);
+    } else if (op == "to_int16") {
+        int64_t m = e >= 0x8010 ? 0x10000 : integer_part(x);
+        d.integer = negative ? -std::min<int64_t>(m, 32768) : std::min<int64_t>(m, 32767);
+    }
+    return d;
+}
+
+TEST_F(VectorsTest, OneOperandExpectationsAgreeWithTheirDefinitions) {
+    const std::set<std::string> ops = {"trunc",       "floor",      "neg",         "double",
+                                       "halve",       "from_uint8", "from_uint16", "from_int16",
+                                       "from_uint32", "to_uint16",  "to_int16"};
+    for (const std::string* file : {&level1(), &level2()}) {
+        size_t compared = 0;
+        for (const ParsedLine& p : cases_of(*file)) {
+            std::string op = p.c.op->name;
+            if (!ops.count(op)) continue;
+            Direct d = direct(op, p.c);
+            std::string what = op + " " + hex(p.c.real[0]) + " " + std::to_string(p.c.integer[0]);
+            if (op.starts_with("to_"))
+                EXPECT_EQ(d.integer, p.expected.integer) << what;
+            else
+                EXPECT_EQ(d.real, p.expected.real) << what;
+            EXPECT_EQ(d.error, p.expected.e1) << what;
             compared++;
         }
         EXPECT_GT(compared, 0u);
