@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr uint64_t kHidden = uint64_t{1} << 63;
-
 struct Draw {
     Random& r;
     std::vector<int64_t> boundary_ints; /* of the operation's integer argument */
@@ -135,11 +133,6 @@ struct Draw {
         return t;
     }
 };
-
-Real negated(Real x) {
-    real_neg(&x);
-    return x;
-}
 
 Case draw_case(const Operation& op, Draw& d) {
     Case c;

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr uint64_t kHidden = uint64_t{1} << 63;
-
 constexpr uint16_t kBoundaryExponents[] = {
     0x0001, 0x0002, 0x0003, 0x3FFF, 0x4000, 0x4001, /* products and quotients at the bottom */
     0x7FBA,                                         /* 2^-70 */
@@ -104,6 +102,17 @@ std::vector<Real> grid(std::span<const uint16_t> exponents,
 Real nudge(const Real& x, int64_t units) {
     uint64_t fraction = (significand_of(x) + static_cast<uint64_t>(units)) & ~kHidden;
     return make_real(x.b[9] >> 7, exponent_of(x), fraction);
+}
+
+Real negated(Real x) {
+    real_neg(&x);
+    return x;
+}
+
+Real uint_value(uint32_t v) {
+    Real x;
+    real_from_uint32(v, &x);
+    return x;
 }
 
 Real parsed(const char* text) {

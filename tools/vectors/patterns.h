@@ -9,6 +9,9 @@
 
 #include "number/real.h"
 
+// The hidden leading bit of a 64-bit significand.
+constexpr uint64_t kHidden = uint64_t{1} << 63;
+
 // A Real from its parts; `significand` is the 64-bit significand, its top (hidden) bit
 // ignored.
 Real make_real(bool negative, uint16_t exponent, uint64_t significand);
@@ -39,6 +42,12 @@ std::vector<Real> grid(std::span<const uint16_t> exponents, std::span<const uint
 
 // x moved by `units` units in the last place of its fraction (wrapping within the fraction).
 Real nudge(const Real& x, int64_t units);
+
+// -x by real_neg (a zero stays as it is).
+Real negated(Real x);
+
+// The exact value of v.
+Real uint_value(uint32_t v);
 
 // The value of a decimal text, through the library's parser.
 Real parsed(const char* text);
