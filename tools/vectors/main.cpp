@@ -27,12 +27,16 @@ bool number(const char* text, uint64_t& v) {
 }
 
 int gen(int argc, char** argv) {
-    if (argc < 3) return usage();
     GenOptions options;
-    options.op = argv[2];
-    bool counted = false;
-    for (int i = 3; i < argc; i++) {
+    bool counted = false, named = false;
+    for (int i = 2; i < argc; i++) {
         std::string_view a = argv[i];
+        if (a.empty() || a[0] != '-') { /* the operation, once, anywhere among the options */
+            if (named) return usage();
+            options.op = argv[i];
+            named = true;
+            continue;
+        }
         uint64_t v = 0;
         if (i + 1 >= argc || !number(argv[i + 1], v)) return usage();
         i++;
@@ -47,6 +51,7 @@ int gen(int argc, char** argv) {
             return usage();
         }
     }
+    if (!named) return usage();
     if (counted && options.level == 1) {
         std::cerr << "real10-vectors: -n applies to level 2; level 1 is a fixed set of cases\n";
         return 2;
