@@ -111,45 +111,48 @@ bool read_text(std::string_view f, std::string& text) {
 }
 
 std::string quoted(std::string_view f) {
-    return "\"" + std::string(f) + "\"";
+    std::string q(1, '"');
+    q += f;
+    q += '"';
+    return q;
 }
 
 // Reads one field of kind `spec` into the next free slot of c (arguments) or o (results).
 std::string read_field(Cursor& cur, const FieldSpec& spec, const char* role, int number, Real* real,
                        int64_t* integer, std::string* text, char* display) {
     std::string error;
-    std::string where = std::string(role) + " " + std::to_string(number) + ": ";
+    auto where = [&] { return std::string(role) + " " + std::to_string(number) + ": "; };
     if (spec.kind == Field::display) {
         std::string_view f = cur.take_display(error);
-        if (!error.empty()) return where + error;
+        if (!error.empty()) return where() + error;
         std::memcpy(display, f.data(), 21);
         display[21] = '\0';
         return {};
     }
     std::string_view f = cur.take(error);
-    if (!error.empty()) return where + error;
-    if (f.empty()) return where + "missing";
+    if (!error.empty()) return where() + error;
+    if (f.empty()) return where() + "missing";
     switch (spec.kind) {
     case Field::real:
-        if (!read_real(f, *real)) return where + quoted(f) + " is not 20 hex digits";
+        if (!read_real(f, *real)) return where() + quoted(f) + " is not 20 hex digits";
         return {};
     case Field::positive_real:
-        if (!read_real(f, *real)) return where + quoted(f) + " is not 20 hex digits";
+        if (!read_real(f, *real)) return where() + quoted(f) + " is not 20 hex digits";
         if (real_is_zero(real) || real_sign(real))
-            return where + quoted(f) + " must be nonzero with its sign clear";
+            return where() + quoted(f) + " must be nonzero with its sign clear";
         return {};
     case Field::integer:
         if (!read_integer(f, spec.min, spec.max, *integer))
-            return where + quoted(f) + " is not a decimal integer from " +
+            return where() + quoted(f) + " is not a decimal integer from " +
                    std::to_string(spec.min) + " to " + std::to_string(spec.max);
         return {};
     case Field::fix:
         if (!read_integer(f, 0, 255, *integer) || (*integer > 127 && *integer != 255))
-            return where + quoted(f) + " is not a display setting (0 to 127, or 255)";
+            return where() + quoted(f) + " is not a display setting (0 to 127, or 255)";
         return {};
     default:
         if (!read_text(f, *text))
-            return where + quoted(f) + " is not the hex of a text without NUL (or -)";
+            return where() + quoted(f) + " is not the hex of a text without NUL (or -)";
         return {};
     }
 }
