@@ -10,6 +10,18 @@
 #include "level1.h"
 #include "patterns.h"
 
+namespace {
+
+// before, then n times ch, then after.
+std::string run(const char* before, size_t n, char ch, const char* after) {
+    std::string t = before;
+    t.append(n, ch);
+    t += after;
+    return t;
+}
+
+} // namespace
+
 void level1_parse(Emitter& out) {
     for (const char* t : {"",
                           "  12",
@@ -87,7 +99,7 @@ void level1_parse(Emitter& out) {
     }
     for (int ch = 1; ch < 256; ch++) { /* every byte, alone and inside a number */
         out.text(std::string(1, static_cast<char>(ch)));
-        out.text("1" + std::string(1, static_cast<char>(ch)) + "5");
+        out.text(run("1", 1, static_cast<char>(ch), "5"));
     }
 
     std::string digits69;
@@ -95,13 +107,13 @@ void level1_parse(Emitter& out) {
     out.text(digits69);
     out.text(std::string(400, '7'));
     out.text(std::string(5000, '9'));
-    out.text("0." + std::string(5000, '0') + "1");
-    out.text("0." + std::string(300, '3'));
-    out.text(std::string(1000, ' ') + "1");
-    out.text(std::string(1000, '+') + "2");
-    out.text("1e" + std::string(30, '9'));
-    out.text("1" + std::string(4932, '0'));
-    out.text("." + std::string(4950, '0') + "1");
+    out.text(run("0.", 5000, '0', "1"));
+    out.text(run("0.", 300, '3', ""));
+    out.text(run("", 1000, ' ', "1"));
+    out.text(run("", 1000, '+', "2"));
+    out.text(run("1e", 30, '9', ""));
+    out.text(run("1", 4932, '0', ""));
+    out.text(run(".", 4950, '0', "1"));
 
     /* display texts read back */
     for (const char* t : {"1", "-1", "0.5", "123.456", "1e20", "6.02e23", "5e-20", "-5e-21",

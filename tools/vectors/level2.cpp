@@ -112,14 +112,22 @@ struct Draw {
         std::string t;
         if (r.chance(5)) {
             t = digits(100 + r.below(2900));
-            if (r.chance(50)) t.insert(r.below(t.size()), ".");
+            if (r.chance(50)) { /* a point somewhere inside */
+                std::string tail = t.substr(r.below(t.size()));
+                t.resize(t.size() - tail.size());
+                t += '.';
+                t += tail;
+            }
             return t;
         }
         for (uint64_t n = r.chance(20) ? 1 + r.below(4) : 0; n > 0; n--)
             t += r.chance(50) ? ' ' : '+';
         if (r.chance(30)) t += '-';
         t += digits(r.chance(10) ? 0 : r.below(25));
-        if (r.chance(50)) t += "." + digits(r.below(25));
+        if (r.chance(50)) {
+            t += '.';
+            t += digits(r.below(25));
+        }
         if (r.chance(50)) {
             static const char* const markers[] = {"e",  "E",  "+",  "-",  "e-",
                                                   "e+", "E-", "ee", "e+-"};
