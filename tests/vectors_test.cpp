@@ -414,6 +414,10 @@ TEST_F(VectorsTest, LevelOneCoversEveryBoundaryClass) {
         std::string op = p.c.op->name;
         note(op, "e0 " + std::to_string(p.c.e0));
         if (p.c.e0 == 0 && p.expected.e1 == 1) note(op, "range error");
+        if (p.c.op->args.size() == 2 && !real_is_zero(&p.c.real[0]) &&
+            !real_is_zero(&p.c.real[1]) && p.c.op->results[0].kind == Field::real &&
+            real_is_zero(&p.expected.real))
+            note(op, "zero from nonzero operands");
         int reals = 0;
         for (const FieldSpec& f : p.c.op->args)
             if (f.kind == Field::real || f.kind == Field::positive_real) reals++;
@@ -474,6 +478,8 @@ TEST_F(VectorsTest, LevelOneCoversEveryBoundaryClass) {
         EXPECT_TRUE(classes["mul"].count(c)) << "mul: " << c;
     for (const char* op : {"add", "mul", "div", "double", "ln", "exp", "asin"})
         EXPECT_TRUE(classes[op].count("range error")) << op;
+    for (const char* op : {"add", "sub", "mul", "div"})
+        EXPECT_TRUE(classes[op].count("zero from nonzero operands")) << op;
     for (int fix : {0, 1, 2, 19, 20, 127, 255})
         for (int ee : {0, 1})
             for (int eng : {0, 1})
