@@ -117,12 +117,12 @@ std::string quoted(std::string_view f) {
     return q;
 }
 
-// Reads one field of kind `spec` into the next free slot of c (arguments) or o (results).
-std::string read_field(Cursor& cur, const FieldSpec& spec, const char* role, int number, Real* real,
+// Reads one field of kind `kind` into the next free slot of c (arguments) or o (results).
+std::string read_field(Cursor& cur, const FieldSpec& kind, const char* role, int number, Real* real,
                        int64_t* integer, std::string* text, char* display) {
     std::string error;
     auto where = [&] { return std::string(role) + " " + std::to_string(number) + ": "; };
-    if (spec.kind == Field::display) {
+    if (kind.kind == Field::display) {
         std::string_view f = cur.take_display(error);
         if (!error.empty()) return where() + error;
         std::memcpy(display, f.data(), 21);
@@ -132,7 +132,7 @@ std::string read_field(Cursor& cur, const FieldSpec& spec, const char* role, int
     std::string_view f = cur.take(error);
     if (!error.empty()) return where() + error;
     if (f.empty()) return where() + "missing";
-    switch (spec.kind) {
+    switch (kind.kind) {
     case Field::real:
         if (!read_real(f, *real)) return where() + quoted(f) + " is not 20 hex digits";
         return {};
@@ -142,9 +142,9 @@ std::string read_field(Cursor& cur, const FieldSpec& spec, const char* role, int
             return where() + quoted(f) + " must be nonzero with its sign clear";
         return {};
     case Field::integer:
-        if (!read_integer(f, spec.min, spec.max, *integer))
+        if (!read_integer(f, kind.min, kind.max, *integer))
             return where() + quoted(f) + " is not a decimal integer from " +
-                   std::to_string(spec.min) + " to " + std::to_string(spec.max);
+                   std::to_string(kind.min) + " to " + std::to_string(kind.max);
         return {};
     case Field::fix:
         if (!read_integer(f, 0, 255, *integer) || (*integer > 127 && *integer != 255))
