@@ -239,7 +239,7 @@ TEST_F(VectorsTest, MalformedLineGivesStatusTwoWithLineNumberAndReason) {
         {"from_int16 0 +5 -> 00000000000000000040 0", "from -32768 to 32767"},
         {"from_uint32 0 4294967296 -> 00000000000000000040 0", "from 0 to 4294967295"},
         {"cmp 0 00000000000000000040 00000000000000000040 -> 2 0", "from -1 to 1"},
-        {"format 0 00000000000000000040 200 0 0 -> \"                    1\" 0", "display setting"},
+        {"format 0 00000000000000000040 256 0 0 -> \"                    1\" 0", "display setting"},
         {"format 0 00000000000000000040 255 0 0 -> \"   1\" 0", "display characters"},
         {"format 0 00000000000000000040 255 0 0 ->                     1 0", "display characters"},
         {"decimal_scale 0 00000000000000000000 -> 00000000000000000000 0 0",
@@ -480,7 +480,7 @@ TEST_F(VectorsTest, LevelOneCoversEveryBoundaryClass) {
         EXPECT_TRUE(classes[op].count("range error")) << op;
     for (const char* op : {"add", "sub", "mul", "div"})
         EXPECT_TRUE(classes[op].count("zero from nonzero operands")) << op;
-    for (int fix : {0, 1, 2, 19, 20, 127, 255})
+    for (int fix : {0, 1, 2, 19, 20, 127, 128, 254, 255})
         for (int ee : {0, 1})
             for (int eng : {0, 1})
                 EXPECT_TRUE(classes["format"].count("fix " + std::to_string(fix) + " ee " +

@@ -2,7 +2,7 @@
 // up to three characters over signs, digits, points, markers and a stray letter, every byte
 // alone and inside a number, long digit strings, huge exponents and display texts read
 // back. format: values at the layout limits and the rounding carries, under g_fix 0 to 20,
-// 127 and 255, each with g_ee and g_eng off and on.
+// 127, 128, 254 and 255, each with g_ee and g_eng off and on.
 #include <string>
 #include <vector>
 
@@ -174,8 +174,7 @@ void level1_format(Emitter& out) {
 
     std::vector<int> fixes;
     for (int f = 0; f <= 20; f++) fixes.push_back(f);
-    fixes.push_back(127);
-    fixes.push_back(255);
+    for (int f : {127, 128, 254, 255}) fixes.push_back(f); /* 128..254 display as 255 */
     for (const Real& x : v)
         for (int fix : fixes)
             for (int ee : {0, 1})

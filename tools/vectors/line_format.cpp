@@ -147,8 +147,8 @@ std::string read_field(Cursor& cur, const FieldSpec& kind, const char* role, int
                    std::to_string(kind.min) + " to " + std::to_string(kind.max);
         return {};
     case Field::fix:
-        if (!read_integer(f, 0, 255, *integer) || (*integer > 127 && *integer != 255))
-            return where() + quoted(f) + " is not a display setting (0 to 127, or 255)";
+        if (!read_integer(f, 0, 255, *integer))
+            return where() + quoted(f) + " is not a display setting (0 to 255)";
         return {};
     default:
         if (!read_text(f, *text))
