@@ -61,8 +61,8 @@ Region exp_region(const char* name, const char* range, int lo, int hi, int elo, 
             }};
 }
 
-Region sqrt_region(const char* name, int lo, int hi) {
-    return {name, name, [=](SplitMix& rng, Real* x) {
+Region sqrt_region(const char* name, const char* range, int lo, int hi) {
+    return {name, range, [=](SplitMix& rng, Real* x) {
                 *x = lo == 0 ? with_exponent(rng, -hi, hi)
                              : with_far_exponent(rng, lo, hi, rng.coin());
                 return true;
@@ -139,10 +139,10 @@ Measurement measure_exp(size_t per_region, FILE* data) {
 
 Measurement measure_sqrt(size_t per_region, FILE* data) {
     std::vector<Region> regions = {
-        sqrt_region("|e| < 16", 0, 15),
-        sqrt_region("16 <= |e| < 256", 16, 255),
-        sqrt_region("256 <= |e| < 4096", 256, 4095),
-        sqrt_region("4096 <= |e|", 4096, 32767),
+        sqrt_region("|e| < 16", "2^-15 <= x < 2^16", 0, 15),
+        sqrt_region("16 <= |e| < 256", "2^-255 <= x < 2^-15, 2^16 <= x < 2^256", 16, 255),
+        sqrt_region("256 <= |e| < 4096", "2^-4095 <= x < 2^-255, 2^256 <= x < 2^4096", 256, 4095),
+        sqrt_region("4096 <= |e|", "x < 2^-4095, x >= 2^4096", 4096, 32767),
     };
     FunctionUnderTest f{"sqrt",
                         mpfr_sqrt,

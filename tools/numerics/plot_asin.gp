@@ -22,8 +22,7 @@ set yrange [0.3:1e12]
 eval mark(2**-8)
 eval mark(0.25)
 set label "near 1" at 1e-16, graph 0.72 center
-set label "reflected" at 2**-8, graph 0.72 left offset 0.5,0
-set label "series" at 0.25, graph 0.72 left offset 0.5,0
+set label "reflected" at sqrt(2**-8 * 0.25), graph 0.5 center rotate by 90
 set ylabel ""
 set key at graph 0.98, graph 0.96 right
 plot data."/asin.dat" using (only($1 > 0 && $2 == 1, $3)):(zero($4)) ls 1 title "x < 0", \

@@ -363,14 +363,14 @@ std::string report_example(int row) {
     real_div(l.computed, l.reference, &q);
     std::string s;
     real_format(l.computed);
-    s += format("    computed   %s   %s\n", hex(*l.computed).c_str(), g_display);
+    s += format("computed   %s   %s\n", hex(*l.computed).c_str(), g_display);
     real_format(l.reference);
-    s += format("    reference  %s   %s\n", hex(*l.reference).c_str(), g_display);
-    s += format("    q          %s   computed / reference\n", hex(q).c_str());
+    s += format("reference  %s   %s\n", hex(*l.reference).c_str(), g_display);
+    s += format("q          %s   computed / reference\n", hex(q).c_str());
     double off = quotient_offset(*l.computed, *l.reference);
-    s += format("    |q - 1|    %.0f x 2^-63 = %.3g, log10 %.2f\n", off, std::ldexp(off, -63),
+    s += format("|q - 1|    %.0f x 2^-63 = %.3g, log10 %.2f\n", off, std::ldexp(off, -63),
                 std::log10(std::ldexp(off, -63)));
-    s += format("    offset     %s ulps of the reference; verdict %s\n",
+    s += format("offset     %s ulps of the reference; verdict %s\n",
                 offset_text(*l.computed, *l.reference).c_str(),
                 verdict(*l.computed, *l.reference).c_str());
     return s;

@@ -122,8 +122,8 @@ struct DisplayRegion {
 } // namespace
 
 DisplayResult measure_display(size_t per_row, FILE* data) {
-    const DisplayRegion regions[] = {{"-63 <= e <= 62 (fixed layout)", 0, 62},
-                                     {"63 <= |e| < 997", 63, 996},
+    const DisplayRegion regions[] = {{"-63 <= e <= 63 (fixed layout below 10^19)", 0, 63},
+                                     {"64 <= |e| < 997", 64, 996},
                                      {"997 <= |e| < 9966", 997, 9965},
                                      {"9966 <= |e|", 9966, 32766}};
     const char* band_names[] = {"1 to 2", "2 to 4", "4 to 8", "8 to 10"};
