@@ -3,7 +3,7 @@ set xlabel "|ln x|, log scale   (arguments below 1: red, above 1: blue)"
 set logscale x
 set format x "1e%L"
 set xrange [1e-20:4e4]
-set yrange [0.3:1e25]
+set yrange [0.3:1e22]
 eval mark(2**-8)
 eval mark(64 * log(2))
 set label "near 1: 1 - 2^-8 < x < 1 + 2^-8" at 1e-11, graph 0.96 center
