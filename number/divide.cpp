@@ -65,5 +65,5 @@ void real_div(const Real* a, const Real* b, Real* result) {
     }
     if (t & 2) mant_increment(&quo);
 
-    real_pack(&quo, e, sign, result);
+    real_pack(quo.b, e, sign, result);
 }

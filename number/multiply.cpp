@@ -47,5 +47,5 @@ void real_mul(const Real* a, const Real* b, Real* result) {
     }
     if (round && mant_increment(&acc)) e++;
 
-    real_pack(&acc, e, sign, result);
+    real_pack(acc.b, e, sign, result);
 }
