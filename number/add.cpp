@@ -22,24 +22,6 @@
 
 #include <string.h>
 
-/* out = m >> d for d in 1..63. Returns the byte just below the kept bits: the
- * guard bit (bit d-1 of m) as bit 7, the bits under it below. */
-static uint8_t align(const uint8_t* m, uint8_t d, uint8_t* out) {
-    uint8_t q = (uint8_t)((d - 1) >> 3);
-    uint8_t f = (uint8_t)(0x80 >> ((d - 1) & 7));
-    uint16_t p = mant_byte_product(m[q], f);
-    uint8_t below = (uint8_t)p;
-    uint8_t i = 0;
-    for (; i < 7 - q; i++) {
-        uint16_t next = mant_byte_product(m[i + q + 1], f);
-        out[i] = (uint8_t)((p >> 8) | (uint8_t)next);
-        p = next;
-    }
-    out[i] = (uint8_t)(p >> 8);
-    while (++i < 8) out[i] = 0;
-    return below;
-}
-
 /* m = m << k for k in 1..63, modulo 2^64. */
 static void shift_left(uint8_t* m, uint8_t k) {
     uint8_t q = (uint8_t)(k >> 3);
@@ -54,9 +36,21 @@ static void shift_left(uint8_t* m, uint8_t k) {
     memset(m, 0, q);
 }
 
+/* One byte of y + (x >> d): *y += the byte of x >> d (complemented by flip) made from the
+ * high byte of *p and the low byte of src[1] * f, plus carry c; returns the carry. */
+static inline unsigned add_step(uint8_t* y, const uint8_t* src, uint8_t f, uint8_t flip,
+                                uint16_t* p, unsigned c) {
+    uint16_t next = mant_byte_product(src[1], f);
+    uint8_t xb = (uint8_t)(((*p >> 8) | next) ^ flip);
+    *p = next;
+    c += (unsigned)(*y + xb);
+    *y = (uint8_t)c;
+    return c >> 8;
+}
+
 void real_add(const Real* a, const Real* b, Real* result) {
-    uint16_t ea = real_exponent(a);
-    uint16_t eb = real_exponent(b);
+    uint16_t ea = exponent_of(a);
+    uint16_t eb = exponent_of(b);
     if (eb == 0) {
         real_copy(a, result);
         return;
@@ -68,47 +62,58 @@ void real_add(const Real* a, const Real* b, Real* result) {
 
     const Real* x = b;
     const Real* y = a;
+    uint16_t ey = ea;
+    uint16_t dd = (uint16_t)(ea - eb);
     if (ea < eb) {
         x = a;
         y = b;
+        ey = eb;
+        dd = (uint16_t)(eb - ea);
     }
-    uint16_t ey = real_exponent(y);
-    uint16_t dd = (uint16_t)(ey - real_exponent(x));
     if (dd > 63) {
         real_copy(y, result);
         return;
     }
 
     uint8_t d = (uint8_t)dd;
-    uint8_t sx = real_sign(x);
-    uint8_t s = real_sign(y);
-    uint8_t mx[8], my[8], xs[8];
-    mant_unpack(x, mx);
+    uint8_t sx = x->b[9] >> 7;
+    uint8_t s = y->b[9] >> 7;
+    uint8_t px[17], my[8]; /* x's significand in px[1..8], between zero bytes */
+    px[0] = 0;
+    mant_unpack(x, px + 1);
+    memset(px + 9, 0, 8);
     mant_unpack(y, my);
-    const uint8_t* addend = mx;
-    uint8_t round = 0;
-    if (d != 0) {
-        uint8_t below = align(mx, d, xs);
-        addend = xs;
-        round = below >> 7;
-        if (round && sx) { /* a negative addend's half rounds toward zero */
-            uint8_t rest = below & 0x7F;
-            for (uint8_t i = 0; i < (uint8_t)((d - 1) >> 3); i++) rest |= mx[i];
-            if (rest == 0) round = 0;
-        }
+
+    /* byte i of x >> d: high byte of px[i + o] * f, low byte of px[i + o + 1] * f */
+    uint8_t o = (uint8_t)((d + 7) >> 3);
+    uint8_t f = (uint8_t)(0x80 >> ((uint8_t)(d - 1) & 7));
+    uint16_t p = mant_byte_product(px[o], f);
+    uint8_t round = (uint8_t)p >> 7; /* the guard bit, bit d - 1 of x */
+    if (round && sx) {               /* a negative addend's half rounds toward zero */
+        uint8_t rest = (uint8_t)p & 0x7F;
+        for (uint8_t i = 1; i < o; i++) rest |= px[i];
+        if (rest == 0) round = 0;
     }
 
     uint8_t* sum = my;
     uint8_t top = 0;
-    if (sx == s) {
-        top = mant_bytes_add(sum, addend, 8, round);
-    } else {
-        if (d == 0 && mant_bytes_less(my, mx)) {
-            sum = mx;
-            addend = my;
-            s = sx;
-        }
-        mant_bytes_sub(sum, addend, 8, round);
+    if (sx != s && d == 0 && mant_bytes_less(my, px + 1)) {
+        sum = px + 1;
+        mant_bytes_sub(sum, my, 0);
+        s = sx;
+    } else { /* y + (x >> d) + round, or y + ~(x >> d) + 1 - round */
+        uint8_t flip = sx != s ? 0xFF : 0;
+        const uint8_t* src = px + o;
+        unsigned c = round ^ (flip & 1);
+        c = add_step(my, src, f, flip, &p, c);
+        c = add_step(my + 1, src + 1, f, flip, &p, c);
+        c = add_step(my + 2, src + 2, f, flip, &p, c);
+        c = add_step(my + 3, src + 3, f, flip, &p, c);
+        c = add_step(my + 4, src + 4, f, flip, &p, c);
+        c = add_step(my + 5, src + 5, f, flip, &p, c);
+        c = add_step(my + 6, src + 6, f, flip, &p, c);
+        c = add_step(my + 7, src + 7, f, flip, &p, c);
+        top = (uint8_t)(c & ~flip);
     }
 
     int32_t e = ey;

@@ -40,15 +40,15 @@ static uint8_t next_digit(uint8_t* w, const uint8_t* m) {
     }
 
     if (mant_row_sub(w, m, (uint8_t)q) > w[8]) { /* one too high */
-        mant_bytes_add(w, m, 8, 0);
+        mant_bytes_add(w, m, 0);
         q--;
     }
     return (uint8_t)q;
 }
 
 void real_div(const Real* a, const Real* b, Real* result) {
-    uint16_t ea = real_exponent(a);
-    uint16_t eb = real_exponent(b);
+    uint16_t ea = exponent_of(a);
+    uint16_t eb = exponent_of(b);
     if (eb == 0) {
         real_set_range_error();
         if (ea != 0) {
@@ -64,36 +64,40 @@ void real_div(const Real* a, const Real* b, Real* result) {
         return;
     }
 
-    uint8_t sign = real_sign(a) ^ real_sign(b);
+    uint8_t sign = (a->b[9] ^ b->b[9]) >> 7;
     uint8_t u[16], m[8], q[8];
     uint8_t* r = u + 8;
     mant_unpack(a, r);
     mant_unpack(b, m);
     int32_t e = (int32_t)ea - eb + 0x8000;
     if (mant_bytes_less(r, m)) {
-        mant_bytes_add(r, r, 8, 0);
+        mant_bytes_add(r, r, 0);
         e--;
     }
-    mant_bytes_sub(r, m, 8, 0);
-
-    uint8_t low = 0;
-    for (uint8_t i = 0; i < 7; i++) low |= m[i];
-    if (low == 0) { /* one-byte divisor */
+    uint8_t low = (uint8_t)(m[0] | m[1] | m[2] | m[3] | m[4] | m[5] | m[6]);
+    uint8_t prev = 0; /* the digit above, whose low bit enters bit 7 of the fraction byte */
+    if (low == 0) {   /* one-byte divisor: B = d * 2^56 */
         uint8_t d = m[7];
+        r[7] = (uint8_t)(r[7] - d); /* R = A - B */
+        u[7] = 0;
         uint16_t rest = r[7];
-        for (uint8_t i = 7;; i--) {
-            uint16_t cur = (uint16_t)(rest << 8 | (i ? r[i - 1] : 0));
-            q[i] = (uint8_t)(cur / d);
+        for (uint8_t i = 8; i-- != 0;) {
+            uint16_t cur = (uint16_t)(rest << 8 | r[i - 1]);
+            uint8_t digit = (uint8_t)(cur / d);
             rest = (uint16_t)(cur % d);
-            if (i == 0) break;
+            q[i] = (uint8_t)((digit >> 1) | (prev << 7));
+            prev = digit;
         }
     } else {
+        mant_bytes_sub(r, m, 0); /* R = A - B */
         memset(u, 0, 8);
-        for (uint8_t j = 8; j-- != 0;) q[j] = next_digit(u + j, m);
+        for (uint8_t j = 8; j-- != 0;) {
+            uint8_t digit = next_digit(u + j, m);
+            q[j] = (uint8_t)((digit >> 1) | (prev << 7));
+            prev = digit;
+        }
     }
-
-    mant_bytes_increment(q);
-    mant_bytes_halve(q, 0);
+    if (prev & 1) mant_bytes_increment(q); /* D / 2 rounded on D's low bit */
 
     real_pack(q, e, sign, result);
 }

@@ -21,14 +21,14 @@
 #include <string.h>
 
 void real_mul(const Real* a, const Real* b, Real* result) {
-    uint16_t ea = real_exponent(a);
-    uint16_t eb = real_exponent(b);
+    uint16_t ea = exponent_of(a);
+    uint16_t eb = exponent_of(b);
     if (ea == 0 || eb == 0) {
         memset(result, 0, sizeof *result);
         return;
     }
 
-    uint8_t sign = real_sign(a) ^ real_sign(b);
+    uint8_t sign = (a->b[9] ^ b->b[9]) >> 7;
     uint8_t ma[8], mb[8], p[16];
     mant_unpack(a, ma);
     mant_unpack(b, mb);

@@ -19,6 +19,7 @@
 #define REAL10_NUMBER_SIGNIFICAND_H
 
 #include <stdint.h>
+#include <string.h>
 
 /* f = (2f + bit_in) mod 2^63. Returns the former fraction bit 62. */
 inline uint8_t mant_shift_left(Real* x, uint8_t bit_in) {
@@ -109,8 +110,8 @@ inline uint8_t mant_negate(Real* x) {
 
 /* m[0..7] = the 64-bit significand of x: the fraction bytes with the hidden bit set in m[7]. */
 inline void mant_unpack(const Real* x, uint8_t* m) {
-    for (uint8_t i = 0; i < 7; i++) m[i] = x->b[i];
-    m[7] = static_cast<uint8_t>(x->b[7] | 0x80);
+    memcpy(m, x->b, 8);
+    m[7] = static_cast<uint8_t>(m[7] | 0x80);
 }
 
 /* The 16-bit product of two bytes. */
@@ -118,24 +119,26 @@ inline uint16_t mant_byte_product(uint8_t x, uint8_t y) {
     return static_cast<uint16_t>(static_cast<uint16_t>(x) * y);
 }
 
-/* r[0..n-1] += m[0..n-1] + carry (0 or 1), modulo 256^n. Returns the carry out, 0 or 1. */
-inline uint8_t mant_bytes_add(uint8_t* r, const uint8_t* m, uint8_t n, uint8_t carry) {
-    for (uint8_t i = 0; i < n; i++) {
-        uint16_t s = static_cast<uint16_t>(r[i] + m[i] + carry);
-        r[i] = static_cast<uint8_t>(s);
-        carry = static_cast<uint8_t>(s >> 8);
+/* r[0..7] += m[0..7] + carry (0 or 1), modulo 2^64. Returns the carry out, 0 or 1. */
+inline uint8_t mant_bytes_add(uint8_t* r, const uint8_t* m, uint8_t carry) {
+    unsigned c = carry;
+    for (uint8_t i = 0; i < 8; i++) {
+        c += static_cast<unsigned>(r[i] + m[i]);
+        r[i] = static_cast<uint8_t>(c);
+        c >>= 8;
     }
-    return carry;
+    return static_cast<uint8_t>(c);
 }
 
-/* r[0..n-1] -= m[0..n-1] + borrow (0 or 1), modulo 256^n. Returns the borrow out, 0 or 1. */
-inline uint8_t mant_bytes_sub(uint8_t* r, const uint8_t* m, uint8_t n, uint8_t borrow) {
-    for (uint8_t i = 0; i < n; i++) {
-        uint16_t d = static_cast<uint16_t>(r[i] - m[i] - borrow);
+/* r[0..7] -= m[0..7] + borrow (0 or 1), modulo 2^64. Returns the borrow out, 0 or 1. */
+inline uint8_t mant_bytes_sub(uint8_t* r, const uint8_t* m, uint8_t borrow) {
+    unsigned c = borrow;
+    for (uint8_t i = 0; i < 8; i++) {
+        unsigned d = r[i] - m[i] - c;
         r[i] = static_cast<uint8_t>(d);
-        borrow = static_cast<uint8_t>((d >> 8) & 1);
+        c = (d >> 8) & 1;
     }
-    return borrow;
+    return static_cast<uint8_t>(c);
 }
 
 /* r[0..7] += 1, modulo 2^64. Returns 1 when r was all ones (it wrapped to 0), else 0. */
@@ -146,37 +149,61 @@ inline uint8_t mant_bytes_increment(uint8_t* r) {
     return 1;
 }
 
+/* One step of a product row: r = low byte of r + k * m + carry; returns the high byte. The
+ * sum is at most 255 + 255 * 255 + 255 = 65535. */
+inline uint16_t mant_row_step(uint8_t* r, uint8_t k, uint8_t m, uint16_t carry) {
+    uint16_t t = static_cast<uint16_t>(*r + mant_byte_product(k, m) + carry);
+    *r = static_cast<uint8_t>(t);
+    return static_cast<uint16_t>(t >> 8);
+}
+
 /* One row of a schoolbook product: r[0..7] += k * m[0..7], modulo 2^64. Returns the high byte
- * of the row, the carry into r[8]. Each step r[j] + k * m[j] + carry stays within 16 bits
- * (at most 255 + 255 * 255 + 255 = 65535). */
+ * of the row, the carry into r[8]. Unrolled: the loop count would cost as much as the step. */
 inline uint8_t mant_row_add(uint8_t* r, const uint8_t* m, uint8_t k) {
-    uint16_t carry = 0;
-    for (uint8_t j = 0; j < 8; j++) {
-        uint16_t t = static_cast<uint16_t>(r[j] + mant_byte_product(k, m[j]) + carry);
-        r[j] = static_cast<uint8_t>(t);
-        carry = static_cast<uint16_t>(t >> 8);
-    }
-    return static_cast<uint8_t>(carry);
+    uint16_t c = mant_row_step(r, k, m[0], 0);
+    c = mant_row_step(r + 1, k, m[1], c);
+    c = mant_row_step(r + 2, k, m[2], c);
+    c = mant_row_step(r + 3, k, m[3], c);
+    c = mant_row_step(r + 4, k, m[4], c);
+    c = mant_row_step(r + 5, k, m[5], c);
+    c = mant_row_step(r + 6, k, m[6], c);
+    c = mant_row_step(r + 7, k, m[7], c);
+    return static_cast<uint8_t>(c);
+}
+
+/* One step of a subtracted product row: r = r - low byte of (k * m + carry); returns the
+ * high byte plus the borrow, at most 256. */
+inline uint16_t mant_row_sub_step(uint8_t* r, uint8_t k, uint8_t m, uint16_t carry) {
+    uint16_t p = static_cast<uint16_t>(mant_byte_product(k, m) + carry);
+    uint16_t t = static_cast<uint16_t>(*r - (p & 0xFF));
+    *r = static_cast<uint8_t>(t);
+    return static_cast<uint16_t>((p >> 8) + ((t >> 8) & 1));
 }
 
 /* r[0..7] -= k * m[0..7], modulo 2^64. Returns what is still to be taken from r[8]: the high
  * byte of the row plus the last borrow, 0 to 256. */
 inline uint16_t mant_row_sub(uint8_t* r, const uint8_t* m, uint8_t k) {
-    uint16_t carry = 0;
-    for (uint8_t j = 0; j < 8; j++) {
-        uint16_t p = static_cast<uint16_t>(mant_byte_product(k, m[j]) + carry);
-        uint16_t t = static_cast<uint16_t>(r[j] - (p & 0xFF));
-        r[j] = static_cast<uint8_t>(t);
-        carry = static_cast<uint16_t>((p >> 8) + ((t >> 8) & 1));
-    }
-    return carry;
+    uint16_t c = 0;
+    for (uint8_t j = 0; j < 8; j++) c = mant_row_sub_step(r + j, k, m[j], c);
+    return c;
+}
+
+/* One byte of a right shift by one: the low bit of hi above the top seven bits of lo. */
+inline uint8_t mant_shifted_byte(uint8_t lo, uint8_t hi) {
+    return static_cast<uint8_t>((lo >> 1) | (hi << 7));
 }
 
 /* m = floor(m / 2) + bit_in * 2^63 for the 64-bit m[0..7]. Returns the former bit 0. */
 inline uint8_t mant_bytes_halve(uint8_t* m, uint8_t bit_in) {
     uint8_t out = m[0] & 1;
-    for (uint8_t i = 0; i < 7; i++) m[i] = static_cast<uint8_t>((m[i] >> 1) | (m[i + 1] << 7));
-    m[7] = static_cast<uint8_t>((m[7] >> 1) | (bit_in << 7));
+    m[0] = mant_shifted_byte(m[0], m[1]);
+    m[1] = mant_shifted_byte(m[1], m[2]);
+    m[2] = mant_shifted_byte(m[2], m[3]);
+    m[3] = mant_shifted_byte(m[3], m[4]);
+    m[4] = mant_shifted_byte(m[4], m[5]);
+    m[5] = mant_shifted_byte(m[5], m[6]);
+    m[6] = mant_shifted_byte(m[6], m[7]);
+    m[7] = mant_shifted_byte(m[7], bit_in);
     return out;
 }
 
