@@ -36,18 +36,6 @@ static void shift_left(uint8_t* m, uint8_t k) {
     memset(m, 0, q);
 }
 
-/* One byte of y + (x >> d): *y += the byte of x >> d (complemented by flip) made from the
- * high byte of *p and the low byte of src[1] * f, plus carry c; returns the carry. */
-static inline unsigned add_step(uint8_t* y, const uint8_t* src, uint8_t f, uint8_t flip,
-                                uint16_t* p, unsigned c) {
-    uint16_t next = mant_byte_product(src[1], f);
-    uint8_t xb = (uint8_t)(((*p >> 8) | next) ^ flip);
-    *p = next;
-    c += (unsigned)(*y + xb);
-    *y = (uint8_t)c;
-    return c >> 8;
-}
-
 void real_add(const Real* a, const Real* b, Real* result) {
     uint16_t ea = exponent_of(a);
     uint16_t eb = exponent_of(b);
@@ -103,16 +91,15 @@ void real_add(const Real* a, const Real* b, Real* result) {
         s = sx;
     } else { /* y + (x >> d) + round, or y + ~(x >> d) + 1 - round */
         uint8_t flip = sx != s ? 0xFF : 0;
-        const uint8_t* src = px + o;
         unsigned c = round ^ (flip & 1);
-        c = add_step(my, src, f, flip, &p, c);
-        c = add_step(my + 1, src + 1, f, flip, &p, c);
-        c = add_step(my + 2, src + 2, f, flip, &p, c);
-        c = add_step(my + 3, src + 3, f, flip, &p, c);
-        c = add_step(my + 4, src + 4, f, flip, &p, c);
-        c = add_step(my + 5, src + 5, f, flip, &p, c);
-        c = add_step(my + 6, src + 6, f, flip, &p, c);
-        c = add_step(my + 7, src + 7, f, flip, &p, c);
+        for (uint8_t i = 0; i < 8; i++) {
+            uint16_t next = mant_byte_product(px[i + o + 1], f);
+            uint8_t xb = (uint8_t)(((p >> 8) | next) ^ flip);
+            p = next;
+            c += (unsigned)(my[i] + xb);
+            my[i] = (uint8_t)c;
+            c >>= 8;
+        }
         top = (uint8_t)(c & ~flip);
     }
 

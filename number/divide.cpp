@@ -3,47 +3,60 @@
  * With both significands unpacked, a dividend below the divisor is first doubled (its top
  * bit leaves the byte range and the exponent drops by one), so that 1 <= A/B < 2 and the
  * quotient's integer bit is 1. The remainder R = A - B < B then gives the 64 bits below it,
- * D = floor(R * 2^64 / B), as eight base-256 digits, top first. Each digit is estimated by
- * dividing the top two bytes of 256 R by B's top byte, held to 255 first, then lowered while
- * B's next byte shows it too large (at most twice; the test stays within 16 bits because the
- * estimate is then below 256). The estimate is then at most one too high: 256 R - digit * B
- * is formed with byte products, and a negative result adds B back and lowers the digit.
- * When B's fraction bytes 0..6 are zero, B is its top byte times 2^56 and a short division
- * of 256 R by that byte gives all eight digits. D + 1 halved is the fraction: the quotient
- * rounded on its next bit, halfway away from zero. D is at most 2^64 - 2, so the rounding
- * never reaches 2.
+ * D = floor(R * 2^64 / B), as eight base-256 digits, top first.
+ *
+ * Each digit is first estimated as the top two bytes of 256 R over B's top byte t: 255 when
+ * the top byte of 256 R has reached t, else top * floor(0xFFFF / t) / 2^16 from two byte
+ * products (the reciprocal is taken once per call), which is the byte quotient or one less,
+ * fixed by one compare. The estimate is lowered while B's next byte shows it too large, at
+ * most twice; that test stays within 16 bits because the estimate is below 256. It is then
+ * at most one too high: 256 R - digit * B is formed with byte products, and a negative
+ * result adds B back and lowers the digit.
+ *
+ * When B's fraction bytes 0..6 are zero, B is t * 2^56 and a short division of 256 R by t
+ * gives all eight digits. The fraction is D / 2 rounded on D's low bit, halfway away from
+ * zero: the quotient rounded on its next bit. D is at most 2^64 - 2, so it never rounds to 2.
  *
  * Special cases: b zero sets the range error and gives the largest magnitude with the sign
  * clear, or 1.0 when a is zero too; a zero gives ten zero bytes. Overflow saturates to the
  * largest magnitude with the range error; underflow gives ten zero bytes.
  *
- * Bounds: eight digits, each one 16-by-8 division, at most two correction products, eight
- * byte products and at most one add-back; a one-byte divisor takes eight 16-by-8 divisions. */
+ * Bounds: one 16-by-8 division per call, then eight digits, each with three estimate
+ * products, at most two correction products, eight row products and at most one add-back;
+ * a one-byte divisor takes eight 16-by-8 divisions instead. */
 #include "number/pack.h"
 #include "number/real.h"
 
 #include <string.h>
 
 /* Divides w[0..8] = 256 R (R below the 64-bit m, whose top bit is set) by m: returns the
- * digit floor(w / m) and leaves the remainder in w[0..7]. */
-static uint8_t next_digit(uint8_t* w, const uint8_t* m) {
+ * digit floor(w / m) and leaves the remainder in w[0..7]. v is floor(0xFFFF / m[7]) - 256. */
+static uint8_t next_digit(uint8_t* w, const uint8_t* m, uint8_t v) {
     uint16_t top = (uint16_t)((uint16_t)w[8] << 8 | w[7]);
-    uint16_t q = (uint16_t)(top / m[7]);
-    uint16_t rest = (uint16_t)(top % m[7]);
-    if (q > 255) {
-        q = 255;
+    uint8_t q = 255;
+    uint16_t rest;
+    if (w[8] >= m[7]) { /* top / m[7] would exceed 255 */
         rest = (uint16_t)(top - mant_byte_product(255, m[7]));
+    } else { /* top * (v + 256) / 2^16 is top / m[7] or one less */
+        uint16_t t =
+            (uint16_t)(top + mant_byte_product(w[8], v) + (mant_byte_product(w[7], v) >> 8));
+        q = (uint8_t)(t >> 8);
+        rest = (uint16_t)(top - mant_byte_product(q, m[7]));
+        if (rest >= m[7]) {
+            q++;
+            rest = (uint16_t)(rest - m[7]);
+        }
     }
-    while (rest < 256 && mant_byte_product((uint8_t)q, m[6]) > (uint16_t)(rest << 8 | w[6])) {
+    while (rest < 256 && mant_byte_product(q, m[6]) > (uint16_t)(rest << 8 | w[6])) {
         q--;
         rest = (uint16_t)(rest + m[7]);
     }
 
-    if (mant_row_sub(w, m, (uint8_t)q) > w[8]) { /* one too high */
+    if (mant_row_sub(w, m, q) > w[8]) { /* one too high */
         mant_bytes_add(w, m, 0);
         q--;
     }
-    return (uint8_t)q;
+    return q;
 }
 
 void real_div(const Real* a, const Real* b, Real* result) {
@@ -91,8 +104,9 @@ void real_div(const Real* a, const Real* b, Real* result) {
     } else {
         mant_bytes_sub(r, m, 0); /* R = A - B */
         memset(u, 0, 8);
+        uint8_t v = (uint8_t)(0xFFFFu / m[7] - 256);
         for (uint8_t j = 8; j-- != 0;) {
-            uint8_t digit = next_digit(u + j, m);
+            uint8_t digit = next_digit(u + j, m, v);
             q[j] = (uint8_t)((digit >> 1) | (prev << 7));
             prev = digit;
         }

@@ -116,7 +116,7 @@ inline void mant_unpack(const Real* x, uint8_t* m) {
 
 /* The 16-bit product of two bytes. */
 inline uint16_t mant_byte_product(uint8_t x, uint8_t y) {
-    return static_cast<uint16_t>(static_cast<uint16_t>(x) * y);
+    return static_cast<uint16_t>(static_cast<uint16_t>(x) * static_cast<uint16_t>(y));
 }
 
 /* r[0..7] += m[0..7] + carry (0 or 1), modulo 2^64. Returns the carry out, 0 or 1. */
