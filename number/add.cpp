@@ -1,22 +1,22 @@
 /* Addition and subtraction on unpacked significands.
  *
  * Both significands are unpacked to eight bytes. The one with the smaller exponent is shifted
- * right by the exponent difference d in one pass: a whole-byte offset plus a bit shift, done
- * with byte products by 2^(8 - bits). Its first dropped bit (the guard bit) rounds the addend
- * onto the larger operand's grid, halfway toward plus infinity: a positive addend rounds a
- * half up, a negative one rounds it toward zero (up only when a bit below the guard is set).
- * No sticky bit enters the sum itself. The magnitudes are then added, or the smaller one
- * subtracted from the larger; a carry out halves the sum once more, its dropped bit rounding
- * away from zero; after cancellation the top nonzero byte, then its top bit, fixes the
- * normalising shift.
+ * right by the exponent difference d as it is added: a whole-byte offset plus a bit shift,
+ * each of its bytes made from two byte products by 2^(8 - bits). Its first dropped bit (the
+ * guard bit, read directly from its byte) rounds the addend onto the larger operand's grid,
+ * halfway toward plus infinity: a positive addend rounds a half up, a negative one rounds it
+ * toward zero (up only when a bit below the guard is set). No sticky bit enters the sum.
+ * The magnitudes are then added, or the smaller one subtracted from the larger; a carry out
+ * halves the sum once more, its dropped bit rounding away from zero; after cancellation the
+ * top nonzero byte, then its top bit, fixes the normalising shift.
  *
  * Special cases: b zero gives a byte copy of a, else a zero gives a byte copy of b; an addend
  * 64 or more places below the other leaves it unchanged. A carry out of the top exponent
  * saturates to the largest magnitude with the range error; underflow and exact cancellation
  * give ten zero bytes.
  *
- * Bounds: one aligning pass and one add or subtract pass over eight bytes, at most one
- * one-bit shift and increment, at most one normalising scan and shift. */
+ * Bounds: one pass over eight bytes that aligns and adds (or subtracts), at most one one-bit
+ * shift and increment, at most one normalising scan and one shift by whole bytes and bits. */
 #include "number/pack.h"
 #include "number/real.h"
 
