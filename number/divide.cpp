@@ -95,7 +95,7 @@ void real_div(const Real* a, const Real* b, Real* result) {
         u[7] = 0;
         uint16_t rest = r[7];
         for (uint8_t i = 8; i-- != 0;) {
-            uint16_t cur = (uint16_t)(rest << 8 | r[i - 1]);
+            uint16_t cur = (uint16_t)(rest << 8 | u[7 + i]); /* byte i - 1 of R */
             uint8_t digit = (uint8_t)(cur / d);
             rest = (uint16_t)(cur % d);
             q[i] = (uint8_t)((digit >> 1) | (prev << 7));
