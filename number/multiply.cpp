@@ -47,5 +47,5 @@ void real_mul(const Real* a, const Real* b, Real* result) {
     }
     if (round && mant_bytes_increment(m)) e++;
 
-    real_pack(m, e, sign, result);
+    real_pack_call(m, e, sign, result);
 }
