@@ -42,7 +42,7 @@ void real_mul(const Real* a, const Real* b, Real* result) {
     uint8_t round = p[7] >> 7;
     if ((p[15] & 0x80) == 0) { /* product below 2: one place left */
         round = (p[7] >> 6) & 1;
-        for (uint8_t i = 15; i > 7; i--) p[i] = (uint8_t)((p[i] << 1) | (p[i - 1] >> 7));
+        mant_bytes_double(m, p[7]);
         e--;
     }
     if (round && mant_bytes_increment(m)) e++;

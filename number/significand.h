@@ -207,6 +207,24 @@ inline uint8_t mant_bytes_halve(uint8_t* m, uint8_t bit_in) {
     return out;
 }
 
+/* One byte of a left shift by one: lo's top bit below the low seven bits of hi. */
+inline uint8_t mant_doubled_byte(uint8_t hi, uint8_t lo) {
+    return static_cast<uint8_t>((hi << 1) | (lo >> 7));
+}
+
+/* m = 2m + (top bit of below), modulo 2^64, for the 64-bit m[0..7]: a shift left by one that
+ * takes in the top bit of the byte below m. */
+inline void mant_bytes_double(uint8_t* m, uint8_t below) {
+    m[7] = mant_doubled_byte(m[7], m[6]);
+    m[6] = mant_doubled_byte(m[6], m[5]);
+    m[5] = mant_doubled_byte(m[5], m[4]);
+    m[4] = mant_doubled_byte(m[4], m[3]);
+    m[3] = mant_doubled_byte(m[3], m[2]);
+    m[2] = mant_doubled_byte(m[2], m[1]);
+    m[1] = mant_doubled_byte(m[1], m[0]);
+    m[0] = mant_doubled_byte(m[0], below);
+}
+
 /* 1 when the 64-bit x[0..7] is below y[0..7], else 0. */
 inline uint8_t mant_bytes_less(const uint8_t* x, const uint8_t* y) {
     for (uint8_t i = 8; i-- != 0;) {
