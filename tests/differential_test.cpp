@@ -88,6 +88,7 @@ unsigned sign_of(const Real& x) {
  * largest value not above the first whose product with B's top two bytes fits the top three
  * remainder bytes); a corrected estimate above the true digit is what an add-back repairs. */
 struct DigitRun {
+    bool capped = false;        /* some first estimate above 255 before the cap */
     bool estimate_high = false; /* some first estimate above its digit */
     bool add_back = false;      /* some corrected estimate above its digit */
     bool extreme = true;        /* every digit 0 or 255 */
@@ -102,8 +103,10 @@ DigitRun base256_digits(uint64_t ma, uint64_t mb) {
     for (int digit = 0; digit < 8; digit++) {
         rem <<= 8;
         const unsigned q = static_cast<unsigned>(rem / mb);
-        const unsigned first = std::min(255u, static_cast<unsigned>(rem >> 56) / top);
+        const unsigned raw = static_cast<unsigned>(rem >> 56) / top;
+        const unsigned first = std::min(255u, raw);
         const unsigned corrected = std::min(first, static_cast<unsigned>((rem >> 48) / top2));
+        run.capped |= raw > 255;
         run.estimate_high |= first > q;
         run.add_back |= corrected > q;
         run.extreme &= q == 0 || q == 255;
@@ -686,6 +689,10 @@ bool digit_estimate_high(const Real& a, const Real& b, const Outcome&) {
     return nonzero(a, b) && base256_digits(significand_of(a), significand_of(b)).estimate_high;
 }
 
+bool digit_estimate_capped(const Real& a, const Real& b, const Outcome&) {
+    return nonzero(a, b) && base256_digits(significand_of(a), significand_of(b)).capped;
+}
+
 bool digit_add_back(const Real& a, const Real& b, const Outcome&) {
     return nonzero(a, b) && base256_digits(significand_of(a), significand_of(b)).add_back;
 }
@@ -809,6 +816,7 @@ const Operation kDiv{"div",
                      direct<stepwise_div>,
                      {{"significands equal", significands_equal},
                       {"estimate high", digit_estimate_high},
+                      {"estimate capped", digit_estimate_capped},
                       {"add-back", digit_add_back},
                       {"one-byte divisor", one_byte_divisor},
                       {"digits 0/255", extreme_digits}}};
