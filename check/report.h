@@ -18,7 +18,8 @@ extern const Real ref_round[21];
 extern const Real ref_stirling[12];
 
 /* Writes one report line to standard output: the display texts of computed and reference,
- * then the verdict " = OK ... name", " = OK 0 ... name" or " = ERR d ... name". */
+ * then the verdict " = OK ... name", " = OK 0 ... name" or " = ERR d ... name". Needs
+ * init_constants; before it the line shows zeros and the range error is set. */
 void check_constant(const Real* computed, const char* name, const Real* reference);
 
 #endif

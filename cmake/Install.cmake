@@ -1,13 +1,17 @@
-# Installs the library, its headers under include/real10, constcheck, and an exported
-# CMake package so that find_package(real10) gives the target real10::real10.
+# Installs the library, its headers under include/real10 (number/version.h among them),
+# constcheck when it is built, an exported CMake package with a version file, so that
+# find_package(real10 0.1) gives the target real10::real10, and the pkg-config file real10.pc.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 install(TARGETS real10 EXPORT real10Targets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/real10)
-install(TARGETS constcheck RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/real10
+    FILE_SET generated_headers DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/real10)
+if(TARGET constcheck)
+    install(TARGETS constcheck RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 
 set(_real10_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/real10)
 install(EXPORT real10Targets NAMESPACE real10:: DESTINATION ${_real10_cmake_dir})
@@ -17,3 +21,10 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/real10ConfigVersion.cmake
     COMPATIBILITY SameMinorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/real10Config.cmake
     ${PROJECT_BINARY_DIR}/real10ConfigVersion.cmake DESTINATION ${_real10_cmake_dir})
+
+# real10.pc finds the prefix from its own place, so the install can be moved (or made with
+# cmake --install --prefix) without editing it.
+set(_real10_pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+file(RELATIVE_PATH REAL10_PC_TO_PREFIX /prefix/${_real10_pc_dir} /prefix)
+configure_file(cmake/real10.pc.in ${PROJECT_BINARY_DIR}/real10.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/real10.pc DESTINATION ${_real10_pc_dir})

@@ -1,7 +1,9 @@
 /* Elementary functions built only from the number core: ln, exp, sqrt and asin.
  *
  * All need init_constants (or at least the working constants and the slots below) to have
- * run. real_sqrt and real_asin work in place on the working register g_x.
+ * run. Each one tests the slot it needs that is filled last; when that slot still holds
+ * zero, it sets the range error and returns at once, leaving its argument (or g_x) as it
+ * was. real_sqrt and real_asin work in place on the working register g_x.
  */
 #ifndef REAL10_FUNCTIONS_ELEMENTARY_H
 #define REAL10_FUNCTIONS_ELEMENTARY_H
@@ -18,23 +20,29 @@ extern Real c_exp_max; /* ln of the largest magnitude: the upper bound of real_e
 extern Real c_exp_min; /* ln of the smallest positive value: the lower bound of real_exp */
 extern Real c_pi;      /* pi, read by real_asin for the branches that need pi/2 */
 
-/* Fills c_ln2 with ln 2 from the odd-power series at u = 1/3. Needs c_one and c_two. */
+/* Fills c_ln2 with ln 2 from the odd-power series at u = 1/3. Needs c_one and c_two
+ * (init_working_constants); without c_two: the range error, c_ln2 unchanged. */
 void real_ln2();
 
 /* x = ln x. Zero: largest magnitude, negative, and the range error. Negative: ln |x| and the
- * range error. Exactly 1 (by real_cmp): ten zero bytes. x must not be c_ln2. */
+ * range error. Exactly 1 (by real_cmp): ten zero bytes. x must not be c_ln2. Needs the
+ * working constants and c_ln2; without c_ln2: the range error, x unchanged. */
 void real_ln(Real* x);
 
 /* x = e^x. Zero: exactly 1. Above c_exp_max: largest magnitude and the range error; below
- * c_exp_min: ten zero bytes, silently. */
+ * c_exp_min: ten zero bytes, silently. Needs c_one, c_ln2, c_inv_ln2, c_exp_max and
+ * c_exp_min; without c_exp_min: the range error, x unchanged. */
 void real_exp(Real* x);
 
 /* g_x = sqrt |g_x| as exp(ln(g_x) / 2). Zero gives ten zero bytes; a negative g_x sets the
- * range error. */
+ * range error. Needs what real_ln and real_exp need; without c_exp_min: the range error,
+ * g_x unchanged. */
 void real_sqrt();
 
 /* g_x = arcsin g_x in radians. Zero is left unchanged; |g_x| >= 1 gives +-pi/2 (the range
- * error when |g_x| > 1); above 0.75 the series runs on sqrt(1 - x^2). */
+ * error when |g_x| > 1); above 0.75 the series runs on sqrt(1 - x^2). Needs c_one and
+ * c_three_quarters, and for |g_x| above 0.75 also c_pi and what real_sqrt needs; without
+ * c_three_quarters, or without c_pi there: the range error, g_x unchanged. */
 void real_asin();
 
 #endif

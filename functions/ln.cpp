@@ -3,7 +3,9 @@
  * run in x's own storage, and n ln 2 is added from c_ln2. Zero gives the negative largest
  * magnitude and a negative x gives ln |x|, both with the range error; exactly 1 (by
  * real_cmp) gives ten zero bytes. Within a few units in the last place, except just below
- * 1, where the rounding of 1/x (2^-64 at most) weighs against the small result. */
+ * 1, where the rounding of 1/x (2^-64 at most) weighs against the small result. The series
+ * takes at most 20 terms (bound: 255). With c_ln2 not filled yet the range error is set and
+ * x is left unchanged. */
 #include "functions/elementary.h"
 #include "functions/series.h"
 
@@ -12,6 +14,7 @@
 static const Real two_pow_15 = {{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 0x07, 0x40}};
 
 void real_ln(Real* x) {
+    if (real_unfilled(&c_ln2)) return;
     if (real_sign(x) || real_is_zero(x)) real_set_range_error();
     if (real_is_zero(x)) {
         real_set_max(x);

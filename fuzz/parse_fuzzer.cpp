@@ -153,9 +153,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     Real got;
     g_error = 0;
-    real_parse(text.c_str(), &got);
+    const char* end = real_parse(text.c_str(), &got);
     const Check check{data, size, got};
     check.require(g_error <= 1, "g_error is neither 0 nor 1");
+
+    // The end pointer: inside the text, the text itself without a mantissa digit, and the
+    // consumed part alone reads to the same bytes and is consumed whole.
+    check.require(end >= text.c_str() && end <= text.c_str() + text.size(), "end outside the text");
+    check.require(s.integers + s.fractions > 0 || end == text.c_str(), "no digit, yet consumed");
+    const uint8_t error = g_error;
+    const std::string consumed(text.c_str(), end);
+    Real again;
+    const char* again_end = real_parse(consumed.c_str(), &again);
+    check.require(again == got && g_error == error, "the consumed part alone reads differently");
+    check.require(again_end == consumed.c_str() + consumed.size(), "consumed part not consumed");
     check.require(real_exponent(&got) != 0 || is_clean_zero(got), "zero with stray bits");
 
     if (s.digits.find_first_not_of('0') == std::string::npos) {

@@ -3,7 +3,8 @@
  * Truncation clears the fraction bits below the binary point without arithmetic: with
  * n = exponent - 0x8000 bits above the point, the lowest 63 - n fraction bits go. |x| < 1
  * gives ten zero bytes; n >= 63 leaves x unchanged. The floor of a negative value adds -1
- * when truncation removed something; the sum stays below 2^63 in magnitude and is exact. */
+ * when truncation removed something; the sum stays below 2^63 in magnitude and is exact.
+ * Without c_minus_one the floor sets the range error and leaves x as it is. */
 #include "number/real.h"
 
 #include <string.h>
@@ -24,6 +25,7 @@ void real_trunc(Real* x) {
 }
 
 void real_floor(Real* x) {
+    if (real_unfilled(&c_minus_one)) return;
     if (!real_sign(x)) {
         real_trunc(x);
         return;

@@ -17,6 +17,8 @@
 
 #include <stdint.h>
 
+#include "number/version.h"
+
 struct Real {
     uint8_t b[10];
 };
@@ -27,6 +29,11 @@ extern uint8_t g_error;
 
 /* Stores 1 in g_error unless it holds 2. */
 void real_set_range_error();
+
+/* True when slot has exponent 0, that is, its constant is not filled yet; the range error is
+ * then set. Operations that read constant slots test the one filled last and return at once
+ * when it is missing. */
+bool real_unfilled(const Real* slot);
 
 /* ---- Fields -------------------------------------------------------------------------- */
 
@@ -109,7 +116,8 @@ int8_t real_cmp(const Real* a, const Real* b);
 /* Clears the fraction bits below the binary point; |x| < 1 gives ten zero bytes. */
 void real_trunc(Real* x);
 
-/* Largest integer not above x. Needs c_minus_one. */
+/* Largest integer not above x. Needs c_minus_one (init_working_constants); without it the
+ * range error is set and x is left unchanged. */
 void real_floor(Real* x);
 
 /* ---- Working constants and decimal tables -------------------------------------------- */
@@ -127,7 +135,9 @@ static constexpr Real& c_tenth = c_pow10[13];
 static constexpr Real& c_one = c_pow10[14];
 static constexpr Real& c_ten = c_pow10[15];
 
-/* Fills every slot above with the library's own arithmetic. Runs first in init_constants. */
+/* Fills every slot above with the library's own arithmetic. Runs first in init_constants.
+ * Until it has run every slot holds ten zero bytes; the arithmetic above needs none of them,
+ * real_floor, the functions and the decimal text do. */
 void init_working_constants();
 
 #include "number/significand.h"

@@ -101,7 +101,22 @@ TEST_F(Report, Verdicts) {
         {"100 times", times(pi_ref, 100), pi_ref, " = ERR 19 ... x\n"},
         {"30000 times", times(pi_ref, 30000), pi_ref, " = ERR 19 ... x\n"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.verdict, verdict(c.computed, c.reference)) << c.what;
+    for (const Case& c : cases) {
+        g_error = 0;
+        EXPECT_EQ(c.verdict, verdict(c.computed, c.reference)) << c.what;
+        EXPECT_EQ(g_error, 0) << c.what; /* |q - 1| is made positive before its logarithm */
+    }
+}
+
+TEST_F(Report, EveryLineOfTheReportLeavesTheErrorStateAlone) {
+    g_error = 0;
+    testing::internal::CaptureStdout();
+    for (const NamedReference& r : ref_named) check_constant(r.computed, r.name, &r.reference);
+    for (int i = 0; i < 29; i++) check_constant(&c_pow10[i], "exp", &ref_pow10[i]);
+    for (int i = 0; i < 21; i++) check_constant(&c_round[i], "round", &ref_round[i]);
+    for (int i = 0; i < 12; i++) check_constant(&c_stirling[i], "fact", &ref_stirling[i]);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(g_error, 0);
 }
 
 TEST_F(Report, LeavesTheReferenceUntouched) {

@@ -1,8 +1,10 @@
-# Installs the build tree into a scratch prefix, then configures, builds and runs the consumer
-# project twice: against the installed package (find_package) and with the source tree added
-# as a subdirectory (add_subdirectory).
+# Installs the build tree into a scratch prefix, then builds and runs the consumer project
+# against it with find_package (a version it satisfies, and one it must refuse) and with
+# pkg-config, and once more with the source tree added as a subdirectory, where real10 must
+# build only the library, install nothing and hand its headers over as system headers. The
+# consumer's own code is compiled with -Werror and strict conversion warnings throughout.
 #   cmake -DBUILD_DIR= -DSOURCE_DIR= -DWORK_DIR= -DGENERATOR= -DCXX_COMPILER= -DCXX_FLAGS=
-#         -DLINKER_FLAGS= -DBUILD_TYPE= -P install_test.cmake
+#         -DLINKER_FLAGS= -DBUILD_TYPE= -DLIBDIR= -DVERSION= -DPKG_CONFIG= -P install_test.cmake
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
     if(NOT rc STREQUAL "0")
@@ -12,28 +14,81 @@ function(run)
     set(out "${out}" PARENT_SCOPE)
 endfunction()
 
-function(consumer name)
-    set(dir ${WORK_DIR}/${name})
+set(expected " 3.141592653589793238\nreal10 ${VERSION} ${VERSION}\n")
+
+function(check_output program name)
+    run(${program})
+    if(NOT out STREQUAL expected)
+        message(FATAL_ERROR "${name} consumer printed \"${out}\"")
+    endif()
+endfunction()
+
+function(configure_consumer dir)
     run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/consumer -B ${dir} -G ${GENERATOR}
         -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
-        "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}" ${ARGN})
+        "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}"
+        -DCMAKE_EXPORT_COMPILE_COMMANDS=ON ${ARGN})
+endfunction()
+
+function(consumer name)
+    set(dir ${WORK_DIR}/${name})
+    configure_consumer(${dir} ${ARGN})
     run(${CMAKE_COMMAND} --build ${dir} --config ${BUILD_TYPE})
     find_program(program consumer PATHS ${dir} ${dir}/${BUILD_TYPE} NO_DEFAULT_PATH
         NO_CACHE REQUIRED)
-    run(${program})
-    if(NOT out STREQUAL " 3.141592653589793238\n")
-        message(FATAL_ERROR "${name} consumer printed \"${out}\"")
-    endif()
+    check_output(${program} ${name})
 endfunction()
 
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --config ${BUILD_TYPE})
-foreach(file include/real10/number/real.h include/real10/check/constants.h)
+foreach(file include/real10/number/real.h include/real10/number/version.h
+        include/real10/check/constants.h ${LIBDIR}/pkgconfig/real10.pc
+        ${LIBDIR}/cmake/real10/real10ConfigVersion.cmake)
     if(NOT EXISTS ${prefix}/${file})
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
 
+# find_package(real10 0.1) and a version the package must refuse.
 consumer(installed -DCMAKE_PREFIX_PATH=${prefix})
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/consumer
+    -B ${WORK_DIR}/too_new -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
+    -DCMAKE_PREFIX_PATH=${prefix} -DREAL10_WANTED_VERSION=${VERSION}.1
+    -DCMAKE_FIND_PACKAGE_NO_PACKAGE_REGISTRY=ON
+    RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+if(rc STREQUAL "0")
+    message(FATAL_ERROR "find_package(real10 ${VERSION}.1) accepted version ${VERSION}")
+endif()
+
+# g++ app.cpp $(pkg-config --cflags --libs real10), with the same strict warnings.
+set(ENV{PKG_CONFIG_PATH} ${prefix}/${LIBDIR}/pkgconfig)
+run(${PKG_CONFIG} --modversion real10)
+if(NOT out STREQUAL "${VERSION}\n")
+    message(FATAL_ERROR "pkg-config --modversion real10 gave \"${out}\"")
+endif()
+run(${PKG_CONFIG} --cflags --libs real10)
+separate_arguments(pc_flags UNIX_COMMAND "${out}")
+separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS} ${LINKER_FLAGS}")
+set(app ${WORK_DIR}/pkg-config/consumer)
+file(MAKE_DIRECTORY ${WORK_DIR}/pkg-config)
+run(${CXX_COMPILER} ${cxx_flags} -Wall -Wextra -Wold-style-cast -Wconversion -Wsign-conversion
+    -Werror ${SOURCE_DIR}/tests/consumer/main.cpp ${pc_flags} -o ${app})
+check_output(${app} pkg-config)
+
+# add_subdirectory: only the library, no install rules, headers as system headers.
 consumer(subdirectory -DREAL10_SOURCE_DIR=${SOURCE_DIR})
+set(sub ${WORK_DIR}/subdirectory)
+foreach(path real10/constcheck real10/tests real10/real10.pc)
+    if(EXISTS ${sub}/${path})
+        message(FATAL_ERROR "the subproject built ${path}")
+    endif()
+endforeach()
+file(READ ${sub}/compile_commands.json commands)
+if(NOT commands MATCHES "-isystem ${SOURCE_DIR}[ \"]")
+    message(FATAL_ERROR "real10's headers do not reach the consumer as system headers")
+endif()
+run(${CMAKE_COMMAND} --install ${sub} --prefix ${WORK_DIR}/subdirectory_prefix)
+if(EXISTS ${WORK_DIR}/subdirectory_prefix)
+    message(FATAL_ERROR "the subproject installed files")
+endif()

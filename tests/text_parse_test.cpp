@@ -21,51 +21,67 @@ Real negated(Real x) {
     return x;
 }
 
+// Each case: the text, its value, and how many characters real_parse consumes (the end
+// pointer's offset): the mantissa with its point when it has a digit, the exponent only with
+// digits, nothing at all without a mantissa digit.
 TEST_F(Parse, ScanningRules) {
     const Real zero{};
     const Real tenth_power5 = product(c_pow10[11], product(c_pow10[13], c_one));
     const struct {
         const char* text;
         Real value;
+        size_t consumed;
     } cases[] = {
-        {"", zero},
-        {"  12", from_u32(12)},
-        {"+ -3", from_i16(-3)},
-        {"12.5", R("00 00 00 00 00 00 00 C8 01 40")},
-        {".5", c_round[0]},
-        {"5.", from_u32(5)},
-        {"-.5", negated(c_round[0])},
-        {"0.1", c_tenth},
-        {"007", from_u32(7)},
-        {"1e5", from_u32(100000)},
-        {"1E5", from_u32(100000)},
-        {"1+5", from_u32(100000)},
-        {"1ee5", from_u32(100000)},
-        {"1e+5", from_u32(100000)},
-        {"2+4", from_u32(20000)},
-        {"1e-5", tenth_power5},
-        {"1-5", tenth_power5},
-        {"1e+-5", tenth_power5},
-        {"1 e5", from_u32(1)},
-        {"12x", from_u32(12)},
-        {"1.2.3", parsed("1.2")},
-        {"1.e3", from_u32(1000)},
-        {".e3", zero},
-        {"e5", zero},
-        {"--5", zero},
-        {"-+5", zero},
-        {"+-5", from_i16(-5)},
-        {"-0", zero},
-        {"1e", from_u32(1)},
-        {"1e-", from_u32(1)},
-        {"1e--5", from_u32(1)},
-        {"1e65537", from_u32(10)},
-        {"1e65536", from_u32(1)},
-        {"1e-9865", zero},
-        {"-1.5-3", negated(product(c_pow10[12], product(c_pow10[13], nearest("1.5"))))},
+        {"", zero, 0},
+        {"abc", zero, 0},
+        {"-", zero, 0},
+        {".", zero, 0},
+        {"  +", zero, 0},
+        {"  12", from_u32(12), 4},
+        {"+ -3", from_i16(-3), 4},
+        {"12.5", R("00 00 00 00 00 00 00 C8 01 40"), 4},
+        {"12.5xyz", R("00 00 00 00 00 00 00 C8 01 40"), 4},
+        {".5", c_round[0], 2},
+        {"5.", from_u32(5), 2},
+        {"5.x", from_u32(5), 2},
+        {"-.5", negated(c_round[0]), 3},
+        {"0.1", c_tenth, 3},
+        {"007", from_u32(7), 3},
+        {"1e5", from_u32(100000), 3},
+        {"1e5x", from_u32(100000), 3},
+        {"1E5", from_u32(100000), 3},
+        {"1+5", from_u32(100000), 3},
+        {"1+2", from_u32(100), 3},
+        {"1ee5", from_u32(100000), 4},
+        {"1e+5", from_u32(100000), 4},
+        {"2+4", from_u32(20000), 3},
+        {"1e-5", tenth_power5, 4},
+        {"1-5", tenth_power5, 3},
+        {"1e+-5", tenth_power5, 5},
+        {"1 e5", from_u32(1), 1},
+        {"12x", from_u32(12), 2},
+        {"1.2.3", parsed("1.2"), 3},
+        {"1.e3", from_u32(1000), 4},
+        {".e3", zero, 0},
+        {"e5", zero, 0},
+        {"--5", zero, 0},
+        {"-+5", zero, 0},
+        {"+-5", from_i16(-5), 3},
+        {"-0", zero, 2},
+        {"1e", from_u32(1), 1},
+        {"1e+", from_u32(1), 1},
+        {"1e-", from_u32(1), 1},
+        {"1e--5", from_u32(1), 1},
+        {"1e65537", from_u32(10), 7},
+        {"1e65536", from_u32(1), 7},
+        {"1e-9865", zero, 7},
+        {"-1.5-3", negated(product(c_pow10[12], product(c_pow10[13], nearest("1.5")))), 6},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(parsed(c.text), c.value) << '"' << c.text << '"';
+        Real x;
+        const char* end = real_parse(c.text, &x);
+        EXPECT_EQ(x, c.value) << '"' << c.text << '"';
+        EXPECT_EQ(end, c.text + c.consumed) << '"' << c.text << '"';
         EXPECT_EQ(g_error, 0) << '"' << c.text << '"';
     }
 }

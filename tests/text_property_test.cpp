@@ -177,7 +177,7 @@ TEST_F(Properties, DisplayTextReadsBack) {
         mpfr_pow_si(unit, unit, exponent - decimals, MPFR_RNDN);
 
         Real read;
-        real_parse(g_display, &read);
+        ASSERT_EQ(real_parse(g_display, &read), g_display + 21) << '"' << g_display << '"';
         to_mpfr(x, value);
         to_mpfr(read, back);
         if (real_is_zero(&x)) mpfr_set_zero(value, 1);

@@ -17,17 +17,35 @@ extern uint8_t g_eng;
 /* The display text: positions 0..20, right-aligned, and NUL at position 21. */
 extern char g_display[22];
 
-/* Converts NUL-terminated decimal text into result. Reads an optional sign, digits with an
- * optional point, and an exponent after "e", "E", "+" or "-" (display notation "1.5-3").
- * Parsing stops at the first character that does not fit; nothing is reported. Needs the
- * working constants. */
-void real_parse(const char* text, Real* result);
+/* Converts NUL-terminated decimal text into result and returns a pointer to the first
+ * character it did not consume, as strtod's end pointer does; a caller may ignore it.
+ *
+ * Accepted, in this order: any run of spaces and "+"; one optional "-"; digits with an
+ * optional point ("12", "12.5", ".5", "5."); then an exponent: any run of "e", "E" and "+",
+ * one optional "-", and digits. The exponent needs no letter, so display notation reads
+ * back: "1.5-3" is 1.5e-3 and "1+2" is 100. The exponent counts modulo 65536 ("1e65536"
+ * gives 1, "1e65537" gives 10). Nothing is ever reported for malformed text: the number ends
+ * at the first character that does not fit, and too large a value is the largest magnitude
+ * with the range error.
+ *
+ * The end pointer: after the mantissa, its point included, when the mantissa has a digit
+ * ("12.5xyz" gives "xyz", "5." gives ""); after the exponent digits when there are any
+ * ("1e5x" gives "x"), otherwise the exponent part is not consumed ("1e" and "1e+" give "e");
+ * the text itself when the mantissa has no digit ("abc", "", "-", ".", "+ e5"; the result is
+ * then zero).
+ *
+ * Needs the working constants (init_working_constants); without them the range error is
+ * set, result is zero and the text itself is returned. */
+const char* real_parse(const char* text, Real* result);
 
 /* x nonzero with its sign clear: x becomes x * 10^-d, at least 1 and normally below 10;
- * returns d. Needs c_log2 and the working constants. */
+ * returns d. Needs c_log2 and the working constants (init_constants); without c_log2 the
+ * range error is set, x is left unchanged and 0 is returned. */
 int16_t real_decimal_scale(Real* x);
 
-/* Writes the display text of x into g_display under the display settings. */
+/* Writes the display text of x into g_display under the display settings. Needs c_log2 and
+ * the working constants (init_constants); without c_log2 the range error is set and
+ * g_display holds the display of zero, "                    0". */
 void real_format(const Real* x);
 
 #endif

@@ -4,10 +4,13 @@
  * unbiased binary exponent, is floor(log10 x) or one more. x is multiplied by 10^-d bit by bit
  * from the power-of-ten table (n <= 9864, 14 bits); a result below 1 takes one more factor 10.
  * x is not compared with 10 afterwards: the table's rounding may leave it at 10 or just above,
- * which the formatter's rounding carry absorbs. */
+ * which the formatter's rounding carry absorbs. At most 14 bits of n are applied, so a garbage
+ * c_log2 cannot reach past the table; with c_log2 not filled yet the range error is set, x is
+ * left unchanged and d is 0. */
 #include "text/decimal.h"
 
 int16_t real_decimal_scale(Real* x) {
+    if (real_unfilled(&c_log2)) return 0;
     uint16_t e = real_exponent(x);
     Real bias, l;
     real_from_int16(-32768, &bias);
@@ -23,7 +26,7 @@ int16_t real_decimal_scale(Real* x) {
 
     int k = 14;
     int step = below_one ? 1 : -1;
-    for (; n; n >>= 1) {
+    for (uint8_t bit = 0; n && bit < 14; bit++, n >>= 1) { /* k stays within 0..28 */
         k += step;
         if (n & 1) real_mul(&c_pow10[k], x, x);
     }

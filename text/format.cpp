@@ -13,7 +13,8 @@
  * g_fix 0..127 fixes the decimals; every other value is floating display. A value whose
  * first digit lies beyond the fixed decimals shows as zeros, unrounded. Every Real, zero with
  * stray bits and the largest magnitude included, gives 21 characters and a NUL. The digits
- * are those of the library's arithmetic, last digit included. */
+ * are those of the library's arithmetic, last digit included. With c_log2 not filled yet
+ * the range error is set and g_display holds the display of zero, "                    0". */
 #include "text/decimal.h"
 
 #include <string.h>
@@ -43,6 +44,7 @@ static void to_engineering(Layout* s) {
     real_mul(&three, &w, &w);
     real_sub(&t, &w, &w);
     uint8_t m = (uint8_t)real_to_uint16(&w); /* 0, 1 or 2 */
+    if (m > 2) m = 2;                        /* only with garbage in c_minus_one */
 
     s->d = (int16_t)(s->d - m);
     s->int_digits = (uint8_t)(m + 1);
@@ -158,6 +160,7 @@ void real_format(const Real* x) {
     memset(g_display, ' ', 20);
     g_display[20] = '0';
     g_display[21] = 0;
+    if (real_unfilled(&c_log2)) return;
 
     Layout s = {};
     real_copy(x, &s.v);

@@ -10,7 +10,11 @@
  *
  * Every step rounds as real_mul and real_add do, so digits beyond 64 bits are absorbed by
  * rounding and an oversized mantissa saturates. The text ends at the first character that
- * does not fit; nothing is reported. */
+ * does not fit; nothing is reported, but the end is returned: after the mantissa (its point
+ * included) when it has a digit, after the exponent digits when there are any, and the text
+ * itself when the mantissa has no digit (the value is then zero whatever follows). With the
+ * power-of-ten table not filled yet the range error is set, the result is zero and nothing
+ * is consumed. */
 #include "text/decimal.h"
 
 #include <string.h>
@@ -20,6 +24,11 @@ static char next_char(const char** p) {
     char ch = **p;
     if (ch) (*p)++;
     return ch;
+}
+
+/* Where ch, the character last read from p, stands in the text. */
+static const char* place_of(char ch, const char* p) {
+    return ch ? p - 1 : p;
 }
 
 static bool is_digit(char ch) {
@@ -52,11 +61,16 @@ static void scale_by_pow10(uint16_t exponent, bool negative, Real* x) {
     real_set_range_error();
 }
 
-void real_parse(const char* text, Real* result) {
+const char* real_parse(const char* text, Real* result) {
     const char* p = text;
     Real x, weight;
     memset(&x, 0, sizeof x);
+    if (real_unfilled(&c_pow10[0])) { /* the last entry filled */
+        real_copy(&x, result);
+        return text;
+    }
     real_copy(&c_one, &weight);
+    bool digits = false;
 
     char ch = next_char(&p);
     while (ch == ' ' || ch == '+') ch = next_char(&p);
@@ -67,22 +81,28 @@ void real_parse(const char* text, Real* result) {
         for (; is_digit(ch); ch = next_char(&p)) {
             real_mul(&c_ten, &x, &x);
             add_digit(ch, 0, &x);
+            digits = true;
         }
     }
     if (ch == '.') {
         for (ch = next_char(&p); is_digit(ch); ch = next_char(&p)) {
             real_mul(&c_tenth, &weight, &weight);
             add_digit(ch, &weight, &x);
+            digits = true;
         }
     }
     if (negative) real_neg(&x); /* a zero keeps its sign clear */
+    const char* end = digits ? place_of(ch, p) : text;
 
     while (ch == 'e' || ch == 'E' || ch == '+') ch = next_char(&p);
     bool exp_negative = ch == '-';
     if (exp_negative) ch = next_char(&p);
     uint16_t exponent = 0;
+    bool exp_digits = is_digit(ch);
     for (; is_digit(ch); ch = next_char(&p)) exponent = (uint16_t)(exponent * 10 + (ch - '0'));
+    if (digits && exp_digits) end = place_of(ch, p);
 
     scale_by_pow10(exponent, exp_negative, &x);
     real_copy(&x, result);
+    return end;
 }

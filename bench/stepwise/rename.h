@@ -33,6 +33,7 @@
 #define real_cmp sw_real_cmp
 #define real_trunc sw_real_trunc
 #define real_floor sw_real_floor
+#define real_unfilled sw_real_unfilled
 #define c_pow10 sw_c_pow10
 #define c_round sw_c_round
 #define c_minus_one sw_c_minus_one

@@ -1,9 +1,16 @@
 // Uses the library as a client would: working constants and an addition, then the whole
-// constant table and the display text of pi. Prints that text; exits with 1 on a wrong sum.
+// constant table and the display text of pi. Includes every public header. Prints that text
+// and the version; exits with 1 on a wrong sum.
 #include <stdio.h>
 #include <string.h>
 
 #include "check/constants.h"
+#include "check/report.h"
+#include "functions/elementary.h"
+#include "number/real.h"
+#include "number/significand.h"
+#include "number/version.h"
+#include "text/decimal.h"
 
 int main() {
     init_working_constants();
@@ -16,5 +23,7 @@ int main() {
     g_fix = 0xFF;
     real_format(&c_pi);
     printf("%s\n", g_display);
+    printf("real10 %s %d.%d.%d\n", REAL10_VERSION, REAL10_VERSION_MAJOR, REAL10_VERSION_MINOR,
+           REAL10_VERSION_PATCH);
     return 0;
 }

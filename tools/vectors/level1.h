@@ -1,0 +1,76 @@
+// Pieces shared by the level 1 generators: the emitter that writes each case with g_error
+// 0 and 2 before it, and the operand lists several operations draw on.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "generation.h"
+
+struct Emitter {
+    const Operation& op;
+    const Emit& emit;
+
+    void reals(const Real& a, const Real& b = Real{}) {
+        Case c;
+        c.op = &op;
+        c.real[0] = a;
+        c.real[1] = b;
+        both(c);
+    }
+
+    void integers(int64_t a, int64_t b = 0, int64_t c3 = 0) {
+        Case c;
+        c.op = &op;
+        c.integer[0] = a;
+        c.integer[1] = b;
+        c.integer[2] = c3;
+        both(c);
+    }
+
+    void text(const std::string& t) {
+        Case c;
+        c.op = &op;
+        c.text = t;
+        both(c);
+    }
+
+    void both(Case& c) {
+        c.e0 = 0;
+        emit(c);
+        c.e0 = 2;
+        emit(c);
+    }
+};
+
+bool is(const Operation& op, const char* name);
+
+// v followed by the zeros of patterns.h.
+std::vector<Real> with_zeros(std::vector<Real> v);
+
+// Appends x and -x.
+void add_signed(std::vector<Real>& v, const Real& x);
+
+// Appends the value of each text and its negative.
+void add_texts(std::vector<Real>& v, std::initializer_list<const char*> texts);
+
+// Appends x moved by -reach .. reach units in the last place, each with both signs.
+void add_neighbours(std::vector<Real>& v, const Real& x, int reach);
+
+// The boundary grid with the exponents where the integer part changes, zeros, and integers
+// near the conversion limits with halves and near-integers.
+std::vector<Real> one_operand_grid();
+
+// A smaller grid for the costlier functions and format: every boundary exponent with 1.0,
+// one unit above, all ones, alternating bits and 1.5.
+std::vector<Real> function_grid();
+
+// The largest magnitude and the smallest positive value, each with both signs.
+void add_extremes(std::vector<Real>& v);
+
+// ln, exp, sqrt, asin: the grid and each function's branch points.
+void level1_function(Emitter& out);
+void level1_decimal_scale(Emitter& out);
+void level1_parse(Emitter& out);
+void level1_format(Emitter& out);

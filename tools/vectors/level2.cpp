@@ -1,0 +1,216 @@
+// Level 2: weighted random cases. Operands mix the boundary exponents and significands with
+// their near neighbours and with random bytes; two-operand cases often put the second operand
+// within a few dozen binary places of the first, where the adder's alignment and rounding
+// act. The functions draw mostly from their domains (ln positive, exp within its bounds,
+// asin below 1 and around 0.75), format every display setting, parse number-like texts with
+// stray characters, long digit strings and huge exponents.
+#include <string>
+
+#include "check/constants.h"
+#include "generation.h"
+#include "patterns.h"
+
+namespace {
+
+struct Draw {
+    Random& r;
+    std::vector<int64_t> boundary_ints; /* of the operation's integer argument */
+
+    uint16_t exponent() {
+        uint64_t w = r.below(100);
+        std::span<const uint16_t> b = boundary_exponents();
+        if (w < 30) return b[r.below(b.size())];
+        if (w < 45) {
+            int64_t e = b[r.below(b.size())];
+            return clamp(e + static_cast<int64_t>(r.below(9)) - 4);
+        }
+        if (w < 85) return static_cast<uint16_t>(0x8000 + r.below(257) - 128);
+        return static_cast<uint16_t>(1 + r.below(0xFFFF));
+    }
+
+    static uint16_t clamp(int64_t e) {
+        return static_cast<uint16_t>(e < 1 ? 1 : e > 0xFFFF ? 0xFFFF : e);
+    }
+
+    uint64_t significand() {
+        uint64_t w = r.below(100);
+        std::span<const uint64_t> b = boundary_significands();
+        if (w < 35) return b[r.below(b.size())];
+        if (w < 55) {
+            uint64_t s = b[r.below(b.size())];
+            for (uint64_t n = 1 + r.below(3); n > 0; n--) s ^= uint64_t{1} << r.below(63);
+            return s;
+        }
+        if (w < 70) { /* a run of ones */
+            unsigned lo = static_cast<unsigned>(r.below(63)),
+                     len = static_cast<unsigned>(1 + r.below(63 - lo));
+            return kHidden | ((uint64_t{1} << len) - 1) << lo;
+        }
+        return kHidden | r.next();
+    }
+
+    Real real() {
+        uint64_t w = r.below(100);
+        if (w < 8) {
+            Real x = random_bytes();
+            if (w < 4) { /* zero with stray bits */
+                x.b[7] &= 0x7F;
+                x.b[8] = 0;
+                x.b[9] &= 0x80;
+            }
+            return x;
+        }
+        uint16_t e = exponent();
+        return with_exponent(e);
+    }
+
+    // A random sign and significand under exponent e. Every draw is a statement of its own:
+    // the order in which function arguments are evaluated differs between compilers.
+    Real with_exponent(uint16_t e) {
+        bool negative = r.chance(50);
+        uint64_t s = significand();
+        return make_real(negative, e, s);
+    }
+
+    Real random_bytes() {
+        Real x;
+        uint64_t lo = r.next(), hi = r.next();
+        for (int i = 0; i < 8; i++) x.b[i] = static_cast<uint8_t>(lo >> (8 * i));
+        x.b[8] = static_cast<uint8_t>(hi);
+        x.b[9] = static_cast<uint8_t>(hi >> 8);
+        return x;
+    }
+
+    // An operand within 70 binary places of a.
+    Real near(const Real& a) {
+        int64_t d = static_cast<int64_t>(r.below(141)) - 70;
+        return with_exponent(clamp(exponent_of(a) + d));
+    }
+
+    // Within `units` units in the last place of x, either way.
+    Real around(const Real& x, uint64_t units) {
+        return nudge(x, static_cast<int64_t>(r.below(2 * units + 1)) - static_cast<int64_t>(units));
+    }
+
+    uint8_t error_state() {
+        uint64_t w = r.below(10);
+        return static_cast<uint8_t>(w < 8 ? 0 : w - 7);
+    }
+
+    int64_t integer(const FieldSpec& f) {
+        if (r.chance(50)) return boundary_ints[r.below(boundary_ints.size())];
+        return f.min + static_cast<int64_t>(r.below(static_cast<uint64_t>(f.max - f.min) + 1));
+    }
+
+    std::string digits(uint64_t n) {
+        std::string s;
+        for (; n > 0; n--) s += static_cast<char>('0' + r.below(10));
+        return s;
+    }
+
+    std::string text() {
+        std::string t;
+        if (r.chance(5)) {
+            t = digits(100 + r.below(2900));
+            if (r.chance(50)) { /* a point somewhere inside */
+                std::string tail = t.substr(r.below(t.size()));
+                t.resize(t.size() - tail.size());
+                t += '.';
+                t += tail;
+            }
+            return t;
+        }
+        for (uint64_t n = r.chance(20) ? 1 + r.below(4) : 0; n > 0; n--)
+            t += r.chance(50) ? ' ' : '+';
+        if (r.chance(30)) t += '-';
+        t += digits(r.chance(10) ? 0 : r.below(25));
+        if (r.chance(50)) {
+            t += '.';
+            t += digits(r.below(25));
+        }
+        if (r.chance(50)) {
+            static const char* const markers[] = {"e",  "E",  "+",  "-",  "e-",
+                                                  "e+", "E-", "ee", "e+-"};
+            t += r.pick(markers);
+            t += digits(r.below(6));
+        }
+        if (r.chance(15)) {
+            uint64_t at = r.below(t.size() + 1);
+            t.insert(at, 1, static_cast<char>(1 + r.below(255)));
+        }
+        return t;
+    }
+};
+
+Case draw_case(const Operation& op, Draw& d) {
+    Case c;
+    c.op = &op;
+    c.e0 = d.error_state();
+    std::string name = op.name;
+    Random& r = d.r;
+    if (name == "add" || name == "sub" || name == "mul" || name == "div" || name == "cmp") {
+        c.real[0] = d.real();
+        uint64_t w = r.below(100);
+        c.real[1] = w < 45   ? d.near(c.real[0])
+                    : w < 55 ? d.around(negated(c.real[0]), 2)
+                             : d.real();
+        if (r.chance(50)) std::swap(c.real[0], c.real[1]);
+    } else if (name.starts_with("from_")) {
+        c.integer[0] = d.integer(op.args[0]);
+    } else if (name == "ln") {
+        c.real[0] = d.real();
+        if (r.chance(75)) real_abs(&c.real[0]);
+    } else if (name == "exp") {
+        uint64_t w = r.below(100);
+        if (w < 50)
+            c.real[0] = d.with_exponent(static_cast<uint16_t>(0x7FC0 + r.below(0x4F)));
+        else if (w < 70)
+            c.real[0] = d.around(r.chance(50) ? c_exp_max : c_exp_min, 1 << 16);
+        else
+            c.real[0] = d.real();
+    } else if (name == "asin") {
+        uint64_t w = r.below(100);
+        if (w < 50)
+            c.real[0] = d.with_exponent(static_cast<uint16_t>(0x7FC0 + r.below(0x40)));
+        else if (w < 70)
+            c.real[0] = d.around(c_three_quarters, uint64_t{1} << 40);
+        else if (w < 80)
+            c.real[0] = d.around(c_one, 1 << 20);
+        else
+            c.real[0] = d.real();
+        if (r.chance(50)) real_neg(&c.real[0]);
+    } else if (name == "parse") {
+        c.text = d.text();
+    } else if (name == "format") {
+        c.real[0] = r.chance(60) ? d.real() : parsed(d.text().c_str());
+        uint64_t w = r.below(100);
+        c.integer[0] = w < 40   ? 255
+                       : w < 85 ? static_cast<int64_t>(r.below(21))
+                                : static_cast<int64_t>(r.below(128));
+        c.integer[1] = r.chance(25) ? static_cast<int64_t>(1 + r.below(255)) : 0;
+        c.integer[2] = r.chance(25) ? static_cast<int64_t>(1 + r.below(255)) : 0;
+    } else if (name == "decimal_scale") {
+        c.real[0] = d.real();
+        if (real_is_zero(&c.real[0])) c.real[0] = d.with_exponent(d.exponent());
+        real_abs(&c.real[0]);
+    } else if (name == "sqrt") {
+        c.real[0] = d.real();
+    } else { /* trunc floor neg double halve to_uint16 to_int16 */
+        c.real[0] = d.real();
+        if (r.chance(50)) {
+            std::span<const uint16_t> e = integer_exponents();
+            int64_t base = e[r.below(e.size())];
+            c.real[0] = d.with_exponent(Draw::clamp(base + static_cast<int64_t>(r.below(5)) - 2));
+        }
+    }
+    return c;
+}
+
+} // namespace
+
+void level2_cases(const Operation& op, uint64_t count, Random& random, const Emit& emit) {
+    Draw d{random, {}};
+    if (std::string(op.name).starts_with("from_"))
+        d.boundary_ints = boundary_integers(op.args[0].min, op.args[0].max);
+    for (uint64_t i = 0; i < count; i++) emit(draw_case(op, d));
+}

@@ -1,0 +1,169 @@
+// Operation table. Each entry names the operation, lists its argument and result fields and
+// runs one case through the library: operands are copied, in-place operations work on the
+// copy, real_sqrt and real_asin on g_x, real_format under the case's display settings.
+#include "operations.h"
+
+#include <cstring>
+
+#include "check/constants.h"
+
+namespace {
+
+constexpr FieldSpec kReal{Field::real};
+constexpr FieldSpec kPositive{Field::positive_real};
+constexpr FieldSpec kByte{Field::integer, 0, 255};
+constexpr FieldSpec kU16{Field::integer, 0, 65535};
+constexpr FieldSpec kI16{Field::integer, -32768, 32767};
+constexpr FieldSpec kU32{Field::integer, 0, 4294967295};
+constexpr FieldSpec kSign{Field::integer, -1, 1};
+constexpr FieldSpec kFix{Field::fix};
+constexpr FieldSpec kText{Field::text};
+constexpr FieldSpec kDisplay{Field::display};
+
+constexpr FieldSpec kOneReal[] = {kReal};
+constexpr FieldSpec kTwoReals[] = {kReal, kReal};
+constexpr FieldSpec kPositiveReal[] = {kPositive};
+constexpr FieldSpec kByteArg[] = {kByte};
+constexpr FieldSpec kU16Arg[] = {kU16};
+constexpr FieldSpec kI16Arg[] = {kI16};
+constexpr FieldSpec kU32Arg[] = {kU32};
+constexpr FieldSpec kSignResult[] = {kSign};
+constexpr FieldSpec kTextArg[] = {kText};
+constexpr FieldSpec kFormatArgs[] = {kReal, kFix, kByte, kByte};
+constexpr FieldSpec kDisplayResult[] = {kDisplay};
+constexpr FieldSpec kScaleResults[] = {kReal, kI16};
+
+using Binary = void (*)(const Real*, const Real*, Real*);
+using InPlace = void (*)(Real*);
+using OnGx = void (*)();
+
+template <Binary f> void binary(const Case& c, Outcome& o) {
+    f(&c.real[0], &c.real[1], &o.real);
+}
+
+template <InPlace f> void in_place(const Case& c, Outcome& o) {
+    o.real = c.real[0];
+    f(&o.real);
+}
+
+template <OnGx f> void on_gx(const Case& c, Outcome& o) {
+    g_x = c.real[0];
+    f();
+    o.real = g_x;
+}
+
+void cmp(const Case& c, Outcome& o) {
+    o.integer = real_cmp(&c.real[0], &c.real[1]);
+}
+
+void from_uint8(const Case& c, Outcome& o) {
+    real_from_uint8(static_cast<uint8_t>(c.integer[0]), &o.real);
+}
+
+void from_uint16(const Case& c, Outcome& o) {
+    real_from_uint16(static_cast<uint16_t>(c.integer[0]), &o.real);
+}
+
+void from_int16(const Case& c, Outcome& o) {
+    real_from_int16(static_cast<int16_t>(c.integer[0]), &o.real);
+}
+
+void from_uint32(const Case& c, Outcome& o) {
+    real_from_uint32(static_cast<uint32_t>(c.integer[0]), &o.real);
+}
+
+void to_uint16(const Case& c, Outcome& o) {
+    o.integer = real_to_uint16(&c.real[0]);
+}
+
+void to_int16(const Case& c, Outcome& o) {
+    o.integer = real_to_int16(&c.real[0]);
+}
+
+void parse(const Case& c, Outcome& o) {
+    real_parse(c.text.c_str(), &o.real);
+}
+
+void format(const Case& c, Outcome& o) {
+    g_fix = static_cast<uint8_t>(c.integer[0]);
+    g_ee = static_cast<uint8_t>(c.integer[1]);
+    g_eng = static_cast<uint8_t>(c.integer[2]);
+    real_format(&c.real[0]);
+    std::memcpy(o.display, g_display, sizeof o.display);
+}
+
+void decimal_scale(const Case& c, Outcome& o) {
+    o.real = c.real[0];
+    o.integer = real_decimal_scale(&o.real);
+}
+
+constexpr Operation kOperations[] = {
+    {"add", kTwoReals, kOneReal, binary<real_add>},
+    {"sub", kTwoReals, kOneReal, binary<real_sub>},
+    {"mul", kTwoReals, kOneReal, binary<real_mul>},
+    {"div", kTwoReals, kOneReal, binary<real_div>},
+    {"cmp", kTwoReals, kSignResult, cmp},
+    {"trunc", kOneReal, kOneReal, in_place<real_trunc>},
+    {"floor", kOneReal, kOneReal, in_place<real_floor>},
+    {"neg", kOneReal, kOneReal, in_place<real_neg>},
+    {"double", kOneReal, kOneReal, in_place<real_double>},
+    {"halve", kOneReal, kOneReal, in_place<real_halve>},
+    {"from_uint8", kByteArg, kOneReal, from_uint8},
+    {"from_uint16", kU16Arg, kOneReal, from_uint16},
+    {"from_int16", kI16Arg, kOneReal, from_int16},
+    {"from_uint32", kU32Arg, kOneReal, from_uint32},
+    {"to_uint16", kOneReal, kU16Arg, to_uint16},
+    {"to_int16", kOneReal, kI16Arg, to_int16},
+    {"ln", kOneReal, kOneReal, in_place<real_ln>},
+    {"exp", kOneReal, kOneReal, in_place<real_exp>},
+    {"sqrt", kOneReal, kOneReal, on_gx<real_sqrt>},
+    {"asin", kOneReal, kOneReal, on_gx<real_asin>},
+    {"parse", kTextArg, kOneReal, parse},
+    {"format", kFormatArgs, kDisplayResult, format},
+    {"decimal_scale", kPositiveReal, kScaleResults, decimal_scale},
+};
+
+} // namespace
+
+std::span<const Operation> operations() {
+    return kOperations;
+}
+
+const Operation* find_operation(std::string_view name) {
+    for (const Operation& op : kOperations)
+        if (name == op.name) return &op;
+    return nullptr;
+}
+
+Outcome run_case(const Case& c) {
+    Outcome o;
+    g_error = c.e0;
+    c.op->run(c, o);
+    o.e1 = g_error;
+    return o;
+}
+
+bool same_outcome(const Operation& op, const Outcome& a, const Outcome& b) {
+    if (a.e1 != b.e1) return false;
+    for (const FieldSpec& f : op.results) {
+        switch (f.kind) {
+        case Field::display:
+            if (std::memcmp(a.display, b.display, 21) != 0) return false;
+            break;
+        case Field::integer:
+            if (a.integer != b.integer) return false;
+            break;
+        default:
+            if (std::memcmp(a.real.b, b.real.b, 10) != 0) return false;
+        }
+    }
+    return true;
+}
+
+void prepare_library() {
+    static bool done = false;
+    if (done) return;
+    init_constants();
+    g_error = 0;
+    done = true;
+}
