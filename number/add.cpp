@@ -1,27 +1,44 @@
-/* Addition and subtraction.
+/* Addition and subtraction on unpacked significands.
  *
- * Each significand is held as a 71-bit two's-complement number: a signed integer byte above
- * the 63 fraction bits. The operand with the smaller exponent is shifted onto the larger one's
- * grid; the last bit shifted out (the guard bit) enters the sum as the carry, so the addend is
- * rounded halfway toward plus infinity before the sum is formed. No sticky bit is kept.
+ * Both significands are unpacked to eight bytes. The one with the smaller exponent is shifted
+ * right by the exponent difference d as it is added: a whole-byte offset plus a bit shift,
+ * each of its bytes made from two byte products by 2^(8 - bits). Its first dropped bit (the
+ * guard bit, read directly from its byte) rounds the addend onto the larger operand's grid,
+ * halfway toward plus infinity: a positive addend rounds a half up, a negative one rounds it
+ * toward zero (up only when a bit below the guard is set). No sticky bit enters the sum.
+ * The magnitudes are then added, or the smaller one subtracted from the larger; a carry out
+ * halves the sum once more, its dropped bit rounding away from zero; after cancellation the
+ * top nonzero byte, then its top bit, fixes the normalising shift.
  *
  * Special cases: b zero gives a byte copy of a, else a zero gives a byte copy of b; an addend
  * 64 or more places below the other leaves it unchanged. A carry out of the top exponent
  * saturates to the largest magnitude with the range error; underflow and exact cancellation
- * give ten zero bytes. */
+ * give ten zero bytes.
+ *
+ * Bounds: one pass over eight bytes that aligns and adds (or subtracts), at most one one-bit
+ * shift and increment, at most one normalising scan and one shift by whole bytes and bits. */
+#include "number/pack.h"
 #include "number/real.h"
 
 #include <string.h>
 
-/* Two's complement of the significand of x in place; returns its integer byte. */
-static int8_t to_signed(Real* x) {
-    if (!real_sign(x)) return 1;
-    return mant_negate(x) ? (int8_t)-1 : (int8_t)-2;
+/* m = m << k for k in 1..63, modulo 2^64. */
+static void shift_left(uint8_t* m, uint8_t k) {
+    uint8_t q = (uint8_t)(k >> 3);
+    uint8_t f = (uint8_t)(1 << (k & 7));
+    uint16_t p = mant_byte_product(m[7 - q], f);
+    for (uint8_t i = 7; i > q; i--) {
+        uint16_t next = mant_byte_product(m[i - q - 1], f);
+        m[i] = (uint8_t)((uint8_t)p | (next >> 8));
+        p = next;
+    }
+    m[q] = (uint8_t)p;
+    memset(m, 0, q);
 }
 
 void real_add(const Real* a, const Real* b, Real* result) {
-    uint16_t ea = real_exponent(a);
-    uint16_t eb = real_exponent(b);
+    uint16_t ea = exponent_of(a);
+    uint16_t eb = exponent_of(b);
     if (eb == 0) {
         real_copy(a, result);
         return;
@@ -31,62 +48,76 @@ void real_add(const Real* a, const Real* b, Real* result) {
         return;
     }
 
-    const Real* small = b;
-    const Real* large = a;
+    const Real* x = b;
+    const Real* y = a;
+    uint16_t ey = ea;
+    uint16_t dd = (uint16_t)(ea - eb);
     if (ea < eb) {
-        small = a;
-        large = b;
+        x = a;
+        y = b;
+        ey = eb;
+        dd = (uint16_t)(eb - ea);
     }
-    uint16_t ey = real_exponent(large);
-    uint16_t d = (uint16_t)(ey - real_exponent(small));
-    if (d > 63) {
-        real_copy(large, result);
+    if (dd > 63) {
+        real_copy(y, result);
         return;
     }
 
-    Real x, y;
-    real_copy(small, &x);
-    real_copy(large, &y);
-    int8_t xi = to_signed(&x);
-    int8_t yi = to_signed(&y);
+    uint8_t d = (uint8_t)dd;
+    uint8_t sx = x->b[9] >> 7;
+    uint8_t s = y->b[9] >> 7;
+    uint8_t px[17], my[8]; /* x's significand in px[1..8], between zero bytes */
+    px[0] = 0;
+    mant_unpack(x, px + 1);
+    memset(px + 9, 0, 8);
+    mant_unpack(y, my);
 
-    uint8_t g = 0;
-    for (uint16_t i = 0; i < d; i++) {
-        g = mant_shift_right(&x, (uint8_t)(xi & 1));
-        xi = (int8_t)(xi >> 1);
+    /* byte i of x >> d: high byte of px[i + o] * f, low byte of px[i + o + 1] * f */
+    uint8_t o = (uint8_t)((d + 7) >> 3);
+    uint8_t f = (uint8_t)(0x80 >> ((uint8_t)(d - 1) & 7));
+    uint16_t p = mant_byte_product(px[o], f);
+    uint8_t round = (uint8_t)p >> 7; /* the guard bit, bit d - 1 of x */
+    if (round && sx) {               /* a negative addend's half rounds toward zero */
+        uint8_t rest = (uint8_t)p & 0x7F;
+        for (uint8_t i = 1; i < o; i++) rest |= px[i];
+        if (rest == 0) round = 0;
     }
 
-    uint8_t carry = mant_add(&x, &y, g);
-    uint8_t s = (uint8_t)(xi + yi + carry);
-    uint8_t negative = s >> 7;
-    if (negative) s = (uint8_t)((uint8_t)~s + mant_negate(&x));
-
-    uint16_t e = ey;
-    if (s >= 2) { /* carry out of the significand */
-        uint8_t r = mant_shift_right(&x, s & 1);
-        s = 1;
-        if (ey == 0xFFFF) {
-            real_set_range_error();
-            real_set_max(result);
-            result->b[9] |= (uint8_t)(negative << 7);
-            return;
+    uint8_t* sum = my;
+    uint8_t top = 0;
+    if (sx != s && d == 0 && mant_bytes_less(my, px + 1)) {
+        sum = px + 1;
+        mant_bytes_sub(sum, my, 0);
+        s = sx;
+    } else { /* y + (x >> d) + round, or y + ~(x >> d) + 1 - round */
+        uint8_t flip = sx != s ? 0xFF : 0;
+        unsigned c = round ^ (flip & 1);
+        for (uint8_t i = 0; i < 8; i++) {
+            uint16_t next = mant_byte_product(px[i + o + 1], f);
+            uint8_t xb = (uint8_t)(((p >> 8) | next) ^ flip);
+            p = next;
+            c += (unsigned)(my[i] + xb);
+            my[i] = (uint8_t)c;
+            c >>= 8;
         }
+        top = (uint8_t)(c & ~flip);
+    }
+
+    int32_t e = ey;
+    if (top) { /* carry out of the significand */
+        if (mant_bytes_halve(sum, 1)) mant_bytes_increment(sum);
         e++;
-        if (r) mant_increment(&x);
+    } else if ((sum[7] & 0x80) == 0) {
+        uint8_t k = mant_bytes_leading_zeros(sum);
+        if (k == 64) { /* exact cancellation */
+            e = 0;
+        } else {
+            shift_left(sum, k);
+            e -= k;
+        }
     }
 
-    for (int i = 0; i < 63 && s == 0; i++) {
-        s = mant_shift_left(&x, 0);
-        if (--e == 0) break;
-    }
-    if (s == 0 || e == 0) { /* underflow or exact cancellation */
-        memset(result, 0, sizeof *result);
-        return;
-    }
-
-    real_set_exponent(&x, e);
-    x.b[9] = (uint8_t)((x.b[9] & 0x7F) | (negative << 7));
-    real_copy(&x, result);
+    real_pack(sum, e, s, result);
 }
 
 void real_sub(const Real* a, const Real* b, Real* result) {

@@ -1,23 +1,67 @@
-/* Division by bit-serial restoring division.
+/* Division by long division in base 256.
  *
- * The partial remainder is a's significand as a 71-bit two's-complement number (an integer
- * byte above the 63 fraction bits). 66 steps each subtract b's significand, restore it when
- * the remainder turns negative, and shift the quotient bit in: bits 1..64 into the result,
- * bits 65 and 66 into a separate byte. The significand ratio lies in (1/2, 2), so at most one
- * normalising shift follows; the next quotient bit then rounds, halfway away from zero. The
- * quotient never rounds up to 2.
+ * With both significands unpacked, a dividend below the divisor is first doubled (its top
+ * bit leaves the byte range and the exponent drops by one), so that 1 <= A/B < 2 and the
+ * quotient's integer bit is 1. The remainder R = A - B < B then gives the 64 bits below it,
+ * D = floor(R * 2^64 / B), as eight base-256 digits, top first.
+ *
+ * Each digit is first estimated as the top two bytes of 256 R over B's top byte t: 255 when
+ * the top byte of 256 R has reached t, else top * floor(0xFFFF / t) / 2^16 from two byte
+ * products (the reciprocal is taken once per call), which is the byte quotient or one less,
+ * fixed by one compare. The estimate is lowered while B's next byte shows it too large, at
+ * most twice; that test stays within 16 bits because the estimate is below 256. It is then
+ * at most one too high: 256 R - digit * B is formed with byte products, and a negative
+ * result adds B back and lowers the digit.
+ *
+ * When B's fraction bytes 0..6 are zero, B is t * 2^56 and a short division of 256 R by t
+ * gives all eight digits. The fraction is D / 2 rounded on D's low bit, halfway away from
+ * zero: the quotient rounded on its next bit. D is at most 2^64 - 2, so it never rounds to 2.
  *
  * Special cases: b zero sets the range error and gives the largest magnitude with the sign
  * clear, or 1.0 when a is zero too; a zero gives ten zero bytes. Overflow saturates to the
- * largest magnitude with the range error; underflow gives ten zero bytes. */
+ * largest magnitude with the range error; underflow gives ten zero bytes.
+ *
+ * Bounds: one 16-by-8 division per call, then eight digits, each with three estimate
+ * products, at most two correction products, eight row products and at most one add-back;
+ * a one-byte divisor takes eight 16-by-8 divisions instead. */
 #include "number/pack.h"
 #include "number/real.h"
 
 #include <string.h>
 
+/* Divides w[0..8] = 256 R (R below the 64-bit m, whose top bit is set) by m: returns the
+ * digit floor(w / m) and leaves the remainder in w[0..7]. v is floor(0xFFFF / m[7]) - 256. */
+static uint8_t next_digit(uint8_t* w, const uint8_t* m, uint8_t v) {
+    uint16_t top = (uint16_t)((uint16_t)w[8] << 8 | w[7]);
+    uint8_t q = 255;
+    uint16_t rest;
+    if (w[8] >= m[7]) { /* top / m[7] would exceed 255 */
+        rest = (uint16_t)(top - mant_byte_product(255, m[7]));
+    } else { /* top * (v + 256) / 2^16 is top / m[7] or one less */
+        uint16_t t =
+            (uint16_t)(top + mant_byte_product(w[8], v) + (mant_byte_product(w[7], v) >> 8));
+        q = (uint8_t)(t >> 8);
+        rest = (uint16_t)(top - mant_byte_product(q, m[7]));
+        if (rest >= m[7]) {
+            q++;
+            rest = (uint16_t)(rest - m[7]);
+        }
+    }
+    while (rest < 256 && mant_byte_product(q, m[6]) > (uint16_t)(rest << 8 | w[6])) {
+        q--;
+        rest = (uint16_t)(rest + m[7]);
+    }
+
+    if (mant_row_sub(w, m, q) > w[8]) { /* one too high */
+        mant_bytes_add(w, m, 0);
+        q--;
+    }
+    return q;
+}
+
 void real_div(const Real* a, const Real* b, Real* result) {
-    uint16_t ea = real_exponent(a);
-    uint16_t eb = real_exponent(b);
+    uint16_t ea = exponent_of(a);
+    uint16_t eb = exponent_of(b);
     if (eb == 0) {
         real_set_range_error();
         if (ea != 0) {
@@ -33,37 +77,41 @@ void real_div(const Real* a, const Real* b, Real* result) {
         return;
     }
 
-    uint8_t sign = real_sign(a) ^ real_sign(b);
-    Real rem, div, quo;
-    real_copy(a, &rem);
-    real_copy(b, &div);
-    memset(&quo, 0, sizeof quo);
-    uint8_t r = 1;
-    uint8_t h = 0;
-    uint8_t t = 0;
-
-    for (int step = 1; step <= 66; step++) {
-        r = (uint8_t)(r - 1 - mant_sub(&rem, &div));
-        uint8_t bit = 1;
-        if (r & 0x80) {
-            r = (uint8_t)(r + 1 + mant_add(&rem, &div, 0));
-            bit = 0;
-        }
-        if (step <= 64) {
-            h = (uint8_t)((h << 1) | mant_shift_left(&quo, bit));
-        } else {
-            t = (uint8_t)((t << 1) | bit);
-        }
-        r = (uint8_t)((r << 1) | mant_shift_left(&rem, 0));
-    }
-
+    uint8_t sign = (a->b[9] ^ b->b[9]) >> 7;
+    uint8_t u[16], m[8], q[8];
+    uint8_t* r = u + 8;
+    mant_unpack(a, r);
+    mant_unpack(b, m);
     int32_t e = (int32_t)ea - eb + 0x8000;
-    for (int i = 0; i < 63 && h == 0; i++) {
-        h = mant_shift_left(&quo, (t >> 1) & 1);
-        t = (uint8_t)(t << 1);
+    if (mant_bytes_less(r, m)) {
+        mant_bytes_add(r, r, 0);
         e--;
     }
-    if (t & 2) mant_increment(&quo);
+    uint8_t low = (uint8_t)(m[0] | m[1] | m[2] | m[3] | m[4] | m[5] | m[6]);
+    uint8_t prev = 0; /* the digit above, whose low bit enters bit 7 of the fraction byte */
+    if (low == 0) {   /* one-byte divisor: B = d * 2^56 */
+        uint8_t d = m[7];
+        r[7] = (uint8_t)(r[7] - d); /* R = A - B */
+        u[7] = 0;
+        uint16_t rest = r[7];
+        for (uint8_t i = 8; i-- != 0;) {
+            uint16_t cur = (uint16_t)(rest << 8 | u[7 + i]); /* byte i - 1 of R */
+            uint8_t digit = (uint8_t)(cur / d);
+            rest = (uint16_t)(cur % d);
+            q[i] = (uint8_t)((digit >> 1) | (prev << 7));
+            prev = digit;
+        }
+    } else {
+        mant_bytes_sub(r, m, 0); /* R = A - B */
+        memset(u, 0, 8);
+        uint8_t v = (uint8_t)(0xFFFFu / m[7] - 256);
+        for (uint8_t j = 8; j-- != 0;) {
+            uint8_t digit = next_digit(u + j, m, v);
+            q[j] = (uint8_t)((digit >> 1) | (prev << 7));
+            prev = digit;
+        }
+    }
+    if (prev & 1) mant_bytes_increment(q); /* D / 2 rounded on D's low bit */
 
-    real_pack(&quo, e, sign, result);
+    real_pack(q, e, sign, result);
 }

@@ -1,12 +1,12 @@
 /* Field access on the stored bytes: exponent bit 0 is bit 7 of byte 7, exponent bits 15..1
  * are bits 14..0 of the little-endian word in bytes 8 and 9, whose bit 15 is the sign. */
+#include "number/pack.h"
 #include "number/real.h"
 
 #include <string.h>
 
 uint16_t real_exponent(const Real* x) {
-    uint16_t word = (uint16_t)(x->b[8] | (x->b[9] << 8));
-    return (uint16_t)((uint16_t)(word << 1) | (x->b[7] >> 7));
+    return exponent_of(x);
 }
 
 void real_set_exponent(Real* x, uint16_t e) {

@@ -1,51 +1,51 @@
-/* Multiplication by bit-serial shift-and-add.
+/* Multiplication by the schoolbook product of the unpacked significands.
  *
- * 64 steps, each taking the next bit of b's significand (lowest first, the hidden bit last)
- * out of the bottom of a copy of b, adding a's significand into the accumulator when the bit
- * is one, and shifting the accumulator right into the top of that copy. Afterwards the
- * accumulator holds the high half of the 128-bit product and the copy of b its low half.
+ * The two 64-bit significands (hidden bit included) are multiplied byte by byte into a 16-byte
+ * product, one row per byte of a: row i adds a[i] * b to product bytes i..i+7 and leaves its
+ * high byte in product byte i+8, which no earlier row has reached. A row for a zero byte of a
+ * adds nothing and is skipped.
  *
  * The product is normalised to 64 bits and rounded on the next bit, halfway away from zero;
- * this is the correctly rounded product. When the rounding carries out of the fraction the
- * significand is 2^64: the fraction is then 0 and the exponent one higher.
+ * this is the correctly rounded product. When the rounding carries out of the significand
+ * (a product in [2^127 - 2^62, 2^127)) the significand is 2^64: the fraction is then 0 and
+ * the exponent one higher.
  *
  * Special cases: a zero operand gives ten zero bytes; an exponent above 0xFFFF saturates to
- * the largest magnitude with the range error; an exponent of 0 or below gives ten zero bytes. */
+ * the largest magnitude with the range error; an exponent of 0 or below gives ten zero bytes.
+ *
+ * Bounds: at most 64 byte products, each step p[i+j] + a[i] * b[j] + carry at most 65535,
+ * one one-bit shift and one increment of eight bytes. */
 #include "number/pack.h"
 #include "number/real.h"
 
 #include <string.h>
 
 void real_mul(const Real* a, const Real* b, Real* result) {
-    uint16_t ea = real_exponent(a);
-    uint16_t eb = real_exponent(b);
+    uint16_t ea = exponent_of(a);
+    uint16_t eb = exponent_of(b);
     if (ea == 0 || eb == 0) {
         memset(result, 0, sizeof *result);
         return;
     }
 
-    uint8_t sign = real_sign(a) ^ real_sign(b);
-    Real p, q, acc;
-    real_copy(a, &p);
-    real_copy(b, &q);
-    memset(&acc, 0, sizeof acc);
-    uint8_t h = 0;
-    uint8_t bit = 1;
-
-    for (int step = 0; step < 64; step++) {
-        if (mant_shift_right(&q, bit)) h = (uint8_t)(h + mant_add(&acc, &p, 0) + 1);
-        bit = mant_shift_right(&acc, h & 1);
-        h >>= 1;
+    uint8_t sign = (a->b[9] ^ b->b[9]) >> 7;
+    uint8_t ma[8], mb[8], p[16];
+    mant_unpack(a, ma);
+    mant_unpack(b, mb);
+    memset(p, 0, sizeof p);
+    for (uint8_t i = 0; i < 8; i++) {
+        if (ma[i] != 0) p[i + 8] = mant_row_add(p + i, mb, ma[i]);
     }
 
     int32_t e = (int32_t)ea + eb - 0x7FFF;
-    uint8_t round = bit;
-    if (h == 0) {
-        mant_shift_left(&acc, bit);
-        round = mant_shift_left(&q, 0);
+    uint8_t* m = p + 8;
+    uint8_t round = p[7] >> 7;
+    if ((p[15] & 0x80) == 0) { /* product below 2: one place left */
+        round = (p[7] >> 6) & 1;
+        mant_bytes_double(m, p[7]);
         e--;
     }
-    if (round && mant_increment(&acc)) e++;
+    if (round && mant_bytes_increment(m)) e++;
 
-    real_pack(&acc, e, sign, result);
+    real_pack_call(m, e, sign, result);
 }

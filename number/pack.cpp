@@ -1,20 +1,19 @@
-/* Range check and final write shared by multiplication and division. */
+/* The final write shared by addition, multiplication and division: results out of the
+ * exponent range, and the write as a call. */
 #include "number/pack.h"
 
 #include <string.h>
 
-void real_pack(Real* fraction, int32_t e, uint8_t sign, Real* result) {
+void real_pack_out_of_range(int32_t e, uint8_t sign, Real* result) {
     if (e <= 0) {
         memset(result, 0, sizeof *result);
         return;
     }
-    if (e > 0xFFFF) {
-        real_set_range_error();
-        real_set_max(fraction);
-        e = 0xFFFF;
-    }
+    real_set_range_error();
+    real_set_max(result);
+    result->b[9] = (uint8_t)(result->b[9] | (sign << 7));
+}
 
-    real_set_exponent(fraction, (uint16_t)e);
-    fraction->b[9] = (uint8_t)((fraction->b[9] & 0x7F) | (sign << 7));
-    real_copy(fraction, result);
+void real_pack_call(const uint8_t* m, int32_t e, uint8_t sign, Real* result) {
+    real_pack(m, e, sign, result);
 }

@@ -11,6 +11,11 @@
  *
  * Every Real is passed by pointer, the result last. A result may be the same storage as an
  * operand: operations work on local copies and write the result last.
+ *
+ * The arithmetic uses the steps of an 8-bit machine: 8-bit additions, shifts and carries, the
+ * 8 x 8 -> 16-bit byte product, and 16-bit intermediates for a carry, a digit estimate or a
+ * running byte sum. A significand is never held in a wider integer, and nothing uses floating
+ * point.
  */
 #ifndef REAL10_NUMBER_REAL_H
 #define REAL10_NUMBER_REAL_H

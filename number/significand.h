@@ -1,11 +1,17 @@
-/* Significand primitives: in-place operations on the 63-bit fraction field of a Real.
+/* Significand primitives.
  *
- * The field is bytes 0..6 and bits 6..0 of byte 7. Bit 7 of byte 7 (exponent bit 0) and
- * bytes 8..9 of the changed operand keep their values; of a second operand they are ignored.
- * Incoming bits and carries are 0 or 1; every primitive returns 0 or 1.
+ * The first group works in place on the 63-bit fraction field of a Real: bytes 0..6 and bits
+ * 6..0 of byte 7. Bit 7 of byte 7 (exponent bit 0) and bytes 8..9 of the changed operand keep
+ * their values; of a second operand they are ignored. Incoming bits and carries are 0 or 1;
+ * every primitive returns 0 or 1. With a signed 8-bit integer byte kept above the fraction by
+ * the caller, these give 71-bit two's-complement arithmetic: the carries and shifted-out bits
+ * connect the two.
  *
- * With a signed 8-bit integer byte kept above the fraction by the caller, these give 71-bit
- * two's-complement arithmetic: the carries and shifted-out bits connect the two.
+ * The second group works on a whole significand unpacked into bytes, lowest byte first, with
+ * the hidden bit as bit 7 of byte 7: byte additions and subtractions, the increment, and the
+ * byte-product row of multiplication and division. Step kinds are those of an 8-bit machine:
+ * 8-bit sums with a carry, the 8 x 8 -> 16-bit byte product, 16-bit intermediates for a carry
+ * or a running byte sum. A significand is never held in a wider integer.
  *
  * Included by number/real.h; defined inline because they are the inner loop of everything.
  */
@@ -13,6 +19,7 @@
 #define REAL10_NUMBER_SIGNIFICAND_H
 
 #include <stdint.h>
+#include <string.h>
 
 /* f = (2f + bit_in) mod 2^63. Returns the former fraction bit 62. */
 inline uint8_t mant_shift_left(Real* x, uint8_t bit_in) {
@@ -20,11 +27,11 @@ inline uint8_t mant_shift_left(Real* x, uint8_t bit_in) {
     uint8_t carry = bit_in;
     for (int i = 0; i < 7; i++) {
         uint8_t out = b[i] >> 7;
-        b[i] = (uint8_t)((b[i] << 1) | carry);
+        b[i] = static_cast<uint8_t>((b[i] << 1) | carry);
         carry = out;
     }
     uint8_t top = b[7];
-    b[7] = (uint8_t)((top & 0x80) | ((top << 1) & 0x7F) | carry);
+    b[7] = static_cast<uint8_t>((top & 0x80) | ((top << 1) & 0x7F) | carry);
     return (top >> 6) & 1;
 }
 
@@ -33,11 +40,11 @@ inline uint8_t mant_shift_left(Real* x, uint8_t bit_in) {
 inline uint8_t mant_shift_right(Real* x, uint8_t bit_in) {
     uint8_t* b = x->b;
     uint8_t top = b[7];
-    b[7] = (uint8_t)((top & 0x80) | (bit_in ? 0x40 : 0) | ((top & 0x7F) >> 1));
+    b[7] = static_cast<uint8_t>((top & 0x80) | (bit_in ? 0x40 : 0) | ((top & 0x7F) >> 1));
     uint8_t carry = top & 1;
     for (int i = 6; i >= 0; i--) {
         uint8_t out = b[i] & 1;
-        b[i] = (uint8_t)((b[i] >> 1) | (carry << 7));
+        b[i] = static_cast<uint8_t>((b[i] >> 1) | (carry << 7));
         carry = out;
     }
     return carry;
@@ -50,12 +57,12 @@ inline uint8_t mant_add(Real* x, const Real* y, uint8_t carry_in) {
     unsigned carry = carry_in;
     for (int i = 0; i < 7; i++) {
         unsigned s = b[i] + c[i] + carry;
-        b[i] = (uint8_t)s;
+        b[i] = static_cast<uint8_t>(s);
         carry = s >> 8;
     }
     unsigned s = (b[7] & 0x7Fu) + (c[7] & 0x7Fu) + carry;
-    b[7] = (uint8_t)((b[7] & 0x80) | (s & 0x7F));
-    return (uint8_t)(s >> 7);
+    b[7] = static_cast<uint8_t>((b[7] & 0x80) | (s & 0x7F));
+    return static_cast<uint8_t>(s >> 7);
 }
 
 /* f = f - fraction of y, modulo 2^63. Returns the borrow: 1 when y's fraction exceeded f. */
@@ -65,12 +72,12 @@ inline uint8_t mant_sub(Real* x, const Real* y) {
     unsigned borrow = 0;
     for (int i = 0; i < 7; i++) {
         unsigned d = b[i] - c[i] - borrow;
-        b[i] = (uint8_t)d;
+        b[i] = static_cast<uint8_t>(d);
         borrow = (d >> 8) & 1;
     }
     unsigned d = (b[7] & 0x7Fu) - (c[7] & 0x7Fu) - borrow;
-    b[7] = (uint8_t)((b[7] & 0x80) | (d & 0x7F));
-    return (uint8_t)((d >> 7) & 1);
+    b[7] = static_cast<uint8_t>((b[7] & 0x80) | (d & 0x7F));
+    return static_cast<uint8_t>((d >> 7) & 1);
 }
 
 /* f = (f + 1) mod 2^63. Returns 1 when f was 2^63 - 1 (it wrapped to 0). */
@@ -80,8 +87,8 @@ inline uint8_t mant_increment(Real* x) {
         if (++b[i] != 0) return 0;
     }
     unsigned s = (b[7] & 0x7Fu) + 1;
-    b[7] = (uint8_t)((b[7] & 0x80) | (s & 0x7F));
-    return (uint8_t)(s >> 7);
+    b[7] = static_cast<uint8_t>((b[7] & 0x80) | (s & 0x7F));
+    return static_cast<uint8_t>(s >> 7);
 }
 
 /* f = (2^63 - f) mod 2^63: the 63 bits complemented, then one added. Returns 1 when f was 0
@@ -90,13 +97,153 @@ inline uint8_t mant_negate(Real* x) {
     uint8_t* b = x->b;
     unsigned carry = 1;
     for (int i = 0; i < 7; i++) {
-        unsigned s = (uint8_t)~b[i] + carry;
-        b[i] = (uint8_t)s;
+        unsigned s = static_cast<uint8_t>(~b[i]) + carry;
+        b[i] = static_cast<uint8_t>(s);
         carry = s >> 8;
     }
     unsigned s = (~b[7] & 0x7Fu) + carry;
-    b[7] = (uint8_t)((b[7] & 0x80) | (s & 0x7F));
-    return (uint8_t)(s >> 7);
+    b[7] = static_cast<uint8_t>((b[7] & 0x80) | (s & 0x7F));
+    return static_cast<uint8_t>(s >> 7);
+}
+
+/* ---- Unpacked significands ----------------------------------------------------------- */
+
+/* m[0..7] = the 64-bit significand of x: the fraction bytes with the hidden bit set in m[7]. */
+inline void mant_unpack(const Real* x, uint8_t* m) {
+    memcpy(m, x->b, 8);
+    m[7] = static_cast<uint8_t>(m[7] | 0x80);
+}
+
+/* The 16-bit product of two bytes. */
+inline uint16_t mant_byte_product(uint8_t x, uint8_t y) {
+    return static_cast<uint16_t>(static_cast<uint16_t>(x) * static_cast<uint16_t>(y));
+}
+
+/* r[0..7] += m[0..7] + carry (0 or 1), modulo 2^64. Returns the carry out, 0 or 1. */
+inline uint8_t mant_bytes_add(uint8_t* r, const uint8_t* m, uint8_t carry) {
+    unsigned c = carry;
+    for (uint8_t i = 0; i < 8; i++) {
+        c += static_cast<unsigned>(r[i] + m[i]);
+        r[i] = static_cast<uint8_t>(c);
+        c >>= 8;
+    }
+    return static_cast<uint8_t>(c);
+}
+
+/* r[0..7] -= m[0..7] + borrow (0 or 1), modulo 2^64. Returns the borrow out, 0 or 1. */
+inline uint8_t mant_bytes_sub(uint8_t* r, const uint8_t* m, uint8_t borrow) {
+    unsigned c = borrow;
+    for (uint8_t i = 0; i < 8; i++) {
+        unsigned d = r[i] - m[i] - c;
+        r[i] = static_cast<uint8_t>(d);
+        c = (d >> 8) & 1;
+    }
+    return static_cast<uint8_t>(c);
+}
+
+/* r[0..7] += 1, modulo 2^64. Returns 1 when r was all ones (it wrapped to 0), else 0. */
+inline uint8_t mant_bytes_increment(uint8_t* r) {
+    for (uint8_t i = 0; i < 8; i++) {
+        if (++r[i] != 0) return 0;
+    }
+    return 1;
+}
+
+/* One step of a product row: r = low byte of r + k * m + carry; returns the high byte. The
+ * sum is at most 255 + 255 * 255 + 255 = 65535. */
+inline uint16_t mant_row_step(uint8_t* r, uint8_t k, uint8_t m, uint16_t carry) {
+    uint16_t t = static_cast<uint16_t>(*r + mant_byte_product(k, m) + carry);
+    *r = static_cast<uint8_t>(t);
+    return static_cast<uint16_t>(t >> 8);
+}
+
+/* One row of a schoolbook product: r[0..7] += k * m[0..7], modulo 2^64. Returns the high byte
+ * of the row, the carry into r[8]. Unrolled: the loop count would cost as much as the step. */
+inline uint8_t mant_row_add(uint8_t* r, const uint8_t* m, uint8_t k) {
+    uint16_t c = mant_row_step(r, k, m[0], 0);
+    c = mant_row_step(r + 1, k, m[1], c);
+    c = mant_row_step(r + 2, k, m[2], c);
+    c = mant_row_step(r + 3, k, m[3], c);
+    c = mant_row_step(r + 4, k, m[4], c);
+    c = mant_row_step(r + 5, k, m[5], c);
+    c = mant_row_step(r + 6, k, m[6], c);
+    c = mant_row_step(r + 7, k, m[7], c);
+    return static_cast<uint8_t>(c);
+}
+
+/* One step of a subtracted product row: r = r - low byte of (k * m + carry); returns the
+ * high byte plus the borrow, at most 256. */
+inline uint16_t mant_row_sub_step(uint8_t* r, uint8_t k, uint8_t m, uint16_t carry) {
+    uint16_t p = static_cast<uint16_t>(mant_byte_product(k, m) + carry);
+    uint16_t t = static_cast<uint16_t>(*r - (p & 0xFF));
+    *r = static_cast<uint8_t>(t);
+    return static_cast<uint16_t>((p >> 8) + ((t >> 8) & 1));
+}
+
+/* r[0..7] -= k * m[0..7], modulo 2^64. Returns what is still to be taken from r[8]: the high
+ * byte of the row plus the last borrow, 0 to 256. */
+inline uint16_t mant_row_sub(uint8_t* r, const uint8_t* m, uint8_t k) {
+    uint16_t c = 0;
+    for (uint8_t j = 0; j < 8; j++) c = mant_row_sub_step(r + j, k, m[j], c);
+    return c;
+}
+
+/* One byte of a right shift by one: the low bit of hi above the top seven bits of lo. */
+inline uint8_t mant_shifted_byte(uint8_t lo, uint8_t hi) {
+    return static_cast<uint8_t>((lo >> 1) | (hi << 7));
+}
+
+/* m = floor(m / 2) + bit_in * 2^63 for the 64-bit m[0..7]. Returns the former bit 0. */
+inline uint8_t mant_bytes_halve(uint8_t* m, uint8_t bit_in) {
+    uint8_t out = m[0] & 1;
+    m[0] = mant_shifted_byte(m[0], m[1]);
+    m[1] = mant_shifted_byte(m[1], m[2]);
+    m[2] = mant_shifted_byte(m[2], m[3]);
+    m[3] = mant_shifted_byte(m[3], m[4]);
+    m[4] = mant_shifted_byte(m[4], m[5]);
+    m[5] = mant_shifted_byte(m[5], m[6]);
+    m[6] = mant_shifted_byte(m[6], m[7]);
+    m[7] = mant_shifted_byte(m[7], bit_in);
+    return out;
+}
+
+/* One byte of a left shift by one: lo's top bit below the low seven bits of hi. */
+inline uint8_t mant_doubled_byte(uint8_t hi, uint8_t lo) {
+    return static_cast<uint8_t>((hi << 1) | (lo >> 7));
+}
+
+/* m = 2m + (top bit of below), modulo 2^64, for the 64-bit m[0..7]: a shift left by one that
+ * takes in the top bit of the byte below m. */
+inline void mant_bytes_double(uint8_t* m, uint8_t below) {
+    m[7] = mant_doubled_byte(m[7], m[6]);
+    m[6] = mant_doubled_byte(m[6], m[5]);
+    m[5] = mant_doubled_byte(m[5], m[4]);
+    m[4] = mant_doubled_byte(m[4], m[3]);
+    m[3] = mant_doubled_byte(m[3], m[2]);
+    m[2] = mant_doubled_byte(m[2], m[1]);
+    m[1] = mant_doubled_byte(m[1], m[0]);
+    m[0] = mant_doubled_byte(m[0], below);
+}
+
+/* 1 when the 64-bit x[0..7] is below y[0..7], else 0. */
+inline uint8_t mant_bytes_less(const uint8_t* x, const uint8_t* y) {
+    for (uint8_t i = 8; i-- != 0;) {
+        if (x[i] != y[i]) return x[i] < y[i];
+    }
+    return 0;
+}
+
+/* The number of leading zero bits of the 64-bit m[0..7]: 64 when m is 0. Scans for the top
+ * nonzero byte, then for its top bit. */
+inline uint8_t mant_bytes_leading_zeros(const uint8_t* m) {
+    uint8_t i = 8;
+    uint8_t n = 0;
+    while (m[i - 1] == 0) {
+        n = static_cast<uint8_t>(n + 8);
+        if (--i == 0) return 64;
+    }
+    for (uint8_t v = m[i - 1]; (v & 0x80) == 0; v = static_cast<uint8_t>(v << 1)) n++;
+    return n;
 }
 
 #endif

@@ -64,16 +64,6 @@ Real random_wide(std::mt19937_64& rng) {
     return random_real(rng, biased, biased, false);
 }
 
-// Value of x as a double, for error allowances.
-double approx(const Real& x) {
-    mpfr_t v;
-    mpfr_init2(v, 64);
-    to_mpfr(x, v);
-    double d = mpfr_get_d(v, MPFR_RNDN);
-    mpfr_clear(v);
-    return d;
-}
-
 int binary_exponent(const Real& x) {
     return int{real_exponent(&x)} - 0x8000;
 }
@@ -118,7 +108,7 @@ TEST_F(Functions, LnAgreesWithMpfr) {
         Real near = random_real(rng, 0x8000 - 62, 0x8000 - 2, false);
         real_sub(&c_one, &near, &near);
         below_one.note(near, ulps(run_ln(near), reference(mpfr_log, near)),
-                       6 + 1 / std::fabs(std::log(approx(near))));
+                       6 + 1 / std::fabs(std::log(to_double(near))));
     }
     EXPECT_PRED1(within, wide);
     EXPECT_PRED1(within, below_one);
@@ -165,7 +155,7 @@ TEST_F(Functions, AsinAgreesWithMpfr) {
     for (int i = 0; i < kSamples; i++) {
         Real x = random_real(rng, 0x7F00, 0x7FFF, true);
         uint64_t u = ulps(run_asin(x), reference(mpfr_asin, x));
-        double a = std::fabs(approx(x));
+        double a = std::fabs(to_double(x));
         if (a <= 0.75)
             series.note(x, u, 8);
         else

@@ -18,25 +18,3 @@ void build_function_constants() {
     real_double(&c_pi);
     g_error = 0;
 }
-
-Real run_ln(Real x) {
-    real_ln(&x);
-    return x;
-}
-
-Real run_exp(Real x) {
-    real_exp(&x);
-    return x;
-}
-
-Real run_sqrt(Real x) {
-    g_x = x;
-    real_sqrt();
-    return g_x;
-}
-
-Real run_asin(Real x) {
-    g_x = x;
-    real_asin();
-    return g_x;
-}

@@ -6,6 +6,7 @@
 
 #include "functions/elementary.h"
 #include "support/bytes.h"
+#include "support/function_calls.h"
 
 // Working constants, ln 2, 1/ln 2, the two limits of exp, and pi from 3 asin(0.5); leaves
 // g_x holding pi/2 and g_error at 0.
@@ -20,12 +21,6 @@ class Functions : public ::testing::Test {
         g_error = 0;
     }
 };
-
-// The functions as value-to-value calls; sqrt and asin go through g_x.
-Real run_ln(Real x);
-Real run_exp(Real x);
-Real run_sqrt(Real x);
-Real run_asin(Real x);
 
 inline Real neg(Real x) {
     real_neg(&x);

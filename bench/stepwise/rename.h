@@ -3,7 +3,9 @@
  * both copies link into one program. The type Real stays shared.
  *
  * Every name with external linkage must be listed. One that is missing is defined by both
- * copies and the benchmark programs fail to link with a duplicate definition. */
+ * copies and the benchmark programs fail to link with a duplicate definition. The inline
+ * functions of the headers are listed too, so that no inline body of one copy calls into the
+ * other. */
 #ifndef REAL10_BENCH_STEPWISE_RENAME_H
 #define REAL10_BENCH_STEPWISE_RENAME_H
 
@@ -48,9 +50,27 @@
 #define mant_sub sw_mant_sub
 #define mant_increment sw_mant_increment
 #define mant_negate sw_mant_negate
+#define mant_unpack sw_mant_unpack
+#define mant_byte_product sw_mant_byte_product
+#define mant_bytes_add sw_mant_bytes_add
+#define mant_bytes_sub sw_mant_bytes_sub
+#define mant_bytes_increment sw_mant_bytes_increment
+#define mant_row_step sw_mant_row_step
+#define mant_row_add sw_mant_row_add
+#define mant_row_sub_step sw_mant_row_sub_step
+#define mant_row_sub sw_mant_row_sub
+#define mant_shifted_byte sw_mant_shifted_byte
+#define mant_bytes_halve sw_mant_bytes_halve
+#define mant_doubled_byte sw_mant_doubled_byte
+#define mant_bytes_double sw_mant_bytes_double
+#define mant_bytes_less sw_mant_bytes_less
+#define mant_bytes_leading_zeros sw_mant_bytes_leading_zeros
 
 /* number/pack.h */
+#define exponent_of sw_exponent_of
 #define real_pack sw_real_pack
+#define real_pack_out_of_range sw_real_pack_out_of_range
+#define real_pack_call sw_real_pack_call
 
 /* functions/elementary.h, functions/series.h */
 #define g_x sw_g_x

@@ -38,3 +38,12 @@ Real from_mpfr(const mpfr_t v) {
     if (mpfr_signbit(v)) x.b[9] |= 0x80;
     return x;
 }
+
+double to_double(const Real& x) {
+    mpfr_t v;
+    mpfr_init2(v, 64);
+    to_mpfr(x, v);
+    double d = mpfr_get_d(v, MPFR_RNDN);
+    mpfr_clear(v);
+    return d;
+}

@@ -12,3 +12,6 @@ void to_mpfr(const Real& x, mpfr_t v);
 
 // v rounded to the nearest Real, halfway cases to even (v nonzero and within range).
 Real from_mpfr(const mpfr_t v);
+
+// x as the nearest double (for allowances and plot positions; x within the double range).
+double to_double(const Real& x);

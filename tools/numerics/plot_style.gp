@@ -1,0 +1,17 @@
+# Shared look of the numerics plots; the caller sets data (the sample directory) and out.
+set terminal pngcairo size 1100,680 font "DejaVu Sans,11" noenhanced
+set output out
+set grid
+set key top left box opaque samplen 2
+set logscale y
+set format y "1e%L"
+set ytics add ("0" 0.5)
+set ylabel "error in ulps (0 drawn at 0.5, log scale)"
+set style line 1 pt 7 ps 0.3 lc rgb "#a0d62728"
+set style line 2 pt 7 ps 0.3 lc rgb "#a01f77b4"
+set style line 3 lw 2 lc rgb "#202020"
+set style line 4 lw 2 dt 2 lc rgb "#606060"
+zero(e) = e == 0 ? 0.5 : e
+only(cond, v) = cond ? v : 1/0
+# A dashed vertical line with a label at its top, at x in first-axis units.
+mark(x) = sprintf("set arrow from %g, graph 0 to %g, graph 1 nohead dt 3 lw 1.5 lc rgb '#404040'", x, x)
