@@ -1,0 +1,180 @@
+/* Measured operations over ordinary operands: a[i] = k/7 x 10^n for k = 1..6 and n = -2..2,
+ * b[i] another such value, the one-byte divisors 3, 5, 6, 7, 9, 10, 12 and 100, arcsine
+ * arguments k/7 and k/70, and decimal texts of 19 significant digits and of 1 to 3 digits.
+ * Each run function makes every call of its pass with the same operands in both copies of
+ * the library; results go to a volatile sink so that no call is dropped.
+ *
+ * Compiled once per copy with REAL10_BENCH_VARIANT naming the namespace (fast or stepwise). */
+#include "bench/cases.h"
+
+#include "check/constants.h"
+
+#define REAL10_STRINGIFY_NAME(x) #x
+#define REAL10_STRINGIFY(x) REAL10_STRINGIFY_NAME(x)
+
+namespace REAL10_BENCH_VARIANT {
+
+namespace {
+
+const int kOperands = 8;
+
+Real a[kOperands];
+Real b[kOperands];
+Real one_byte[kOperands];
+Real asin_args[kOperands];
+volatile uint8_t sink;
+
+const char* const kLong[kOperands] = {"1.428571428571428571",  "28.57142857142857143",
+                                      "0.4285714285714285714", "571.4285714285714286",
+                                      "7.142857142857142857",  "0.08571428571428571429",
+                                      "1.155727349790921717",  "85.71428571428571429"};
+const char* const kShort[kOperands] = {"3.5", "0.25", "42", "100", "7", "1.5", "0.125", "640"};
+
+/* k/7 x 10^n, n in -2..2 */
+void ordinary(int k, int n, Real* x) {
+    Real seven;
+    real_from_uint8(7, &seven);
+    real_from_uint8((uint8_t)k, x);
+    real_div(x, &seven, x);
+    real_mul(x, &c_pow10[14 + n], x);
+}
+
+void keep(const Real* x) {
+    sink = (uint8_t)(sink + x->b[0]);
+}
+
+typedef void (*Binary)(const Real*, const Real*, Real*);
+typedef void (*InPlace)(Real*);
+
+#define REAL10_INLINE inline __attribute__((always_inline))
+
+template <Binary F> REAL10_INLINE void binary(const Real* x, const Real* y, int passes) {
+    Real r;
+    for (int p = 0; p < passes; p++) {
+        for (int i = 0; i < kOperands; i++) {
+            F(&x[i], &y[i], &r);
+            keep(&r);
+        }
+    }
+}
+
+template <InPlace F> REAL10_INLINE void in_place(int passes) {
+    for (int p = 0; p < passes; p++) {
+        for (int i = 0; i < kOperands; i++) {
+            Real x = a[i];
+            F(&x);
+            keep(&x);
+        }
+    }
+}
+
+template <void (*F)()> REAL10_INLINE void on_register(const Real* args, int passes) {
+    for (int p = 0; p < passes; p++) {
+        for (int i = 0; i < kOperands; i++) {
+            g_x = args[i];
+            F();
+            keep(&g_x);
+        }
+    }
+}
+
+REAL10_INLINE void parse(const char* const* texts, int passes) {
+    Real r;
+    for (int p = 0; p < passes; p++) {
+        for (int i = 0; i < kOperands; i++) {
+            real_parse(texts[i], &r);
+            keep(&r);
+        }
+    }
+}
+
+} // namespace
+
+/* One named function per case, outside the anonymous namespace, so that a profile attributes
+ * each call of the library to its case: bench/callgrind reads the calls from run_<case>. */
+#define RUN(name) __attribute__((noinline)) void run_##name(int passes)
+
+RUN(add) {
+    binary<real_add>(a, b, passes);
+}
+RUN(sub) {
+    binary<real_sub>(a, b, passes);
+}
+RUN(mul) {
+    binary<real_mul>(a, b, passes);
+}
+RUN(div) {
+    binary<real_div>(a, b, passes);
+}
+RUN(div_one_byte) {
+    binary<real_div>(a, one_byte, passes);
+}
+RUN(cmp) {
+    for (int p = 0; p < passes; p++) {
+        for (int i = 0; i < kOperands; i++) sink = (uint8_t)(sink + real_cmp(&a[i], &b[i]));
+    }
+}
+RUN(ln) {
+    in_place<real_ln>(passes);
+}
+RUN(exp) {
+    in_place<real_exp>(passes);
+}
+RUN(sqrt) {
+    on_register<real_sqrt>(a, passes);
+}
+RUN(asin) {
+    on_register<real_asin>(asin_args, passes);
+}
+RUN(format) {
+    for (int p = 0; p < passes; p++) {
+        for (int i = 0; i < kOperands; i++) {
+            real_format(&a[i]);
+            sink = (uint8_t)(sink + g_display[20]);
+        }
+    }
+}
+RUN(parse_short) {
+    parse(kShort, passes);
+}
+RUN(parse_19) {
+    parse(kLong, passes);
+}
+RUN(init_constants) {
+    for (int p = 0; p < passes; p++) init_constants();
+}
+
+void prepare() {
+    static const uint8_t divisors[kOperands] = {3, 5, 6, 7, 9, 10, 12, 100};
+    g_fix = 0xFF;
+    init_constants();
+    for (int i = 0; i < kOperands; i++) {
+        ordinary(1 + i % 6, i % 5 - 2, &a[i]);
+        ordinary(1 + (i + 3) % 6, (i + 2) % 5 - 2, &b[i]);
+        real_from_uint8(divisors[i], &one_byte[i]);
+        ordinary(1 + i % 6, -(i % 2), &asin_args[i]);
+    }
+}
+
+#define CASE(name, callee, batch)                                                                  \
+    { #name, REAL10_STRINGIFY(callee), batch, run_##name }
+
+const BenchCase kCases[] = {
+    CASE(add, real_add, kOperands),
+    CASE(sub, real_sub, kOperands),
+    CASE(mul, real_mul, kOperands),
+    CASE(div, real_div, kOperands),
+    CASE(div_one_byte, real_div, kOperands),
+    CASE(cmp, real_cmp, kOperands),
+    CASE(ln, real_ln, kOperands),
+    CASE(exp, real_exp, kOperands),
+    CASE(sqrt, real_sqrt, kOperands),
+    CASE(asin, real_asin, kOperands),
+    CASE(format, real_format, kOperands),
+    CASE(parse_short, real_parse, kOperands),
+    CASE(parse_19, real_parse, kOperands),
+    CASE(init_constants, init_constants, 1),
+};
+const int kCaseCount = sizeof kCases / sizeof kCases[0];
+
+} // namespace REAL10_BENCH_VARIANT

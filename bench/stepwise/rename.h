@@ -1,0 +1,128 @@
+/* Force-included into every source of the library's second copy, whose add, sub, mul and div
+ * are the step algorithms: gives each external name of the library the prefix sw_, so that
+ * both copies link into one program. The type Real stays shared.
+ *
+ * Every name with external linkage must be listed. One that is missing is defined by both
+ * copies and the benchmark programs fail to link with a duplicate definition. The inline
+ * functions of the headers are listed too, so that no inline body of one copy calls into the
+ * other. */
+#ifndef REAL10_BENCH_STEPWISE_RENAME_H
+#define REAL10_BENCH_STEPWISE_RENAME_H
+
+/* number/real.h */
+#define g_error sw_g_error
+#define real_set_range_error sw_real_set_range_error
+#define real_exponent sw_real_exponent
+#define real_set_exponent sw_real_set_exponent
+#define real_is_zero sw_real_is_zero
+#define real_sign sw_real_sign
+#define real_abs sw_real_abs
+#define real_neg sw_real_neg
+#define real_set_max sw_real_set_max
+#define real_copy sw_real_copy
+#define real_double sw_real_double
+#define real_halve sw_real_halve
+#define real_from_uint8 sw_real_from_uint8
+#define real_from_uint16 sw_real_from_uint16
+#define real_from_uint32 sw_real_from_uint32
+#define real_from_int16 sw_real_from_int16
+#define real_to_uint16 sw_real_to_uint16
+#define real_to_int16 sw_real_to_int16
+#define real_add sw_real_add
+#define real_sub sw_real_sub
+#define real_mul sw_real_mul
+#define real_div sw_real_div
+#define real_cmp sw_real_cmp
+#define real_trunc sw_real_trunc
+#define real_floor sw_real_floor
+#define real_unfilled sw_real_unfilled
+#define c_pow10 sw_c_pow10
+#define c_round sw_c_round
+#define c_minus_one sw_c_minus_one
+#define c_two sw_c_two
+#define c_three_quarters sw_c_three_quarters
+#define init_working_constants sw_init_working_constants
+
+/* number/significand.h */
+#define mant_shift_left sw_mant_shift_left
+#define mant_shift_right sw_mant_shift_right
+#define mant_add sw_mant_add
+#define mant_sub sw_mant_sub
+#define mant_increment sw_mant_increment
+#define mant_negate sw_mant_negate
+#define mant_unpack sw_mant_unpack
+#define mant_byte_product sw_mant_byte_product
+#define mant_bytes_add sw_mant_bytes_add
+#define mant_bytes_sub sw_mant_bytes_sub
+#define mant_bytes_increment sw_mant_bytes_increment
+#define mant_row_step sw_mant_row_step
+#define mant_row_add sw_mant_row_add
+#define mant_row_sub_step sw_mant_row_sub_step
+#define mant_row_sub sw_mant_row_sub
+#define mant_shifted_byte sw_mant_shifted_byte
+#define mant_bytes_halve sw_mant_bytes_halve
+#define mant_doubled_byte sw_mant_doubled_byte
+#define mant_bytes_double sw_mant_bytes_double
+#define mant_bytes_less sw_mant_bytes_less
+#define mant_bytes_leading_zeros sw_mant_bytes_leading_zeros
+
+/* number/pack.h */
+#define exponent_of sw_exponent_of
+#define real_pack sw_real_pack
+#define real_pack_out_of_range sw_real_pack_out_of_range
+#define real_pack_call sw_real_pack_call
+
+/* functions/elementary.h, functions/series.h */
+#define g_x sw_g_x
+#define c_ln2 sw_c_ln2
+#define c_inv_ln2 sw_c_inv_ln2
+#define c_exp_max sw_c_exp_max
+#define c_exp_min sw_c_exp_min
+#define c_pi sw_c_pi
+#define real_ln2 sw_real_ln2
+#define real_ln sw_real_ln
+#define real_exp sw_real_exp
+#define real_sqrt sw_real_sqrt
+#define real_asin sw_real_asin
+#define series_one sw_series_one
+#define series_done sw_series_done
+#define odd_power_series sw_odd_power_series
+
+/* text/decimal.h */
+#define c_log2 sw_c_log2
+#define g_fix sw_g_fix
+#define g_ee sw_g_ee
+#define g_eng sw_g_eng
+#define g_display sw_g_display
+#define real_parse sw_real_parse
+#define real_decimal_scale sw_real_decimal_scale
+#define real_format sw_real_format
+
+/* check/constants.h, check/report.h, check/stirling.h */
+#define c_ln10 sw_c_ln10
+#define c_inv_ln10 sw_c_inv_ln10
+#define c_e sw_c_e
+#define c_two_pi sw_c_two_pi
+#define c_half_ln_two_pi sw_c_half_ln_two_pi
+#define c_rad_to_deg sw_c_rad_to_deg
+#define c_deg_to_rad sw_c_deg_to_rad
+#define c_rad_to_grad sw_c_rad_to_grad
+#define c_grad_to_rad sw_c_grad_to_rad
+#define c_stirling sw_c_stirling
+#define init_constants sw_init_constants
+#define ref_named sw_ref_named
+#define ref_pow10 sw_ref_pow10
+#define ref_round sw_ref_round
+#define ref_stirling sw_ref_stirling
+#define check_constant sw_check_constant
+#define stirling_numerators sw_stirling_numerators
+#define stirling_denominators sw_stirling_denominators
+
+/* tests/support/stepwise.h */
+#define stepwise_add sw_stepwise_add
+#define stepwise_sub sw_stepwise_sub
+#define stepwise_mul sw_stepwise_mul
+#define stepwise_div sw_stepwise_div
+#define stepwise_cmp sw_stepwise_cmp
+
+#endif
