@@ -6,6 +6,7 @@
  * No digit of any derived value is stored; each carries the rounding of the steps that made
  * it. None of the steps overflows, so g_error is left as it was. */
 #include "check/constants.h"
+#include "check/flash.h"
 #include "check/stirling.h"
 
 Real c_ln10;
@@ -20,7 +21,7 @@ Real c_grad_to_rad;
 Real c_stirling[12];
 
 /* 2^-32767: 00 00 00 00 00 00 00 80 00 00 */
-static const Real smallest_positive = {{0, 0, 0, 0, 0, 0, 0, 0x80, 0, 0}};
+static const Real smallest_positive REAL10_FLASH = {{0, 0, 0, 0, 0, 0, 0, 0x80, 0, 0}};
 
 void init_constants() {
     init_working_constants();
@@ -34,7 +35,7 @@ void init_constants() {
 
     real_set_max(&c_exp_max); /* FF FF FF FF FF FF FF FF FF 7F */
     real_ln(&c_exp_max);
-    real_copy(&smallest_positive, &c_exp_min);
+    flash_copy(&c_exp_min, &smallest_positive, sizeof c_exp_min);
     real_ln(&c_exp_min);
     real_copy(&c_one, &c_e); /* 00 00 00 00 00 00 00 00 00 40 */
     real_exp(&c_e);
@@ -61,9 +62,12 @@ void init_constants() {
     real_div(&c_pi, &c_grad_to_rad, &c_grad_to_rad);
 
     for (int k = 0; k < 12; k++) {
+        char text[STIRLING_TEXT_SIZE];
         Real t;
-        real_parse(stirling_numerators[k], &c_stirling[k]);
-        real_parse(stirling_denominators[k], &t);
+        flash_copy(text, stirling_numerators[k], sizeof text);
+        real_parse(text, &c_stirling[k]);
+        flash_copy(text, stirling_denominators[k], sizeof text);
+        real_parse(text, &t);
         real_div(&c_stirling[k], &t, &c_stirling[k]);
     }
 }

@@ -8,9 +8,17 @@ int main() {
     g_fix = 0xFF;
     init_constants();
 
-    for (const NamedReference& r : ref_named) check_constant(r.computed, r.name, &r.reference);
-    for (int i = 0; i < 29; i++) check_constant(&c_pow10[i], "exp", &ref_pow10[i]);
-    for (int i = 0; i < 21; i++) check_constant(&c_round[i], "round", &ref_round[i]);
-    for (int i = 0; i < 12; i++) check_constant(&c_stirling[i], "fact", &ref_stirling[i]);
+    for (const NamedReference& r : ref_named) {
+        check_constant(flash_pointer(&r.computed), r.name, &r.reference);
+    }
+    for (int i = 0; i < 29; i++) {
+        check_constant(&c_pow10[i], REAL10_FLASH_TEXT("exp"), &ref_pow10[i]);
+    }
+    for (int i = 0; i < 21; i++) {
+        check_constant(&c_round[i], REAL10_FLASH_TEXT("round"), &ref_round[i]);
+    }
+    for (int i = 0; i < 12; i++) {
+        check_constant(&c_stirling[i], REAL10_FLASH_TEXT("fact"), &ref_stirling[i]);
+    }
     return 0;
 }

@@ -6,23 +6,24 @@
  * (e = 0), so a gross disagreement reports a shortfall of at least 19. */
 #include "check/report.h"
 
-#include <stdio.h>
-
 #include "check/constants.h"
 
 void check_constant(const Real* computed, const char* name, const Real* reference) {
+    char text[12];
+    flash_copy_text(text, name, sizeof text);
+
     Real w;
     real_format(computed);
-    printf("%s", g_display);
-    real_copy(reference, &w);
+    flash_printf(REAL10_FLASH_TEXT("%s"), g_display);
+    flash_copy(&w, reference, sizeof w);
     real_format(&w);
-    printf(" / %s", g_display);
+    flash_printf(REAL10_FLASH_TEXT(" / %s"), g_display);
 
     real_div(computed, &w, &w);
     real_add(&c_minus_one, &w, &w);
     real_abs(&w);
     if (real_is_zero(&w)) {
-        printf(" = OK ... %s\n", name);
+        flash_printf(REAL10_FLASH_TEXT(" = OK ... %s\n"), text);
         return;
     }
 
@@ -38,8 +39,8 @@ void check_constant(const Real* computed, const char* name, const Real* referenc
 
     int16_t d = (int16_t)(uint16_t)(19u - e);
     if (d == 0) {
-        printf(" = OK 0 ... %s\n", name);
+        flash_printf(REAL10_FLASH_TEXT(" = OK 0 ... %s\n"), text);
     } else {
-        printf(" = ERR %d ... %s\n", (int)d, name);
+        flash_printf(REAL10_FLASH_TEXT(" = ERR %d ... %s\n"), (int)d, text);
     }
 }

@@ -1,13 +1,16 @@
-/* The stored reference copy of the constant table, and the report line for one constant. */
+/* The stored reference copy of the constant table, and the report line for one constant.
+ * The tables and names are read-only data in program memory on AVR (check/flash.h). */
 #ifndef REAL10_CHECK_REPORT_H
 #define REAL10_CHECK_REPORT_H
 
+#include "check/flash.h"
 #include "number/real.h"
 
-/* A named reference, with the computed slot it is compared with. */
+/* A named reference, with the computed slot it is compared with. The name is held in the
+ * entry so that the whole table lies in program memory on AVR. */
 struct NamedReference {
     const Real* computed;
-    const char* name;
+    char name[12];
     Real reference;
 };
 
@@ -19,7 +22,9 @@ extern const Real ref_stirling[12];
 
 /* Writes one report line to standard output: the display texts of computed and reference,
  * then the verdict " = OK ... name", " = OK 0 ... name" or " = ERR d ... name". Needs
- * init_constants; before it the line shows zeros and the range error is set. */
+ * init_constants; before it the line shows zeros and the range error is set. reference and
+ * name (at most 11 characters) are read through check/flash.h, so on AVR they lie in program
+ * memory; computed is in RAM. */
 void check_constant(const Real* computed, const char* name, const Real* reference);
 
 #endif

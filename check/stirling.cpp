@@ -2,7 +2,9 @@
  * numerator and denominator pairs in coefficient order. */
 #include "check/stirling.h"
 
-const char* const stirling_numerators[12] = {
+#include "check/flash.h"
+
+const char stirling_numerators[12][STIRLING_TEXT_SIZE] REAL10_FLASH = {
     "1",
     "1",
     "53",
@@ -17,7 +19,7 @@ const char* const stirling_numerators[12] = {
     "100043420063777451042472529806266909090824649341814868347109676190691",
 };
 
-const char* const stirling_denominators[12] = {
+const char stirling_denominators[12][STIRLING_TEXT_SIZE] REAL10_FLASH = {
     "12",
     "30",
     "210",

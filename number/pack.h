@@ -8,7 +8,7 @@
 
 /* The 16-bit biased exponent of x; real_exponent, inline for the arithmetic's entry. */
 inline uint16_t exponent_of(const Real* x) {
-    uint16_t word = (uint16_t)(x->b[8] | (x->b[9] << 8));
+    uint16_t word = (uint16_t)(x->b[8] | ((uint16_t)x->b[9] << 8)); /* no sign bit: 16-bit int */
     return (uint16_t)((uint16_t)(word << 1) | (x->b[7] >> 7));
 }
 

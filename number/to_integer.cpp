@@ -10,7 +10,7 @@ uint16_t real_to_uint16(const Real* x) {
     uint16_t u = (uint16_t)(e - 0x8000);
     if (u >= 16) return 0xFFFF; /* x >= 65536 */
 
-    uint16_t top = (uint16_t)(((x->b[7] | 0x80) << 8) | x->b[6]);
+    uint16_t top = (uint16_t)(((uint16_t)(x->b[7] | 0x80) << 8) | x->b[6]); /* into bit 15 */
     return (uint16_t)(top >> (15 - u));
 }
 

@@ -1,7 +1,10 @@
 # Runs constcheck and compares its standard output byte for byte with the expected report.
-# It must also exit with status 0 and write nothing to standard error.
-#   cmake -DPROGRAM=<constcheck> -DEXPECTED=<report.txt> -DOUTPUT=<file> -P report_test.cmake
-execute_process(COMMAND ${PROGRAM}
+# It must also exit with status 0 and write nothing to standard error. ARGS, when given, are
+# the program's arguments as one space-separated text (a simulator runner and its firmware).
+#   cmake -DPROGRAM=<constcheck> [-DARGS=<args>] -DEXPECTED=<report.txt> -DOUTPUT=<file>
+#         -P report_test.cmake
+separate_arguments(args UNIX_COMMAND "${ARGS}")
+execute_process(COMMAND ${PROGRAM} ${args}
     INPUT_FILE /dev/null
     OUTPUT_FILE ${OUTPUT}
     ERROR_VARIABLE err

@@ -1,0 +1,152 @@
+/* Cycle benchmark firmware, run in simavr by bench/avr/cycles: times each operation between
+ * two writes to GPIOR0, whose cycle counts the runner logs. Section k (counted from 1 in the
+ * order below) opens with GPIOR0 = k and closes with GPIOR0 = 0, and makes `count` calls of
+ * one step. After the last section the firmware prints one line "name count" per section in
+ * the same order, so the script can name the rows and divide by the calls.
+ *
+ * Operands are ordinary values k/7 * 10^n, eight per operation, with magnitudes that suit the
+ * operation (exp below 13, asin below 1). Every step is called through the same pointer and
+ * loop; the section "call" times an empty step, whose cost the script subtracts. */
+#include <avr/io.h>
+#include <stdio.h>
+
+#include "check/constants.h"
+
+enum { OPERANDS = 8 };
+
+typedef void (*Step)(uint8_t i);
+
+struct Section {
+    const char* name;
+    Step step;
+    uint8_t count;
+};
+
+/* One operand k/7 * 10^n. */
+struct Ratio {
+    uint8_t k;
+    int8_t n;
+};
+
+static const Ratio a_ratios[OPERANDS] = {{1, 0},  {2, 1}, {3, -1}, {4, 2},
+                                         {5, -2}, {6, 3}, {8, -3}, {9, 1}};
+static const Ratio b_ratios[OPERANDS] = {{3, 0},  {5, 0}, {2, -2}, {6, 1},
+                                         {1, -1}, {9, 2}, {4, -3}, {8, 0}};
+static const Ratio exp_ratios[OPERANDS] = {{1, 0}, {2, 1},  {3, -1}, {4, 0},
+                                           {5, 1}, {6, -1}, {8, 0},  {9, 1}};
+static const Ratio asin_ratios[OPERANDS] = {{1, 0},  {2, 0}, {3, -1}, {4, 0},
+                                            {5, -1}, {6, 0}, {2, -2}, {5, 0}};
+static const uint8_t byte_divisors[OPERANDS] = {3, 7, 10, 12, 60, 100, 180, 255};
+
+static const char* const short_texts[OPERANDS] = {"1",   "2.5",  "-17", "0.125",
+                                                  "640", "3.75", "1e5", "-99"};
+static const char* const long_texts[OPERANDS] = {".1428571428571428571",    "2.857142857142857143",
+                                                 "-42.85714285714285714",   "571.4285714285714286",
+                                                 ".07142857142857142857",   "8571.428571428571429",
+                                                 "-.001142857142857142857", "12.85714285714285714"};
+
+static Real a[OPERANDS], b[OPERANDS], e[OPERANDS], s[OPERANDS], d[OPERANDS];
+static Real r;
+static volatile int8_t order;
+
+static void make(const Ratio* ratios, Real* x) {
+    for (uint8_t i = 0; i < OPERANDS; i++) {
+        Real seven;
+        real_from_uint8(7, &seven);
+        real_from_uint8(ratios[i].k, &x[i]);
+        real_div(&x[i], &seven, &x[i]);
+        for (int8_t n = ratios[i].n; n > 0; n--) real_mul(&x[i], &c_ten, &x[i]);
+        for (int8_t n = ratios[i].n; n < 0; n++) real_mul(&x[i], &c_tenth, &x[i]);
+        if (i & 1) real_neg(&x[i]);
+    }
+}
+
+static void call_step(uint8_t) {}
+static void init_step(uint8_t) {
+    init_constants();
+}
+static void add_step(uint8_t i) {
+    real_add(&a[i], &b[i], &r);
+}
+static void sub_step(uint8_t i) {
+    real_sub(&a[i], &b[i], &r);
+}
+static void mul_step(uint8_t i) {
+    real_mul(&a[i], &b[i], &r);
+}
+static void div_step(uint8_t i) {
+    real_div(&a[i], &b[i], &r);
+}
+static void div_byte_step(uint8_t i) {
+    real_div(&a[i], &d[i], &r);
+}
+static void cmp_step(uint8_t i) {
+    order = real_cmp(&a[i], &b[i]);
+}
+static void ln_step(uint8_t i) {
+    real_copy(&a[i], &r);
+    real_abs(&r);
+    real_ln(&r);
+}
+static void exp_step(uint8_t i) {
+    real_copy(&e[i], &r);
+    real_exp(&r);
+}
+static void sqrt_step(uint8_t i) {
+    real_copy(&a[i], &g_x);
+    real_abs(&g_x);
+    real_sqrt();
+}
+static void asin_step(uint8_t i) {
+    real_copy(&s[i], &g_x);
+    real_asin();
+}
+static void format_step(uint8_t i) {
+    real_format(&a[i]);
+}
+static void parse_short_step(uint8_t i) {
+    real_parse(short_texts[i], &r);
+}
+static void parse_long_step(uint8_t i) {
+    real_parse(long_texts[i], &r);
+}
+
+static const Section sections[] = {
+    {"init_constants", init_step, 1},
+    {"call", call_step, OPERANDS},
+    {"add", add_step, OPERANDS},
+    {"sub", sub_step, OPERANDS},
+    {"mul", mul_step, OPERANDS},
+    {"div", div_step, OPERANDS},
+    {"div, one-byte divisor", div_byte_step, OPERANDS},
+    {"cmp", cmp_step, OPERANDS},
+    {"ln", ln_step, OPERANDS},
+    {"exp", exp_step, OPERANDS},
+    {"sqrt", sqrt_step, OPERANDS},
+    {"asin", asin_step, OPERANDS},
+    {"format", format_step, OPERANDS},
+    {"parse, short text", parse_short_step, OPERANDS},
+    {"parse, 19 digits", parse_long_step, OPERANDS},
+};
+enum { SECTIONS = sizeof sections / sizeof sections[0] };
+
+__attribute__((noinline)) static void time_section(uint8_t k) {
+    const Section* section = &sections[k];
+    GPIOR0 = (uint8_t)(k + 1);
+    for (uint8_t i = 0; i < section->count; i++) section->step(i);
+    GPIOR0 = 0;
+}
+
+int main() {
+    g_fix = 0xFF;
+    time_section(0); /* the operands need the constants */
+    make(a_ratios, a);
+    make(b_ratios, b);
+    make(exp_ratios, e);
+    make(asin_ratios, s);
+    for (uint8_t i = 0; i < OPERANDS; i++) real_from_uint8(byte_divisors[i], &d[i]);
+
+    for (uint8_t k = 1; k < SECTIONS; k++) time_section(k);
+    for (uint8_t k = 0; k < SECTIONS; k++) printf("%s %u\n", sections[k].name, sections[k].count);
+    return 0;
+}

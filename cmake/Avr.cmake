@@ -1,0 +1,85 @@
+# The AVR build (cmake/avr-toolchain.cmake, preset avr): the library and constcheck for
+# REAL10_AVR_MCU, the same firmware for the ATmega328P (2 KB RAM, 32 KB flash), the simavr
+# runner built for the host, the report compared byte for byte on both parts, and the flash
+# and RAM figures printed after each link.
+include(ExternalProject)
+
+find_program(REAL10_AVR_SIZE avr-size REQUIRED)
+set(REAL10_AVR_SMALL_MCU atmega328p CACHE STRING "The small AVR part the report must also fit")
+set(REAL10_AVR_CYCLE_LIMIT 1000000000 CACHE STRING "Cycles after which a firmware run fails")
+
+# The runner is a host program: a separate project configured with the host compiler.
+ExternalProject_Add(avr_run
+    SOURCE_DIR ${PROJECT_SOURCE_DIR}/tools/avr/run
+    BINARY_DIR ${PROJECT_BINARY_DIR}/tools/avr/run
+    CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
+    BUILD_ALWAYS ON
+    INSTALL_COMMAND ""
+    BUILD_BYPRODUCTS ${PROJECT_BINARY_DIR}/tools/avr/run/avr-run)
+set(REAL10_AVR_RUN ${PROJECT_BINARY_DIR}/tools/avr/run/avr-run CACHE INTERNAL "")
+
+# real10_avr_part(target mcu): compiles and links target, and whatever links it, for mcu.
+function(real10_avr_part target mcu)
+    target_compile_options(${target} PUBLIC -mmcu=${mcu})
+    target_link_options(${target} PUBLIC -mmcu=${mcu})
+endfunction()
+
+# real10_avr_firmware(target mcu): makes the executable target a simulator firmware for mcu:
+# the board file wires stdout to UART0 and stops the simulation after main; the flash and
+# RAM use are printed after linking.
+function(real10_avr_firmware target mcu)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tools/avr/board.cpp)
+    real10_warnings(${target})
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${REAL10_AVR_SIZE} -C --mcu=${mcu} $<TARGET_FILE:${target}>
+        VERBATIM)
+    add_dependencies(${target} avr_run)
+endfunction()
+
+# real10_avr_report_test(target mcu): the firmware's report must be tests/data/report.txt.
+function(real10_avr_report_test target mcu)
+    add_test(NAME avr_report_${mcu}
+        COMMAND ${CMAKE_COMMAND} -DPROGRAM=${REAL10_AVR_RUN}
+            "-DARGS=-m ${mcu} -l ${REAL10_AVR_CYCLE_LIMIT} $<TARGET_FILE:${target}>"
+            -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/data/report.txt
+            -DOUTPUT=${PROJECT_BINARY_DIR}/report_${mcu}.out
+            -P ${PROJECT_SOURCE_DIR}/tests/report_test.cmake)
+endfunction()
+
+# The library and constcheck themselves are the firmware for REAL10_AVR_MCU.
+real10_avr_part(real10 ${REAL10_AVR_MCU})
+real10_avr_firmware(constcheck ${REAL10_AVR_MCU})
+real10_avr_report_test(constcheck ${REAL10_AVR_MCU})
+
+# The same sources once more for the small part.
+get_target_property(_real10_sources real10 SOURCES)
+list(FILTER _real10_sources INCLUDE REGEX "\\.cpp$")
+add_library(real10_${REAL10_AVR_SMALL_MCU} STATIC ${_real10_sources})
+target_include_directories(real10_${REAL10_AVR_SMALL_MCU} PUBLIC ${PROJECT_SOURCE_DIR}
+    ${REAL10_GENERATED_DIR})
+real10_warnings(real10_${REAL10_AVR_SMALL_MCU})
+real10_avr_part(real10_${REAL10_AVR_SMALL_MCU} ${REAL10_AVR_SMALL_MCU})
+add_executable(constcheck_${REAL10_AVR_SMALL_MCU} ${PROJECT_SOURCE_DIR}/check/main.cpp)
+target_link_libraries(constcheck_${REAL10_AVR_SMALL_MCU} PRIVATE real10_${REAL10_AVR_SMALL_MCU})
+real10_avr_firmware(constcheck_${REAL10_AVR_SMALL_MCU} ${REAL10_AVR_SMALL_MCU})
+real10_avr_report_test(constcheck_${REAL10_AVR_SMALL_MCU} ${REAL10_AVR_SMALL_MCU})
+
+# The library's own static RAM (number/, functions/, text/; read-only data included, since
+# avr-gcc places it in RAM) is printed after each build and must stay within 1 KB.
+set(_ram_check ${CMAKE_COMMAND} -DSIZE=${REAL10_AVR_SIZE} -DLIMIT=1024
+    "-DOBJECTS=$<TARGET_OBJECTS:real10>" -P ${PROJECT_SOURCE_DIR}/tools/avr/library_ram.cmake)
+add_custom_command(TARGET real10 POST_BUILD COMMAND ${_ram_check} VERBATIM)
+add_test(NAME avr_library_ram COMMAND ${_ram_check})
+
+# The cycle benchmark firmware; bench/avr/cycles turns its markers into the table.
+add_subdirectory(bench/avr)
+add_test(NAME avr_cycles_bench
+    COMMAND ${REAL10_AVR_RUN} -l ${REAL10_AVR_CYCLE_LIMIT} $<TARGET_FILE:cycles_bench>)
+
+# A firmware that never stops must fail at the cycle limit with a clear message.
+add_executable(avr_hang ${PROJECT_SOURCE_DIR}/tools/avr/hang.cpp)
+real10_avr_part(avr_hang ${REAL10_AVR_MCU})
+add_dependencies(avr_hang avr_run)
+add_test(NAME avr_run_cycle_limit COMMAND ${REAL10_AVR_RUN} -l 100000 $<TARGET_FILE:avr_hang>)
+set_tests_properties(avr_run_cycle_limit PROPERTIES
+    PASS_REGULAR_EXPRESSION "GPIOR0 42 [0-9]+\n.*still running after 1000[0-9][0-9] cycles \\(the limit\\); stopped")

@@ -1,0 +1,131 @@
+/* avr-run: runs an AVR firmware image in simavr and stands in for its board. UART0 bytes go
+ * to standard output unchanged; every write to GPIOR0 is logged on standard error as
+ * "GPIOR0 <value> <cycle>", so firmware can mark the start and end of what it wants timed.
+ * The run ends when the firmware sleeps with interrupts off (what the board file does after
+ * main returns). A firmware still running at the cycle limit, or one that crashes, ends the
+ * run with a message and a nonzero status, so a hung firmware fails instead of hanging.
+ *
+ *   avr-run [-m mcu] [-f hz] [-l cycles] [-c] firmware.elf
+ *     -m  part to simulate (default atmega2560)
+ *     -f  clock frequency (default 16000000)
+ *     -l  cycle limit (default 2000000000)
+ *     -c  print on standard error at the end the cycles run and the peak stack depth in
+ *         bytes below the top of RAM: "cycles <n> stack <bytes>" */
+#include <inttypes.h>
+#include <stdarg.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <avr_uart.h>
+#include <sim_avr.h>
+#include <sim_elf.h>
+#include <sim_io.h>
+
+/* GPIOR0 is I/O register 0x1E, data address 0x3E, on the ATmega328P and the ATmega2560. */
+enum { GPIOR0_ADDRESS = 0x3E };
+
+static void quiet_logger(avr_t* avr, const int level, const char* format, va_list ap) {
+    (void)avr;
+    if (level <= LOG_ERROR) {
+        fputs("avr-run: simavr: ", stderr);
+        vfprintf(stderr, format, ap);
+    }
+}
+
+static void uart_byte(struct avr_irq_t* irq, uint32_t value, void* param) {
+    (void)irq;
+    (void)param;
+    putchar((int)(value & 0xFF));
+}
+
+static void marker_write(avr_t* avr, avr_io_addr_t addr, uint8_t value, void* param) {
+    (void)param;
+    avr->data[addr] = value;
+    fprintf(stderr, "GPIOR0 %u %" PRIu64 "\n", (unsigned)value, (uint64_t)avr->cycle);
+}
+
+static void usage(void) {
+    fputs("usage: avr-run [-m mcu] [-f hz] [-l cycles] [-c] firmware.elf\n", stderr);
+    exit(2);
+}
+
+int main(int argc, char** argv) {
+    const char* mcu = "atmega2560";
+    uint32_t frequency = 16000000;
+    uint64_t limit = 2000000000u;
+    int print_cycles = 0;
+    int opt;
+    while ((opt = getopt(argc, argv, "m:f:l:c")) != -1) {
+        switch (opt) {
+        case 'm':
+            mcu = optarg;
+            break;
+        case 'f':
+            frequency = (uint32_t)strtoul(optarg, NULL, 0);
+            break;
+        case 'l':
+            limit = strtoull(optarg, NULL, 0);
+            break;
+        case 'c':
+            print_cycles = 1;
+            break;
+        default:
+            usage();
+        }
+    }
+    if (optind + 1 != argc) usage();
+    const char* path = argv[optind];
+
+    avr_global_logger_set(quiet_logger);
+    elf_firmware_t firmware;
+    memset(&firmware, 0, sizeof firmware);
+    if (elf_read_firmware(path, &firmware) != 0) {
+        fprintf(stderr, "avr-run: cannot read the firmware %s\n", path);
+        return 2;
+    }
+    avr_t* avr = avr_make_mcu_by_name(mcu);
+    if (!avr) {
+        fprintf(stderr, "avr-run: simavr does not know the part %s\n", mcu);
+        return 2;
+    }
+    avr_init(avr);
+    firmware.frequency = frequency;
+    avr_load_firmware(avr, &firmware);
+    avr->frequency = frequency;
+    avr->log = LOG_ERROR;
+
+    uint32_t flags = 0;
+    avr_ioctl(avr, AVR_IOCTL_UART_GET_FLAGS('0'), &flags);
+    flags &= ~(uint32_t)AVR_UART_FLAG_STDIO;
+    avr_ioctl(avr, AVR_IOCTL_UART_SET_FLAGS('0'), &flags);
+    avr_irq_register_notify(avr_io_getirq(avr, AVR_IOCTL_UART_GETIRQ('0'), UART_IRQ_OUTPUT),
+                            uart_byte, NULL);
+    avr_register_io_write(avr, GPIOR0_ADDRESS, marker_write, NULL);
+
+    int state = cpu_Running;
+    uint16_t lowest_sp = avr->ramend;
+    while (state != cpu_Done && state != cpu_Crashed && avr->cycle < limit) {
+        state = avr_run(avr);
+        uint16_t sp = (uint16_t)(avr->data[R_SPL] | avr->data[R_SPH] << 8);
+        if (sp < lowest_sp) lowest_sp = sp;
+    }
+    fflush(stdout);
+
+    if (state == cpu_Crashed) {
+        fprintf(stderr, "avr-run: %s crashed at cycle %" PRIu64 ", pc 0x%05x\n", path,
+                (uint64_t)avr->cycle, (unsigned)avr->pc);
+        return 1;
+    }
+    if (state != cpu_Done) {
+        fprintf(stderr, "avr-run: %s still running after %" PRIu64 " cycles (the limit); stopped\n",
+                path, (uint64_t)avr->cycle);
+        return 1;
+    }
+    if (print_cycles) {
+        fprintf(stderr, "cycles %" PRIu64 " stack %u\n", (uint64_t)avr->cycle,
+                (unsigned)(avr->ramend - lowest_sp));
+    }
+    return 0;
+}
