@@ -1,0 +1,70 @@
+/* Exact reduction of |x| in degrees or grads. With x = M 2^s, the integer bits of M are taken
+ * modulo 4Q (Q = 90 or 100: a quarter turn) one at a time, then multiplied by 2^s modulo 4Q by
+ * doubling; s is first brought below 64 by steps of 60, a period of 2^s modulo 360 (for s >= 3)
+ * and 400 (s >= 4). The fraction bits of M are kept, so the remainder b = (x mod 4Q) is exact,
+ * and so are the quarter turn q = b div Q, b - qQ and, above Q/2, b - (q + 1)Q. Only the
+ * conversion of that remainder to radians rounds. */
+#include "functions/circular.h"
+#include "functions/trigonometry.h"
+
+#include <string.h>
+
+void reduce_degrees(const Real* x, uint8_t unit, Reduced* out) {
+    uint16_t quarter = unit == 1 ? 90 : 100;
+    uint16_t turn = (uint16_t)(4 * quarter);
+    int32_t s = (int32_t)real_exponent(x) - 0x8000 - 63;
+
+    uint8_t m[8];
+    mant_unpack(x, m);
+    uint16_t rest = 0;
+    Wide fraction;
+    wide_zero(&fraction);
+    if (!real_is_zero(x)) {
+        for (int8_t i = 63; i >= 0; i--) {
+            if (s + i < 0) break;
+            rest = (uint16_t)(2 * rest + ((m[i >> 3] >> (i & 7)) & 1));
+            if (rest >= turn) rest = (uint16_t)(rest - turn);
+        }
+        if (s > 63) s = 4 + (int32_t)((uint16_t)(s - 4) % 60);
+        for (int32_t n = 0; n < s; n++) {
+            rest = (uint16_t)(2 * rest);
+            if (rest >= turn) rest = (uint16_t)(rest - turn);
+        }
+        if (s < 0) {
+            if (s > -64) {
+                uint8_t bits = (uint8_t)-s;
+                for (uint8_t i = (uint8_t)((bits >> 3) + 1); i < 8; i++) m[i] = 0;
+                m[bits >> 3] = (uint8_t)(m[bits >> 3] & ((1u << (bits & 7)) - 1));
+            }
+            wide_from_bytes(m, 8, s + 64, &fraction);
+        }
+    }
+
+    uint8_t q = (uint8_t)(rest / quarter);
+    uint16_t b = (uint16_t)(rest - q * quarter);
+    bool whole = wide_is_zero(&fraction);
+    uint8_t special = 0;
+    if (whole && unit == 1 && (b == 30 || b == 60)) special = b == 30 ? 1 : 2;
+    if (whole && 2 * b == quarter) special = 3;
+
+    Wide r;
+    wide_from_uint16(b, &r);
+    wide_add(&r, &fraction, &r);
+    if (2 * b > quarter || (2 * b == quarter && !whole)) {
+        Wide full;
+        wide_from_uint16(quarter, &full);
+        wide_sub(&r, &full, &r);
+        q++;
+        if (special) special = (uint8_t)(special == 3 ? 3 : 3 - special);
+    }
+    wide_to_radians(&r, unit);
+    memcpy(&out->r, &r, sizeof r);
+    out->quadrant = (uint8_t)(q & 3);
+    out->special = special;
+}
+
+void reduce_angle(const Real* x, Reduced* out) {
+    uint8_t unit = angle_unit();
+    if (unit == 0) reduce_radians(x, out);
+    else reduce_degrees(x, unit, out);
+}

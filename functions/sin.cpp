@@ -1,0 +1,20 @@
+/* sin x in the g_angle unit: |x| reduced to r and a quarter turn q (circular.h), then
+ * sin r, cos r, -sin r or -cos r by q, rounded once, the sign of x applied. Measured within
+ * 1 ulp for every |x| < 2^64 in radians, degrees and grads, the neighbours of the zeros
+ * included (docs/numerics.md); sin 0, 180 and 30 degrees are exactly 0, 0 and 0.5. */
+#include "functions/circular.h"
+#include "functions/trigonometry.h"
+
+void real_sin(Real* x) {
+    if (circular_unfilled()) return;
+    uint8_t negative = real_sign(x);
+    Reduced a;
+    reduce_angle(x, &a);
+
+    Wide v;
+    if (a.quadrant & 1) reduced_cos(&a, &v);
+    else reduced_sin(&a, &v);
+    if (a.quadrant & 2) v.sign ^= 1;
+    v.sign ^= negative;
+    wide_to_real(&v, x);
+}
