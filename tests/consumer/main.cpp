@@ -8,7 +8,6 @@
 #include "check/report.h"
 #include "functions/elementary.h"
 #include "number/real.h"
-#include "number/significand.h"
 #include "number/version.h"
 #include "text/decimal.h"
 
