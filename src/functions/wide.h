@@ -14,6 +14,7 @@
 #define REAL10_FUNCTIONS_WIDE_H
 
 #include "number/real.h"
+#include "number/significand.h"
 
 #define WIDE_BYTES 10
 

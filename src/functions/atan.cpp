@@ -1,0 +1,72 @@
+/* atan and the angle of a point in Wide precision. Above 1, atan t = pi/2 - atan(1/t). Up to
+ * 1, t is moved by the nearest sixteenth c = k/16: atan t = atan c + atan u with
+ * u = (t - c) / (1 + t c), |u| <= 1/32 (t - c is exact), and atan u = u - u^3/3 + ... - u^19/19
+ * by Horner's rule (the omitted terms below 2^-100 of u). atan c comes from the table. */
+#include "functions/circular.h"
+#include "functions/rom.h"
+
+#include <string.h>
+
+static void atan_unit(const Wide* t, Wide* a) {
+    uint8_t k = 0;
+    if (t->e > -5) {
+        uint16_t top = (uint16_t)((t->m[WIDE_BYTES - 1] << 8) | t->m[WIDE_BYTES - 2]);
+        k = (uint8_t)(((top >> (11 - t->e)) + 1) >> 1);
+    }
+    Wide c, u, d, one;
+    wide_from_uint16(k, &c);
+    c.e -= 4;
+    wide_sub(t, &c, &u);
+    wide_mul(t, &c, &d);
+    wide_from_uint16(1, &one);
+    wide_add(&one, &d, &d);
+    wide_div(&u, &d, &u);
+
+    wide_mul(&u, &u, &d);
+    wide_polynomial(atan_coefficients, ATAN_TERMS, &d, a);
+    wide_mul(a, &u, a);
+    rom_copy(&c, &atan_sixteenths[k], sizeof c);
+    wide_add(&c, a, a);
+}
+
+void wide_atan(const Wide* t, Wide* a) {
+    Wide x, one;
+    memcpy(&x, t, sizeof x);
+    uint8_t sign = x.sign;
+    x.sign = 0;
+    wide_from_uint16(1, &one);
+    bool inverted = wide_cmp_magnitude(&x, &one) > 0;
+    if (inverted) wide_div(&one, &x, &x);
+    atan_unit(&x, a);
+    if (inverted) {
+        Wide h;
+        wide_half_pi(&h);
+        wide_sub(&h, a, a);
+    }
+    a->sign = sign;
+}
+
+void wide_atan2(const Wide* y, const Wide* x, Wide* a) {
+    if (wide_is_zero(x) && wide_is_zero(y)) {
+        wide_zero(a);
+        return;
+    }
+    Wide ax, ay, h;
+    memcpy(&ax, x, sizeof ax);
+    memcpy(&ay, y, sizeof ay);
+    ax.sign = ay.sign = 0;
+    wide_half_pi(&h);
+    if (wide_cmp_magnitude(&ay, &ax) <= 0) {
+        wide_div(&ay, &ax, a);
+        atan_unit(a, a);
+    } else {
+        wide_div(&ax, &ay, a);
+        atan_unit(a, a);
+        wide_sub(&h, a, a);
+    }
+    if (x->sign) {
+        h.e++;
+        wide_sub(&h, a, a);
+    }
+    a->sign = wide_is_zero(a) ? 0 : y->sign;
+}

@@ -1,0 +1,203 @@
+// arcsin, arccos and arctan in radians, degrees and grads, the angle conversion and the polar
+// and rectangular coordinates, against MPFR.
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "check/constants.h"
+#include "functions/trigonometry.h"
+#include "support/bytes.h"
+#include "support/mpfr_real.h"
+#include "support/ulps.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class InverseCircular : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { init_constants(); }
+    void SetUp() override {
+        g_error = 0;
+        g_angle = 0;
+    }
+    void TearDown() override { g_angle = 0; }
+};
+
+const char* const kUnits[] = {"radians", "degrees", "grads"};
+
+struct Big {
+    mpfr_t v;
+    Big() { mpfr_init2(v, 600); }
+    ~Big() { mpfr_clear(v); }
+};
+
+Real rounded(const mpfr_t v) {
+    return mpfr_zero_p(v) ? Real{} : from_mpfr(v);
+}
+
+// v (radians) converted to unit.
+void radians_to(mpfr_t v, uint8_t unit) {
+    if (unit == 0) return;
+    Big pi;
+    mpfr_const_pi(pi.v, MPFR_RNDN);
+    mpfr_mul_ui(v, v, unit == 1 ? 180 : 200, MPFR_RNDN);
+    mpfr_div(v, v, pi.v, MPFR_RNDN);
+}
+
+void unit_to_radians(mpfr_t v, uint8_t unit) {
+    if (unit == 0) return;
+    Big pi;
+    mpfr_const_pi(pi.v, MPFR_RNDN);
+    mpfr_mul(v, v, pi.v, MPFR_RNDN);
+    mpfr_div_ui(v, v, unit == 1 ? 180 : 200, MPFR_RNDN);
+}
+
+using MpfrOp = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+
+Real reference(MpfrOp f, const Real& x, uint8_t unit) {
+    Big a;
+    to_mpfr(x, a.v);
+    f(a.v, a.v, MPFR_RNDN);
+    radians_to(a.v, unit);
+    return rounded(a.v);
+}
+
+Real run(void (*f)(Real*), Real x, uint8_t unit) {
+    g_angle = unit;
+    f(&x);
+    g_angle = 0;
+    return x;
+}
+
+struct Worst {
+    uint64_t ulps = 0;
+    std::string at = "-";
+    void note(uint64_t u, const std::string& where) {
+        if (u > ulps) ulps = u, at = where;
+    }
+};
+
+void report(const char* what, uint8_t unit, const char* region, const Worst& w, uint64_t bound) {
+    std::printf("%s %s %s: max %llu ulps at %s\n", what, kUnits[unit], region,
+                static_cast<unsigned long long>(w.ulps), w.at.c_str());
+    EXPECT_LE(w.ulps, bound) << what << " " << kUnits[unit] << " " << region << " at " << w.at;
+}
+
+constexpr int kSamples = 2000;
+
+// Reals below 1 in magnitude whose distance to 1 is uniform in binades: the neighbours of +-1.
+Real next_to_one(std::mt19937_64& rng) {
+    Real d = sample_binades(rng, -64, -1, false), x;
+    Real one = from_u32(1);
+    real_sub(&one, &d, &x); /* the adder may round: still below 1 */
+    if (rng() & 1) real_neg(&x);
+    return x;
+}
+
+template <typename Sample>
+void expect_inverse(const char* name, void (*f)(Real*), MpfrOp op, const char* region,
+                    Sample sample) {
+    for (uint8_t unit : {0, 1, 2}) {
+        std::mt19937_64 rng(std::hash<std::string>{}(std::string(name) + region) + unit);
+        Worst w;
+        for (int i = 0; i < kSamples; i++) {
+            Real x = sample(rng);
+            w.note(ulps_between(run(f, x, unit), reference(op, x, unit)), hex(x));
+        }
+        report(name, unit, region, w, unit == 0 ? 2 : 3);
+    }
+}
+
+} // namespace
+
+TEST_F(InverseCircular, ArcsinAndArccosWithinTheirBounds) {
+    auto small = [](std::mt19937_64& rng) { return sample_binades(rng, -300, -1, true); };
+    expect_inverse("arcsin", real_arcsin, mpfr_asin, "|x| < 1/2", small);
+    expect_inverse("arccos", real_arccos, mpfr_acos, "|x| < 1/2", small);
+    auto half = [](std::mt19937_64& rng) { return sample_binades(rng, -1, -1, true); };
+    expect_inverse("arcsin", real_arcsin, mpfr_asin, "1/2 <= |x| < 1", half);
+    expect_inverse("arccos", real_arccos, mpfr_acos, "1/2 <= |x| < 1", half);
+    expect_inverse("arcsin", real_arcsin, mpfr_asin, "1 - |x| < 2^-k", next_to_one);
+    expect_inverse("arccos", real_arccos, mpfr_acos, "1 - |x| < 2^-k", next_to_one);
+}
+
+TEST_F(InverseCircular, ArctanWithinItsBounds) {
+    expect_inverse("arctan", real_arctan, mpfr_atan, "|x| < 1", [](std::mt19937_64& rng) {
+        return sample_binades(rng, -400, -1, true);
+    });
+    expect_inverse("arctan", real_arctan, mpfr_atan, "1 <= |x| < 2^64", [](std::mt19937_64& rng) {
+        return sample_binades(rng, 0, 63, true);
+    });
+    expect_inverse("arctan", real_arctan, mpfr_atan, "2^64 <= |x|", [](std::mt19937_64& rng) {
+        return sample_binades(rng, 64, 32767, true);
+    });
+}
+
+TEST_F(InverseCircular, ConvertAngleWithinOneUlp) {
+    std::mt19937_64 rng(7);
+    for (uint8_t from : {0, 1, 2}) {
+        for (uint8_t to : {0, 1, 2}) {
+            Worst w;
+            for (int i = 0; i < kSamples; i++) {
+                Real x = sample_binades(rng, -1000, 1000, true), got = x;
+                real_convert_angle(&got, from, to);
+                Big a;
+                to_mpfr(x, a.v);
+                unit_to_radians(a.v, from);
+                radians_to(a.v, to);
+                w.note(ulps_between(got, rounded(a.v)), hex(x));
+            }
+            std::string region = std::string("from ") + kUnits[from];
+            report("convert_angle to", to, region.c_str(), w, from == to ? 0 : 1);
+        }
+    }
+    Real x = from_u32(3);
+    real_convert_angle(&x, 7, 0); /* unknown units read as radians */
+    EXPECT_EQ(x, from_u32(3));
+}
+
+TEST_F(InverseCircular, PolarAndRectangularWithinTwoUlps) {
+    for (uint8_t unit : {0, 1, 2}) {
+        std::mt19937_64 rng(11 + unit);
+        Worst radius, angle, xs, ys;
+        for (int i = 0; i < kSamples; i++) {
+            int e = std::uniform_int_distribution<int>(-2000, 2000)(rng);
+            Real x = sample_binades(rng, e, e + 70, true), y = sample_binades(rng, e - 70, e, true);
+            if (rng() & 1) std::swap(x, y);
+            Real r = x, theta = y;
+            g_angle = unit;
+            real_to_polar(&r, &theta);
+            g_angle = 0;
+            Big bx, by, h, t;
+            to_mpfr(x, bx.v);
+            to_mpfr(y, by.v);
+            mpfr_hypot(h.v, bx.v, by.v, MPFR_RNDN);
+            mpfr_atan2(t.v, by.v, bx.v, MPFR_RNDN);
+            radians_to(t.v, unit);
+            radius.note(ulps_between(r, rounded(h.v)), hex(x) + " " + hex(y));
+            angle.note(ulps_between(theta, rounded(t.v)), hex(x) + " " + hex(y));
+
+            Real rr = sample_binades(rng, -100, 100, true), a = sample_binades(rng, -10, 12, true);
+            Real px = rr, py = a;
+            g_angle = unit;
+            real_to_rect(&px, &py);
+            g_angle = 0;
+            Big br, ba, c, s;
+            to_mpfr(rr, br.v);
+            to_mpfr(a, ba.v);
+            unit_to_radians(ba.v, unit);
+            mpfr_cos(c.v, ba.v, MPFR_RNDN);
+            mpfr_sin(s.v, ba.v, MPFR_RNDN);
+            mpfr_mul(c.v, c.v, br.v, MPFR_RNDN);
+            mpfr_mul(s.v, s.v, br.v, MPFR_RNDN);
+            xs.note(ulps_between(px, rounded(c.v)), hex(rr) + " " + hex(a));
+            ys.note(ulps_between(py, rounded(s.v)), hex(rr) + " " + hex(a));
+        }
+        report("to_polar r", unit, "x, y within 2^70 of each other", radius, 2);
+        report("to_polar theta", unit, "x, y within 2^70 of each other", angle, 2);
+        report("to_rect x", unit, "|theta| < 2^13", xs, 2);
+        report("to_rect y", unit, "|theta| < 2^13", ys, 2);
+    }
+    EXPECT_EQ(g_error, 0);
+}
