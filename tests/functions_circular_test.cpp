@@ -155,3 +155,141 @@ TEST_F(Circular, DegreesAndGradsWithinTwoUlps) {
         each_function_near_quarters(unit, 62);
     }
 }
+
+namespace {
+
+Real degrees(uint32_t whole) {
+    return from_u32(whole);
+}
+
+Real negative(Real x) {
+    real_neg(&x);
+    return x;
+}
+
+const Real kZero{};
+const Real kHalf = R("00 00 00 00 00 00 00 80 FF 3F");
+const Real kOne = R("00 00 00 00 00 00 00 00 00 40");
+const Real kLargest = R("FF FF FF FF FF FF FF FF FF 7F");
+
+} // namespace
+
+// In degrees and grads the remainder is exact, so the points whose true value is 0, 0.5 or 1
+// in magnitude come out exactly, however many turns the argument holds.
+TEST_F(Circular, ExactPointsOfTheDegreeUnits) {
+    Real turns = from_u32(360000000);
+    Real million = from_u32(1000000);
+    real_mul(&turns, &million, &turns); /* 360 x 10^12 */
+    Real turns_and_thirty;
+    Real thirty = degrees(30);
+    real_add(&turns, &thirty, &turns_and_thirty);
+
+    const struct {
+        Function f;
+        uint8_t unit;
+        Real x;
+        Real want;
+    } cases[] = {
+        {kSin, 1, degrees(0), kZero},
+        {kSin, 1, degrees(180), kZero},
+        {kSin, 1, negative(degrees(180)), kZero},
+        {kSin, 1, degrees(360), kZero},
+        {kSin, 1, degrees(30), kHalf},
+        {kSin, 1, degrees(150), kHalf},
+        {kSin, 1, negative(degrees(30)), negative(kHalf)},
+        {kSin, 1, degrees(210), negative(kHalf)},
+        {kSin, 1, degrees(90), kOne},
+        {kSin, 1, degrees(270), negative(kOne)},
+        {kSin, 1, turns_and_thirty, kHalf},
+        {kSin, 1, turns, kZero},
+        {kCos, 1, degrees(60), kHalf},
+        {kCos, 1, degrees(300), kHalf},
+        {kCos, 1, degrees(120), negative(kHalf)},
+        {kCos, 1, degrees(90), kZero},
+        {kCos, 1, negative(degrees(270)), kZero},
+        {kCos, 1, degrees(180), negative(kOne)},
+        {kCos, 1, degrees(0), kOne},
+        {kTan, 1, degrees(45), kOne},
+        {kTan, 1, degrees(135), negative(kOne)},
+        {kTan, 1, negative(degrees(45)), negative(kOne)},
+        {kTan, 1, degrees(225), kOne},
+        {kTan, 1, degrees(180), kZero},
+        {kSin, 2, degrees(200), kZero},
+        {kSin, 2, degrees(100), kOne},
+        {kCos, 2, degrees(100), kZero},
+        {kCos, 2, degrees(400), kOne},
+        {kTan, 2, degrees(50), kOne},
+        {kTan, 2, degrees(150), negative(kOne)},
+        {kSin, 0, kZero, kZero},
+        {kCos, 0, kZero, kOne},
+        {kTan, 0, kZero, kZero},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(c.f, c.x, c.unit), c.want) << kNames[c.f] << " " << kUnits[c.unit] << " "
+                                                 << hex(c.x);
+    }
+    EXPECT_EQ(g_error, 0);
+}
+
+// tan at an exact pole: the largest magnitude with the sign of x and the range error.
+TEST_F(Circular, TanAtAPoleGivesTheLargestMagnitude) {
+    const struct {
+        uint8_t unit;
+        Real x;
+        Real want;
+    } cases[] = {
+        {1, degrees(90), kLargest},
+        {1, degrees(270), kLargest},
+        {1, negative(degrees(90)), negative(kLargest)},
+        {1, degrees(360 * 1000 + 90), kLargest},
+        {2, degrees(100), kLargest},
+        {2, negative(degrees(300)), negative(kLargest)},
+    };
+    for (const auto& c : cases) {
+        g_error = 0;
+        EXPECT_EQ(run(kTan, c.x, c.unit), c.want) << hex(c.x);
+        EXPECT_EQ(g_error, 1) << hex(c.x);
+    }
+    g_error = 2;
+    run(kTan, degrees(90), 1);
+    EXPECT_EQ(g_error, 2); /* a held state stays */
+}
+
+// Any g_angle other than 1 and 2 reads as radians.
+TEST_F(Circular, OtherAngleUnitsReadAsRadians) {
+    Real x = from_u32(3);
+    EXPECT_EQ(run(kSin, x, 7), run(kSin, x, 0));
+    EXPECT_EQ(run(kTan, x, 255), run(kTan, x, 0));
+}
+
+// The tables against MPFR: every byte of 2/pi, and pi/2 from c_pi and its tail.
+TEST_F(Circular, TablesAgreeWithMpfr) {
+    mpfr_t t, i;
+    mpfr_init2(t, 8 * TWO_OVER_PI_BYTES + 64);
+    mpfr_init2(i, 64);
+    mpfr_const_pi(t, MPFR_RNDN);
+    mpfr_ui_div(t, 2, t, MPFR_RNDN);
+    for (int j = 0; j < TWO_OVER_PI_BYTES; j++) {
+        mpfr_mul_2ui(t, t, 8, MPFR_RNDN);
+        mpfr_trunc(i, t);
+        mpfr_sub(t, t, i, MPFR_RNDN);
+        ASSERT_EQ(mpfr_get_ui(i, MPFR_RNDN), two_over_pi[j]) << "byte " << j;
+    }
+
+    Wide h;
+    wide_half_pi(&h);
+    mpfr_t got, want;
+    mpfr_inits2(300, got, want, nullptr);
+    mpfr_set_ui(got, 0, MPFR_RNDN);
+    for (int k = WIDE_BYTES - 1; k >= 0; k--) {
+        mpfr_mul_2ui(got, got, 8, MPFR_RNDN);
+        mpfr_add_ui(got, got, h.m[k], MPFR_RNDN);
+    }
+    mpfr_mul_2si(got, got, h.e - 80, MPFR_RNDN);
+    mpfr_const_pi(want, MPFR_RNDN);
+    mpfr_div_2ui(want, want, 1, MPFR_RNDN);
+    mpfr_sub(got, got, want, MPFR_RNDN);
+    mpfr_abs(got, got, MPFR_RNDN);
+    EXPECT_LT(mpfr_get_d(got, MPFR_RNDN), 0x1p-79);
+    mpfr_clears(t, i, got, want, nullptr);
+}

@@ -201,3 +201,81 @@ TEST_F(InverseCircular, PolarAndRectangularWithinTwoUlps) {
     }
     EXPECT_EQ(g_error, 0);
 }
+
+namespace {
+
+Real negative(Real x) {
+    real_neg(&x);
+    return x;
+}
+
+const Real kHalf = R("00 00 00 00 00 00 00 80 FF 3F");
+const Real kOne = from_u32(1);
+const Real kTwo = from_u32(2);
+
+} // namespace
+
+// The ends and the familiar angles come out exactly in degrees; beyond +-1 the nearest end of
+// the range with the range error.
+TEST_F(InverseCircular, ExactAnglesAndTheEndsOfTheDomain) {
+    const struct {
+        void (*f)(Real*);
+        Real x;
+        Real want;
+        uint8_t error;
+    } cases[] = {
+        {real_arcsin, kOne, from_u32(90), 0},
+        {real_arcsin, negative(kOne), negative(from_u32(90)), 0},
+        {real_arcsin, kHalf, from_u32(30), 0},
+        {real_arcsin, Real{}, Real{}, 0},
+        {real_arcsin, kTwo, from_u32(90), 1},
+        {real_arcsin, negative(kTwo), negative(from_u32(90)), 1},
+        {real_arccos, kOne, Real{}, 0},
+        {real_arccos, negative(kOne), from_u32(180), 0},
+        {real_arccos, kHalf, from_u32(60), 0},
+        {real_arccos, Real{}, from_u32(90), 0},
+        {real_arccos, kTwo, Real{}, 1},
+        {real_arccos, negative(kTwo), from_u32(180), 1},
+        {real_arctan, kOne, from_u32(45), 0},
+        {real_arctan, negative(kOne), negative(from_u32(45)), 0},
+        {real_arctan, R("FF FF FF FF FF FF FF FF FF 7F"), from_u32(90), 0},
+    };
+    for (const auto& c : cases) {
+        g_error = 0;
+        EXPECT_EQ(run(c.f, c.x, 1), c.want) << hex(c.x);
+        EXPECT_EQ(g_error, c.error) << hex(c.x);
+    }
+}
+
+TEST_F(InverseCircular, PolarAndRectangularAtTheAxes) {
+    const struct {
+        Real x, y, r, theta;
+    } cases[] = {
+        {Real{}, Real{}, Real{}, Real{}},
+        {negative(kOne), Real{}, kOne, from_u32(180)},
+        {Real{}, negative(kTwo), kTwo, negative(from_u32(90))},
+        {kOne, kOne, R("84 64 DE F9 33 F3 04 35 00 40"), from_u32(45)}, /* sqrt 2 */
+        {negative(from_u32(3)), from_u32(4), from_u32(5), R("C0 F0 88 67 39 63 BD 7D 03 40")}, /* 126.87 */
+    };
+    g_angle = 1;
+    for (const auto& c : cases) {
+        Real x = c.x, y = c.y;
+        real_to_polar(&x, &y);
+        EXPECT_EQ(x, c.r) << hex(c.x) << " " << hex(c.y);
+        EXPECT_EQ(y, c.theta) << hex(c.x) << " " << hex(c.y);
+    }
+    Real r = kTwo, theta = from_u32(90);
+    real_to_rect(&r, &theta);
+    EXPECT_EQ(r, Real{});
+    EXPECT_EQ(theta, kTwo);
+    r = kTwo, theta = negative(from_u32(180));
+    real_to_rect(&r, &theta);
+    EXPECT_EQ(r, negative(kTwo));
+    EXPECT_EQ(theta, Real{});
+
+    Real big = R("FF FF FF FF FF FF FF FF FF 7F"), big2 = big;
+    real_to_polar(&big, &big2);
+    EXPECT_EQ(big, R("FF FF FF FF FF FF FF FF FF 7F"));
+    EXPECT_EQ(big2, from_u32(45));
+    EXPECT_EQ(g_error, 1);
+}
