@@ -11,6 +11,7 @@
 #include <stdio.h>
 
 #include "check/constants.h"
+#include "functions/trigonometry.h"
 
 enum { OPERANDS = 8 };
 
@@ -111,6 +112,56 @@ static void parse_long_step(uint8_t i) {
     real_parse(long_texts[i], &r);
 }
 
+static void in_unit(void (*f)(Real*), const Real* x, uint8_t unit) {
+    real_copy(x, &r);
+    g_angle = unit;
+    f(&r);
+    g_angle = 0;
+}
+static void sin_step(uint8_t i) {
+    in_unit(real_sin, &a[i], 0);
+}
+static void sin_degrees_step(uint8_t i) {
+    in_unit(real_sin, &a[i], 1);
+}
+static void cos_step(uint8_t i) {
+    in_unit(real_cos, &a[i], 0);
+}
+static void tan_step(uint8_t i) {
+    in_unit(real_tan, &a[i], 0);
+}
+static void tan_degrees_step(uint8_t i) {
+    in_unit(real_tan, &a[i], 1);
+}
+static void arcsin_step(uint8_t i) {
+    in_unit(real_arcsin, &s[i], 0);
+}
+static void arccos_step(uint8_t i) {
+    in_unit(real_arccos, &s[i], 0);
+}
+static void arctan_step(uint8_t i) {
+    in_unit(real_arctan, &a[i], 0);
+}
+static void arctan_degrees_step(uint8_t i) {
+    in_unit(real_arctan, &a[i], 1);
+}
+static void convert_angle_step(uint8_t i) {
+    real_copy(&a[i], &r);
+    real_convert_angle(&r, 1, 0);
+}
+static void to_polar_step(uint8_t i) {
+    Real y;
+    real_copy(&a[i], &r);
+    real_copy(&b[i], &y);
+    real_to_polar(&r, &y);
+}
+static void to_rect_step(uint8_t i) {
+    Real y;
+    real_copy(&b[i], &r);
+    real_copy(&a[i], &y);
+    real_to_rect(&r, &y);
+}
+
 static const Section sections[] = {
     {"init_constants", init_step, 1},
     {"call", call_step, OPERANDS},
@@ -127,6 +178,18 @@ static const Section sections[] = {
     {"format", format_step, OPERANDS},
     {"parse, short text", parse_short_step, OPERANDS},
     {"parse, 19 digits", parse_long_step, OPERANDS},
+    {"sin", sin_step, OPERANDS},
+    {"sin, degrees", sin_degrees_step, OPERANDS},
+    {"cos", cos_step, OPERANDS},
+    {"tan", tan_step, OPERANDS},
+    {"tan, degrees", tan_degrees_step, OPERANDS},
+    {"arcsin", arcsin_step, OPERANDS},
+    {"arccos", arccos_step, OPERANDS},
+    {"arctan", arctan_step, OPERANDS},
+    {"arctan, degrees", arctan_degrees_step, OPERANDS},
+    {"convert_angle, degrees to radians", convert_angle_step, OPERANDS},
+    {"to_polar", to_polar_step, OPERANDS},
+    {"to_rect", to_rect_step, OPERANDS},
 };
 enum { SECTIONS = sizeof sections / sizeof sections[0] };
 
