@@ -1,5 +1,6 @@
-// Fuzz target for the elementary functions. Input: the argument (10 bytes) and the error state
-// before each call (one byte, taken modulo 3); shorter inputs are padded with zeros. Each of
+// Fuzz target for the elementary functions. Input: the argument (10 bytes), the error state
+// before each call (one byte, taken modulo 3), for the circular functions g_angle (one byte)
+// and a second coordinate (10 bytes); shorter inputs are padded with zeros. Each of
 // real_ln, real_exp, real_sqrt and real_asin runs on the argument and must end (libFuzzer's
 // -timeout catches a hang), keep g_error at 0, 1 or 2 by the range-error rule, give ten zero
 // bytes for any zero it computes, and stay within an error bound derived from its method
@@ -16,6 +17,7 @@
 #include <cstring>
 
 #include "functions/elementary.h"
+#include "circular_checks.h"
 #include "harness.h"
 
 namespace {
@@ -173,14 +175,22 @@ void check_asin(const Input& in) {
 
 } // namespace
 
+void FuzzCase::fail(const char* what, const Real& got) const {
+    std::fprintf(stderr, "result:");
+    for (uint8_t byte : got.b) std::fprintf(stderr, " %02X", byte);
+    std::fprintf(stderr, "  g_error %u (before: %u), g_angle %u\n", g_error, error, angle);
+    fuzz_fail(what, data, size);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_init();
-    uint8_t bytes[11] = {};
+    uint8_t bytes[22] = {};
     if (size > 0) std::memcpy(bytes, data, size < sizeof bytes ? size : sizeof bytes);
     const Input in{fuzz_real(bytes), uint8_t(bytes[10] % 3), data, size};
     check_ln(in);
     check_exp(in);
     check_sqrt(in);
     check_asin(in);
+    check_circular(FuzzCase{in.x, in.error, bytes[11], fuzz_real(bytes + 12), data, size});
     return 0;
 }
