@@ -1,6 +1,7 @@
-/* The consumer program in C (C11): includes every public header, adds with the working
- * constants, then builds the constant table and prints the display text of pi and the
- * version, exactly as the C++ consumer does; exits with 1 on a wrong sum. */
+/* Uses the library as a client would, in C (C11) and, through main.cpp, in C++: working
+ * constants and an addition, then the whole constant table and the display text of pi.
+ * Includes every public header. Prints that text and the version; exits with 1 on a wrong
+ * sum. */
 #include <stdio.h>
 #include <string.h>
 
