@@ -6,7 +6,7 @@
 #include "circular_checks.h"
 
 #include "functions/trigonometry.h"
-#include "support/ulps.h"
+#include "circular_support.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ struct Check {
             expect(is_largest(got) && g_error == in.after_range_error(), what, got);
             return;
         }
-        expect(ulps_between(got, rounded(v)) <= bound, what, got);
+        expect(steps_between(got, rounded(v)) <= bound, what, got);
     }
 };
 

@@ -7,12 +7,26 @@
 
 #include "functions_fixture.h"
 #include "support/mpfr_real.h"
-#include "support/ulps.h"
 
 namespace {
 
+__extension__ typedef __int128 i128;
+
+uint64_t fraction(const Real& x) {
+    uint64_t f = 0;
+    for (int i = 7; i >= 0; i--) f = f << 8 | x.b[i];
+    return f & 0x7FFFFFFFFFFFFFFF;
+}
+
+// Position of x on the line of representable values; neighbours differ by one.
+i128 ordinal(const Real& x) {
+    i128 k = static_cast<i128>(real_exponent(&x)) << 63 | fraction(x);
+    return real_sign(&x) ? -k : k;
+}
+
 uint64_t ulps(const Real& a, const Real& b) {
-    return ulps_between(a, b);
+    i128 d = ordinal(a) - ordinal(b);
+    return static_cast<uint64_t>(d < 0 ? -d : d);
 }
 
 using MpfrOp = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);

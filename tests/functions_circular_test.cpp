@@ -8,7 +8,7 @@
 #include "functions/trigonometry.h"
 #include "support/bytes.h"
 #include "support/mpfr_real.h"
-#include "support/ulps.h"
+#include "circular_support.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +105,7 @@ void expect_within(Function f, uint8_t unit, const char* region, uint64_t bound,
             reduce_degrees(&m, unit, &a);
             if ((a.quadrant & 1) && wide_is_zero(&a.r)) continue;
         }
-        w.note(x, ulps_between(run(f, x, unit), reference(f, x, unit)));
+        w.note(x, steps_between(run(f, x, unit), reference(f, x, unit)));
     }
     std::printf("%s %s %s: max %llu ulps at %s\n", kNames[f], kUnits[unit], region,
                 static_cast<unsigned long long>(w.ulps), hex(w.x).c_str());
@@ -118,7 +118,7 @@ constexpr int kSamples = 1500;
 void each_function(uint8_t unit, const char* region, int lo, int hi) {
     for (Function f : {kSin, kCos, kTan})
         expect_within(f, unit, region, 2, kSamples,
-                      [&](std::mt19937_64& rng) { return sample_binades(rng, lo, hi, true); });
+                      [&](std::mt19937_64& rng) { return binade_sample(rng, lo, hi, true); });
 }
 
 // Reals next to k quarter turns, k uniform in binades up to 2^bits: the zeros of sin and cos
@@ -128,7 +128,7 @@ void each_function_near_quarters(uint8_t unit, int bits) {
         expect_within(f, unit, "near k quarter turns", 2, kSamples, [&](std::mt19937_64& rng) {
             int b = std::uniform_int_distribution<int>(0, bits)(rng);
             uint64_t k = (rng() >> (63 - b)) | 1;
-            return step_real(quarter_turns(k, unit), static_cast<int>(rng() % 7) - 3);
+            return stepped_real(quarter_turns(k, unit), static_cast<int>(rng() % 7) - 3);
         });
 }
 

@@ -8,7 +8,7 @@
 #include "functions/trigonometry.h"
 #include "support/bytes.h"
 #include "support/mpfr_real.h"
-#include "support/ulps.h"
+#include "circular_support.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +88,7 @@ constexpr int kSamples = 2000;
 
 // Reals below 1 in magnitude whose distance to 1 is uniform in binades: the neighbours of +-1.
 Real next_to_one(std::mt19937_64& rng) {
-    Real d = sample_binades(rng, -64, -1, false), x;
+    Real d = binade_sample(rng, -64, -1, false), x;
     Real one = from_u32(1);
     real_sub(&one, &d, &x); /* the adder may round: still below 1 */
     if (rng() & 1) real_neg(&x);
@@ -103,7 +103,7 @@ void expect_inverse(const char* name, void (*f)(Real*), MpfrOp op, const char* r
         Worst w;
         for (int i = 0; i < kSamples; i++) {
             Real x = sample(rng);
-            w.note(ulps_between(run(f, x, unit), reference(op, x, unit)), hex(x));
+            w.note(steps_between(run(f, x, unit), reference(op, x, unit)), hex(x));
         }
         report(name, unit, region, w, unit == 0 ? 2 : 3);
     }
@@ -112,10 +112,10 @@ void expect_inverse(const char* name, void (*f)(Real*), MpfrOp op, const char* r
 } // namespace
 
 TEST_F(InverseCircular, ArcsinAndArccosWithinTheirBounds) {
-    auto small = [](std::mt19937_64& rng) { return sample_binades(rng, -300, -1, true); };
+    auto small = [](std::mt19937_64& rng) { return binade_sample(rng, -300, -1, true); };
     expect_inverse("arcsin", real_arcsin, mpfr_asin, "|x| < 1/2", small);
     expect_inverse("arccos", real_arccos, mpfr_acos, "|x| < 1/2", small);
-    auto half = [](std::mt19937_64& rng) { return sample_binades(rng, -1, -1, true); };
+    auto half = [](std::mt19937_64& rng) { return binade_sample(rng, -1, -1, true); };
     expect_inverse("arcsin", real_arcsin, mpfr_asin, "1/2 <= |x| < 1", half);
     expect_inverse("arccos", real_arccos, mpfr_acos, "1/2 <= |x| < 1", half);
     expect_inverse("arcsin", real_arcsin, mpfr_asin, "1 - |x| < 2^-k", next_to_one);
@@ -124,13 +124,13 @@ TEST_F(InverseCircular, ArcsinAndArccosWithinTheirBounds) {
 
 TEST_F(InverseCircular, ArctanWithinItsBounds) {
     expect_inverse("arctan", real_arctan, mpfr_atan, "|x| < 1", [](std::mt19937_64& rng) {
-        return sample_binades(rng, -400, -1, true);
+        return binade_sample(rng, -400, -1, true);
     });
     expect_inverse("arctan", real_arctan, mpfr_atan, "1 <= |x| < 2^64", [](std::mt19937_64& rng) {
-        return sample_binades(rng, 0, 63, true);
+        return binade_sample(rng, 0, 63, true);
     });
     expect_inverse("arctan", real_arctan, mpfr_atan, "2^64 <= |x|", [](std::mt19937_64& rng) {
-        return sample_binades(rng, 64, 32767, true);
+        return binade_sample(rng, 64, 32767, true);
     });
 }
 
@@ -140,13 +140,13 @@ TEST_F(InverseCircular, ConvertAngleWithinOneUlp) {
         for (uint8_t to : {0, 1, 2}) {
             Worst w;
             for (int i = 0; i < kSamples; i++) {
-                Real x = sample_binades(rng, -1000, 1000, true), got = x;
+                Real x = binade_sample(rng, -1000, 1000, true), got = x;
                 real_convert_angle(&got, from, to);
                 Big a;
                 to_mpfr(x, a.v);
                 unit_to_radians(a.v, from);
                 radians_to(a.v, to);
-                w.note(ulps_between(got, rounded(a.v)), hex(x));
+                w.note(steps_between(got, rounded(a.v)), hex(x));
             }
             std::string region = std::string("from ") + kUnits[from];
             report("convert_angle to", to, region.c_str(), w, from == to ? 0 : 1);
@@ -163,7 +163,7 @@ TEST_F(InverseCircular, PolarAndRectangularWithinTwoUlps) {
         Worst radius, angle, xs, ys;
         for (int i = 0; i < kSamples; i++) {
             int e = std::uniform_int_distribution<int>(-2000, 2000)(rng);
-            Real x = sample_binades(rng, e, e + 70, true), y = sample_binades(rng, e - 70, e, true);
+            Real x = binade_sample(rng, e, e + 70, true), y = binade_sample(rng, e - 70, e, true);
             if (rng() & 1) std::swap(x, y);
             Real r = x, theta = y;
             g_angle = unit;
@@ -175,10 +175,10 @@ TEST_F(InverseCircular, PolarAndRectangularWithinTwoUlps) {
             mpfr_hypot(h.v, bx.v, by.v, MPFR_RNDN);
             mpfr_atan2(t.v, by.v, bx.v, MPFR_RNDN);
             radians_to(t.v, unit);
-            radius.note(ulps_between(r, rounded(h.v)), hex(x) + " " + hex(y));
-            angle.note(ulps_between(theta, rounded(t.v)), hex(x) + " " + hex(y));
+            radius.note(steps_between(r, rounded(h.v)), hex(x) + " " + hex(y));
+            angle.note(steps_between(theta, rounded(t.v)), hex(x) + " " + hex(y));
 
-            Real rr = sample_binades(rng, -100, 100, true), a = sample_binades(rng, -10, 12, true);
+            Real rr = binade_sample(rng, -100, 100, true), a = binade_sample(rng, -10, 12, true);
             Real px = rr, py = a;
             g_angle = unit;
             real_to_rect(&px, &py);
@@ -191,8 +191,8 @@ TEST_F(InverseCircular, PolarAndRectangularWithinTwoUlps) {
             mpfr_sin(s.v, ba.v, MPFR_RNDN);
             mpfr_mul(c.v, c.v, br.v, MPFR_RNDN);
             mpfr_mul(s.v, s.v, br.v, MPFR_RNDN);
-            xs.note(ulps_between(px, rounded(c.v)), hex(rr) + " " + hex(a));
-            ys.note(ulps_between(py, rounded(s.v)), hex(rr) + " " + hex(a));
+            xs.note(steps_between(px, rounded(c.v)), hex(rr) + " " + hex(a));
+            ys.note(steps_between(py, rounded(s.v)), hex(rr) + " " + hex(a));
         }
         report("to_polar r", unit, "x, y within 2^70 of each other", radius, 2);
         report("to_polar theta", unit, "x, y within 2^70 of each other", angle, 2);

@@ -1,4 +1,4 @@
-#include "support/ulps.h"
+#include "circular_support.h"
 
 namespace {
 
@@ -19,12 +19,12 @@ i128 ordinal(const Real& x) {
 
 } // namespace
 
-uint64_t ulps_between(const Real& a, const Real& b) {
+uint64_t steps_between(const Real& a, const Real& b) {
     i128 d = ordinal(a) - ordinal(b);
     return static_cast<uint64_t>(d < 0 ? -d : d);
 }
 
-Real sample_binades(std::mt19937_64& rng, int lo, int hi, bool random_sign) {
+Real binade_sample(std::mt19937_64& rng, int lo, int hi, bool random_sign) {
     Real x{};
     uint64_t f = rng();
     for (int i = 0; i < 8; i++) x.b[i] = static_cast<uint8_t>(f >> 8 * i);
@@ -35,7 +35,7 @@ Real sample_binades(std::mt19937_64& rng, int lo, int hi, bool random_sign) {
     return x;
 }
 
-Real step_real(const Real& x, int n) {
+Real stepped_real(const Real& x, int n) {
     i128 k = ordinal(x) + n;
     i128 magnitude = k < 0 ? -k : k;
     Real r{};
