@@ -285,11 +285,11 @@ TEST_F(Circular, TablesAgreeWithMpfr) {
         mpfr_mul_2ui(got, got, 8, MPFR_RNDN);
         mpfr_add_ui(got, got, h.m[k], MPFR_RNDN);
     }
-    mpfr_mul_2si(got, got, h.e - 80, MPFR_RNDN);
+    mpfr_mul_2si(got, got, h.e - 95, MPFR_RNDN);
     mpfr_const_pi(want, MPFR_RNDN);
     mpfr_div_2ui(want, want, 1, MPFR_RNDN);
     mpfr_sub(got, got, want, MPFR_RNDN);
     mpfr_abs(got, got, MPFR_RNDN);
-    EXPECT_LT(mpfr_get_d(got, MPFR_RNDN), 0x1p-79);
+    EXPECT_LT(mpfr_get_d(got, MPFR_RNDN), 0x1p-93);
     mpfr_clears(t, i, got, want, nullptr);
 }

@@ -114,9 +114,10 @@
 #define wide_is_zero sw_wide_is_zero
 #define wide_zero sw_wide_zero
 #define wide_from_real sw_wide_from_real
-#define wide_from_uint16 sw_wide_from_uint16
+#define wide_from_int32 sw_wide_from_int32
 #define wide_to_real sw_wide_to_real
-#define wide_from_bytes sw_wide_from_bytes
+#define wide_normalize sw_wide_normalize
+#define wide_neg sw_wide_neg
 #define wide_add sw_wide_add
 #define wide_sub sw_wide_sub
 #define wide_mul sw_wide_mul

@@ -1,5 +1,5 @@
 /* The angle unit and the conversions between radians and the unit in Wide precision: pi/2 is
- * c_pi/2 plus pi_tail (80 bits), 2/pi the first ten bytes of the table of its bits; a degree
+ * c_pi/2 plus pi_tail (96 bits), 2/pi the first bytes of the table of its bits; a degree
  * is pi/2 / 90 and a grad pi/2 / 100. */
 #include "functions/circular.h"
 #include "functions/elementary.h"
@@ -30,12 +30,12 @@ static uint8_t quadrant_size(uint8_t unit) {
 
 void wide_from_radians(Wide* w, uint8_t unit) {
     if (unit == 0) return;
-    uint8_t t[WIDE_BYTES];
-    for (uint8_t i = 0; i < WIDE_BYTES; i++) t[i] = rom_byte(&two_over_pi[WIDE_BYTES - 1 - i]);
+    uint8_t t[14];
+    for (uint8_t i = 0; i < sizeof t; i++) t[i] = rom_byte(&two_over_pi[sizeof t - 1 - i]);
     Wide f;
-    wide_from_bytes(t, WIDE_BYTES, 0, &f);
+    wide_normalize(t, sizeof t, -1, 0, &f);
     wide_mul(w, &f, w);
-    wide_from_uint16(quadrant_size(unit), &f);
+    wide_from_int32(quadrant_size(unit), &f);
     wide_mul(w, &f, w);
 }
 

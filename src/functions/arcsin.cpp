@@ -10,7 +10,7 @@
 static void circle_point(const Real* x, Wide* s, Wide* c) {
     Wide one, a;
     wide_from_real(x, s);
-    wide_from_uint16(1, &one);
+    wide_from_int32(1, &one);
     wide_sub(&one, s, &a);
     wide_add(&one, s, c);
     a.sign = c->sign = 0;
@@ -21,7 +21,7 @@ static void circle_point(const Real* x, Wide* s, Wide* c) {
 static bool beyond_one(const Real* x, Wide* s) {
     Wide one;
     wide_from_real(x, s);
-    wide_from_uint16(1, &one);
+    wide_from_int32(1, &one);
     if (wide_cmp_magnitude(s, &one) <= 0) return false;
     real_set_range_error();
     return true;

@@ -9,16 +9,16 @@
 
 static void atan_unit(const Wide* t, Wide* a) {
     uint8_t k = 0;
-    if (t->e > -5) {
+    if (t->e > -6) {
         uint16_t top = (uint16_t)((t->m[WIDE_BYTES - 1] << 8) | t->m[WIDE_BYTES - 2]);
-        k = (uint8_t)(((top >> (11 - t->e)) + 1) >> 1);
+        k = (uint8_t)(((top >> (10 - t->e)) + 1) >> 1);
     }
     Wide c, u, d, one;
-    wide_from_uint16(k, &c);
+    wide_from_int32(k, &c);
     c.e -= 4;
     wide_sub(t, &c, &u);
     wide_mul(t, &c, &d);
-    wide_from_uint16(1, &one);
+    wide_from_int32(1, &one);
     wide_add(&one, &d, &d);
     wide_div(&u, &d, &u);
 
@@ -34,7 +34,7 @@ void wide_atan(const Wide* t, Wide* a) {
     memcpy(&x, t, sizeof x);
     uint8_t sign = x.sign;
     x.sign = 0;
-    wide_from_uint16(1, &one);
+    wide_from_int32(1, &one);
     bool inverted = wide_cmp_magnitude(&x, &one) > 0;
     if (inverted) wide_div(&one, &x, &x);
     atan_unit(&x, a);

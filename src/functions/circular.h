@@ -40,7 +40,7 @@ void wide_from_radians(Wide* w, uint8_t unit);
 void wide_to_radians(Wide* w, uint8_t unit);
 
 /* |x| in radians reduced: x = (4j + quadrant) pi/2 + r for an integer j, exactly but for r's
- * rounding to 80 bits; special is 0. */
+ * rounding to 96 bits; special is 0. */
 void reduce_radians(const Real* x, Reduced* out);
 
 /* |x| in degrees (unit 1) or grads (unit 2) reduced by the exact remainder modulo 360 or 400,
@@ -62,6 +62,10 @@ void wide_atan2(const Wide* y, const Wide* x, Wide* a);
 
 /* r = sqrt |s|: a 64-bit square root refined by one Newton step in Wide precision. */
 void wide_sqrt(const Wide* s, Wide* r);
+
+/* r = c[n-1] x^(n-1) + ... + c[1] x + c[0] by Horner's rule, the n >= 1 coefficients read
+ * from program memory. */
+void wide_polynomial(const Wide* c, uint8_t n, const Wide* x, Wide* r);
 
 /* True, with the range error set, when c_pi, the last slot the circular functions read, is not
  * filled yet. */

@@ -16,7 +16,7 @@ void real_convert_angle(Real* x, uint8_t from_unit, uint8_t to_unit) {
     wide_from_real(x, &w);
     if (from != 0 && to != 0) {
         Wide k;
-        wide_from_uint16(to == 2 ? 10 : 9, &k);
+        wide_from_int32(to == 2 ? 10 : 9, &k);
         wide_mul(&w, &k, &w);
         wide_div_small(&w, to == 2 ? 9 : 10);
     } else {

@@ -36,7 +36,9 @@ void reduce_degrees(const Real* x, uint8_t unit, Reduced* out) {
                 for (uint8_t i = (uint8_t)((bits >> 3) + 1); i < 8; i++) m[i] = 0;
                 m[bits >> 3] = (uint8_t)(m[bits >> 3] & ((1u << (bits & 7)) - 1));
             }
-            wide_from_bytes(m, 8, s + 64, &fraction);
+            uint8_t padded[14] = {0};
+            memcpy(padded + 6, m, 8);
+            wide_normalize(padded, sizeof padded, s + 63, 0, &fraction);
         }
     }
 
@@ -48,11 +50,11 @@ void reduce_degrees(const Real* x, uint8_t unit, Reduced* out) {
     if (whole && 2 * b == quarter) special = 3;
 
     Wide r;
-    wide_from_uint16(b, &r);
+    wide_from_int32(b, &r);
     wide_add(&r, &fraction, &r);
     if (2 * b > quarter || (2 * b == quarter && !whole)) {
         Wide full;
-        wide_from_uint16(quarter, &full);
+        wide_from_int32(quarter, &full);
         wide_sub(&r, &full, &r);
         q++;
         if (special) special = (uint8_t)(special == 3 ? 3 : 3 - special);

@@ -3,7 +3,7 @@
  * are skipped: from byte k = (s - 2) / 8 on (k = 0 for s < 2), a window of 32 bytes W is
  * multiplied by M exactly. Of the 320-bit product the bits above the point give the quadrant
  * (two bits), those below it the fraction f; the bottom 64 carry the truncation of the table.
- * f >= 1/2 is taken as f - 1 toward the next quadrant, and r = f pi/2 keeps 80 bits of f,
+ * f >= 1/2 is taken as f - 1 toward the next quadrant, and r = f pi/2 keeps 96 bits of f,
  * whose valid bits reach at least 183 places below the point: far more than the closest approach of any Real to
  * a multiple of pi/2 needs. |x| < 1/2 is returned as it is. */
 #include "functions/circular.h"
@@ -61,7 +61,7 @@ void reduce_radians(const Real* x, Reduced* out) {
         }
     }
     Wide h;
-    wide_from_bytes(p, f, 0, &out->r);
+    wide_normalize(p + f - 24, 24, -1, 0, &out->r);
     wide_half_pi(&h);
     wide_mul(&out->r, &h, &out->r);
     out->r.sign = negative;

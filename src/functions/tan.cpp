@@ -21,7 +21,7 @@ void real_tan(Real* x) {
     }
     Wide s, c, t;
     if (a.special == 3) {
-        wide_from_uint16(1, &t);
+        wide_from_int32(1, &t);
         t.sign = a.r.sign;
     } else {
         reduced_sin(&a, &s);

@@ -1,14 +1,15 @@
-/* Wide numbers: the 80-bit working precision of the circular functions. Internal to
- * functions/.
+/* Extra-precision arithmetic of functions/: a 96-bit significand in twelve bytes, a 32-bit
+ * exponent and a sign, for the functions whose results need more than a Real's 64 bits in
+ * the middle of the computation (the exponential of a large argument, pow, Gamma). Internal
+ * to functions/.
  *
- * A Wide holds (-1)^sign * M * 2^(e - 80) with M the 80-bit integer m[0..9], lowest byte first,
- * normalised so that bit 7 of m[9] is set: the value lies in [2^(e-1), 2^e). M = 0 is zero,
- * whatever e and sign hold. A Real converts exactly (its 64 bits in m[2..9]); every operation
- * below keeps 16 bits beyond a Real, so that a chain of a few dozen of them stays far below
- * half a unit of the final Real.
+ * Value: (-1)^sign * m / 2^95 * 2^e, with bit 7 of m[11] set; zero has m[11] == 0 (the other
+ * fields are then ignored). The exponent is not limited to the Real range, so a product or
+ * an exponential that would overflow a Real is still held exactly to its rounding.
  *
- * Operations take their operands by pointer, result last; a result may be an operand. They use
- * the steps of the number core: byte sums with carries, byte products, 16-bit intermediates.
+ * Every operation truncates its exact result to 96 bits (an error below 2^-95 of the result)
+ * and is bounded; none touches g_error except wide_to_real. Operands and result may be the
+ * same storage.
  */
 #ifndef REAL10_FUNCTIONS_WIDE_H
 #define REAL10_FUNCTIONS_WIDE_H
@@ -16,56 +17,59 @@
 #include "number/real.h"
 #include "number/significand.h"
 
-#define WIDE_BYTES 10
+enum { WIDE_BYTES = 12 };
 
 struct Wide {
-    int32_t e;
-    uint8_t m[WIDE_BYTES];
-    uint8_t sign;
+    uint8_t m[WIDE_BYTES]; /* significand, lowest byte first */
+    int32_t e;             /* binary exponent of the top bit of m */
+    uint8_t sign;          /* 0 or 1 */
 };
 
-/* True when w is zero. */
-bool wide_is_zero(const Wide* w);
-
-/* w = 0 (M cleared, sign clear). */
+/* w = 0. */
 void wide_zero(Wide* w);
 
-/* w = x, exact. */
+/* True when w is zero. */
+inline bool wide_is_zero(const Wide* w) {
+    return w->m[WIDE_BYTES - 1] == 0;
+}
+
+/* w = x exactly (any Real: zero of either sign gives zero). */
 void wide_from_real(const Real* x, Wide* w);
 
-/* w = value, exact. */
-void wide_from_uint16(uint16_t value, Wide* w);
+/* w = k exactly. */
+void wide_from_int32(int32_t k, Wide* w);
 
-/* x = w rounded to 64 bits on the next bit, halfway away from zero. Above the largest
- * magnitude: the largest magnitude with w's sign and the range error; below the smallest:
- * ten zero bytes. A zero gives ten zero bytes. */
+/* x = w rounded to 64 bits, halfway away from zero. Beyond the largest magnitude: the
+ * largest magnitude with w's sign and the range error; below the smallest positive value:
+ * ten zero bytes, silently. */
 void wide_to_real(const Wide* w, Real* x);
 
-/* w = n[0..count-1] * 2^(e - 8 count), n an unsigned integer of count >= 1 bytes, lowest
- * first: normalised onto its leading 80 bits (truncated), sign clear. */
-void wide_from_bytes(const uint8_t* n, uint8_t count, int32_t e, Wide* w);
+/* Writes the bytes buf[0..len-1] (lowest first, 14 <= len <= 24), whose top bit buf bit
+ * 8 len - 1 stands for 2^e, as a normalized Wide: leading zero bits are shifted out (e
+ * lowered by as many), the 96 bits below the leading one kept and the rest dropped. An all-zero
+ * buf gives zero. */
+void wide_normalize(const uint8_t* buf, uint8_t len, int32_t e, uint8_t sign, Wide* r);
 
-/* r = a + b and r = a - b. The smaller operand is aligned on a 96-bit grid below the larger
- * one's leading bit; the sum is truncated to 80 bits after normalising. Exact whenever the
- * exact sum has at most 80 significant bits and the smaller operand lies at most 16 places
- * below the larger one's last bit. */
+/* r = a + b; r = a - b. */
 void wide_add(const Wide* a, const Wide* b, Wide* r);
 void wide_sub(const Wide* a, const Wide* b, Wide* r);
 
-/* r = a * b, the 160-bit product truncated to 80 bits. */
+/* r = a * b. */
 void wide_mul(const Wide* a, const Wide* b, Wide* r);
 
-/* r = a / b, truncated to 80 bits; b zero gives zero (callers never divide by zero). */
-void wide_div(const Wide* a, const Wide* b, Wide* r);
-
-/* w = w / d for 1 <= d <= 255, truncated to 80 bits. */
+/* w = w / d for 1 <= d <= 255. */
 void wide_div_small(Wide* w, uint8_t d);
+
+/* r = a / b, b nonzero: a times 1/b, the reciprocal by one Newton step from the Real
+ * quotient (an error below 2^-93 of the result). b zero gives zero. */
+void wide_div(const Wide* a, const Wide* b, Wide* r);
 
 /* -1, 0 or +1 as |a| is below, equal to or above |b|. */
 int8_t wide_cmp_magnitude(const Wide* a, const Wide* b);
 
-/* r = c[n-1] x^(n-1) + ... + c[1] x + c[0] by Horner's rule, the n >= 1 coefficients read
- * from program memory. */
-void wide_polynomial(const Wide* c, uint8_t n, const Wide* x, Wide* r);
+/* w = -w (zero stays zero). */
+inline void wide_neg(Wide* w) {
+    w->sign = (uint8_t)(w->sign ^ 1);
+}
 
 #endif

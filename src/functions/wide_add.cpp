@@ -1,73 +1,64 @@
-/* Wide addition and subtraction. The operand of larger magnitude is placed in a 13-byte sum,
- * two guard bytes below its 80 bits and a carry byte above; the other is shifted right by the
- * exponent difference into the same grid (bits beyond the guard bytes dropped) and added or,
- * for unlike signs, subtracted, which never borrows. The sum is normalised and truncated. */
+/* Wide addition and subtraction. The smaller magnitude is shifted onto the larger one's grid
+ * with sixteen guard bits below the 96, added or subtracted, and the sum normalized and
+ * truncated: an error below 2^-95 of the result, and exact when the operands are within 16
+ * binary places of each other and their sum fits 96 bits. */
 #include "functions/wide.h"
 
 #include <string.h>
 
-static void add_signed(const Wide* a, const Wide* b, uint8_t b_sign, Wide* r) {
+enum { FRAME = WIDE_BYTES + 3 }; /* two guard bytes, the significand, a carry byte */
+
+void wide_add(const Wide* a, const Wide* b, Wide* r) {
     if (wide_is_zero(b)) {
-        memmove(r, a, sizeof *r);
+        *r = *a;
         return;
     }
     if (wide_is_zero(a)) {
-        memmove(r, b, sizeof *r);
-        r->sign = b_sign;
+        *r = *b;
         return;
     }
     const Wide* big = a;
     const Wide* small = b;
-    uint8_t sign = a->sign;
-    uint8_t small_sign = b_sign;
     if (wide_cmp_magnitude(a, b) < 0) {
-        big = b, small = a;
-        sign = b_sign, small_sign = a->sign;
+        big = b;
+        small = a;
     }
 
-    uint8_t sum[WIDE_BYTES + 3];
-    sum[0] = sum[1] = 0;
-    memcpy(sum + 2, big->m, WIDE_BYTES);
-    sum[WIDE_BYTES + 2] = 0;
-    int32_t e = big->e;
-
+    uint8_t acc[FRAME] = {0};
+    uint8_t addend[FRAME] = {0};
+    memcpy(acc + 2, big->m, WIDE_BYTES);
     int32_t d = big->e - small->e;
-    if (d < 8 * (WIDE_BYTES + 2)) {
-        uint8_t src[WIDE_BYTES + 2], t[WIDE_BYTES + 2];
-        src[0] = src[1] = 0;
+    if (d < 8 * (FRAME - 1)) {
+        uint8_t src[FRAME] = {0};
         memcpy(src + 2, small->m, WIDE_BYTES);
-        uint8_t q = (uint8_t)(d >> 3), s = (uint8_t)(d & 7);
-        for (uint8_t i = 0; i < WIDE_BYTES + 2; i++) {
-            uint8_t j = (uint8_t)(i + q);
-            uint8_t here = j < WIDE_BYTES + 2 ? src[j] : 0;
-            uint8_t above = j + 1 < WIDE_BYTES + 2 ? src[j + 1] : 0;
-            t[i] = s ? (uint8_t)((here >> s) | (above << (8 - s))) : here;
-        }
-        unsigned c = 0;
-        if (sign == small_sign) {
-            for (uint8_t i = 0; i < WIDE_BYTES + 2; i++) {
-                c += (unsigned)(sum[i] + t[i]);
-                sum[i] = (uint8_t)c;
-                c >>= 8;
-            }
-            sum[WIDE_BYTES + 2] = (uint8_t)c;
-        } else {
-            for (uint8_t i = 0; i < WIDE_BYTES + 2; i++) {
-                unsigned v = sum[i] - t[i] - c;
-                sum[i] = (uint8_t)v;
-                c = (v >> 8) & 1;
-            }
+        uint8_t q = (uint8_t)(d / 8);
+        uint8_t s = (uint8_t)(d % 8);
+        for (uint8_t j = 0; j + q < FRAME - 1; j++) {
+            uint16_t pair = (uint16_t)(src[j + q] | (uint16_t)src[j + q + 1] << 8);
+            addend[j] = (uint8_t)(pair >> s);
         }
     }
 
-    wide_from_bytes(sum, WIDE_BYTES + 3, e + 8, r);
-    r->sign = sign;
-}
-
-void wide_add(const Wide* a, const Wide* b, Wide* r) {
-    add_signed(a, b, b->sign, r);
+    if (big->sign == small->sign) {
+        uint16_t carry = 0;
+        for (uint8_t i = 0; i < FRAME; i++) {
+            carry = (uint16_t)(carry + acc[i] + addend[i]);
+            acc[i] = (uint8_t)carry;
+            carry >>= 8;
+        }
+    } else {
+        uint8_t borrow = 0;
+        for (uint8_t i = 0; i < FRAME; i++) {
+            uint16_t diff = (uint16_t)(acc[i] - addend[i] - borrow);
+            acc[i] = (uint8_t)diff;
+            borrow = (uint8_t)((diff >> 8) & 1);
+        }
+    }
+    wide_normalize(acc, FRAME, big->e + 8, big->sign, r);
 }
 
 void wide_sub(const Wide* a, const Wide* b, Wide* r) {
-    add_signed(a, b, (uint8_t)(b->sign ^ 1), r);
+    Wide minus_b = *b;
+    wide_neg(&minus_b);
+    wide_add(a, &minus_b, r);
 }

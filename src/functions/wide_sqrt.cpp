@@ -1,6 +1,6 @@
 /* Square root in Wide precision: the 64-bit root s0 of s rounded to a Real, refined by one
  * Newton step (s0 + s/s0) / 2, which squares the relative error of s0 (at most 2^-50) below
- * 2^-80. */
+ * 2^-95. */
 #include "functions/circular.h"
 #include "functions/elementary.h"
 

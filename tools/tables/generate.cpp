@@ -5,7 +5,7 @@
 //       -o /tmp/generate
 //   /tmp/generate two_over_pi > src/functions/two_over_pi.cpp
 //   /tmp/generate circular > src/functions/circular_tables.cpp
-// tests/functions_tables_test.cpp checks every entry against MPFR again.
+// tests/functions_circular_test.cpp checks the tables against MPFR again.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -26,35 +26,33 @@ struct Scratch {
     ~Scratch() { mpfr_clear(v); }
 };
 
-// One Wide initializer: M truncated to 80 bits, e with value in [2^(e-1), 2^e).
+// One Wide initializer: M truncated to 96 bits, e the exponent of its top bit.
 std::string wide(const mpfr_t x) {
-    char out[160];
-    if (mpfr_zero_p(x)) return "{0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0}";
+    std::string out = "{{";
     Scratch a;
-    mpfr_abs(a.v, x, MPFR_RNDN);
-    long e = mpfr_get_exp(a.v); // a in [2^(e-1), 2^e)
-    mpfr_mul_2si(a.v, a.v, 80 - e, MPFR_RNDN);
-    mpfr_trunc(a.v, a.v);
-    uint8_t m[10];
-    for (int i = 0; i < 10; i++) {
+    long e = 0;
+    if (!mpfr_zero_p(x)) {
+        mpfr_abs(a.v, x, MPFR_RNDN);
+        e = mpfr_get_exp(a.v) - 1; // a in [2^e, 2^(e+1))
+        mpfr_mul_2si(a.v, a.v, 95 - e, MPFR_RNDN);
+        mpfr_trunc(a.v, a.v);
+    }
+    for (int i = 0; i < WIDE_BYTES; i++) {
         Scratch q;
         mpfr_fmod_ui(q.v, a.v, 256, MPFR_RNDN);
-        m[i] = uint8_t(mpfr_get_ui(q.v, MPFR_RNDN));
+        char byte[8];
+        std::snprintf(byte, sizeof byte, "0x%02lX", mpfr_get_ui(q.v, MPFR_RNDN));
+        out += std::string(i ? ", " : "") + byte;
         mpfr_div_ui(a.v, a.v, 256, MPFR_RNDN);
         mpfr_trunc(a.v, a.v);
     }
-    std::snprintf(out, sizeof out,
-                  "{%ld, {0x%02X, 0x%02X, 0x%02X, 0x%02X, 0x%02X, 0x%02X, 0x%02X, 0x%02X, "
-                  "0x%02X, 0x%02X}, %d}",
-                  e, m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8], m[9],
-                  mpfr_signbit(x) ? 1 : 0);
-    return out;
+    return out + "}, " + std::to_string(e) + ", " + (mpfr_signbit(x) ? "1" : "0") + "}";
 }
 
 void write_two_over_pi() {
     std::printf("/* The first %d bytes of the binary fraction of 2/pi, most significant first:\n"
                 " * byte j holds bits 8j + 1 to 8j + 8 after the point (0.A2F9836E... in hex).\n"
-                " * Written by tools/tables/generate.cpp; checked by functions_tables_test. */\n"
+                " * Written by tools/tables/generate.cpp; checked by functions_circular_test. */\n"
                 "#include \"functions/circular.h\"\n#include \"functions/rom.h\"\n\n"
                 "const uint8_t two_over_pi[TWO_OVER_PI_BYTES] REAL10_ROM = {\n",
                 two_over_pi_bytes);
@@ -90,8 +88,8 @@ void factorial_inverse(mpfr_t v, int n, int sign) {
 
 void write_circular() {
     std::printf("/* Wide constants and series coefficients of the circular functions, each truncated\n"
-                " * to 80 bits. Written by tools/tables/generate.cpp; checked by\n"
-                " * functions_tables_test. */\n"
+                " * to 96 bits. Written by tools/tables/generate.cpp; checked against MPFR by\n"
+                " * functions_circular_test. */\n"
                 "#include \"functions/circular.h\"\n#include \"functions/rom.h\"\n");
     print_table("pi/2 - c_pi/2: the second part of pi/2, c_pi (3 arcsin 0.5 doubled) the first",
                 "pi_tail", 1, [](mpfr_t v, int) {
