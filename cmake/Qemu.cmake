@@ -1,0 +1,22 @@
+# The 32-bit MCU builds (cmake/cortex-m0-toolchain.cmake, rv32imac, rv32e; presets of the
+# same names): constcheck as a semihosting firmware for the qemu board of the toolchain file,
+# its report compared byte for byte, the flash and RAM figures printed after each link, and
+# the instruction benchmark firmware of bench/firmware.
+find_program(REAL10_QEMU ${REAL10_QEMU_SYSTEM} REQUIRED)
+set(REAL10_QEMU_RUN ${PROJECT_SOURCE_DIR}/tools/qemu/run)
+
+# real10_qemu_firmware(target): prints the firmware's size after linking.
+function(real10_qemu_firmware target)
+    real10_warnings(${target})
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${REAL10_CROSS_SIZE} $<TARGET_FILE:${target}> VERBATIM)
+endfunction()
+
+real10_qemu_firmware(constcheck)
+add_test(NAME qemu_report_${REAL10_CROSS_CPU}
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=${REAL10_QEMU_RUN}
+        "-DARGS=${REAL10_QEMU_MACHINE} $<TARGET_FILE:constcheck>"
+        -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/data/report.txt
+        -DOUTPUT=${PROJECT_BINARY_DIR}/report_${REAL10_CROSS_CPU}.out
+        -P ${PROJECT_SOURCE_DIR}/tests/report_test.cmake)
+set_tests_properties(qemu_report_${REAL10_CROSS_CPU} PROPERTIES TIMEOUT 30)
