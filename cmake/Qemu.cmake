@@ -20,3 +20,22 @@ add_test(NAME qemu_report_${REAL10_CROSS_CPU}
         -DOUTPUT=${PROJECT_BINARY_DIR}/report_${REAL10_CROSS_CPU}.out
         -P ${PROJECT_SOURCE_DIR}/tests/report_test.cmake)
 set_tests_properties(qemu_report_${REAL10_CROSS_CPU} PROPERTIES TIMEOUT 30)
+
+# The counting plugin is a host library: a separate project configured with the host
+# compiler, which fetches qemu's plugin header on its first configure.
+include(ExternalProject)
+ExternalProject_Add(qemu_count
+    SOURCE_DIR ${PROJECT_SOURCE_DIR}/tools/qemu/count
+    BINARY_DIR ${PROJECT_BINARY_DIR}/tools/qemu/count
+    CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
+    BUILD_ALWAYS ON
+    INSTALL_COMMAND ""
+    EXCLUDE_FROM_ALL ON
+    BUILD_BYPRODUCTS ${PROJECT_BINARY_DIR}/tools/qemu/count/count.so)
+
+# The instruction benchmark firmware; bench/qemu/instructions turns its marks into the table.
+add_subdirectory(bench/qemu)
+add_test(NAME qemu_instructions_bench_${REAL10_CROSS_CPU}
+    COMMAND ${REAL10_QEMU_RUN} ${REAL10_QEMU_MACHINE} $<TARGET_FILE:instructions_bench>)
+set_tests_properties(qemu_instructions_bench_${REAL10_CROSS_CPU} PROPERTIES TIMEOUT 30
+    PASS_REGULAR_EXPRESSION "^init_constants 1\ncall 8\n.*parse, 19 digits 8\n$")
