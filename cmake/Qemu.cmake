@@ -4,6 +4,13 @@
 # the instruction benchmark firmware of bench/firmware.
 find_program(REAL10_QEMU ${REAL10_QEMU_SYSTEM} REQUIRED)
 set(REAL10_QEMU_RUN ${PROJECT_SOURCE_DIR}/tools/qemu/run)
+# The runner's arguments before the firmware: the CPU, where the toolchain file names one,
+# and the board.
+set(_real10_board ${REAL10_QEMU_MACHINE})
+if(REAL10_QEMU_CPU)
+    set(_real10_board -c ${REAL10_QEMU_CPU} ${REAL10_QEMU_MACHINE})
+endif()
+list(JOIN _real10_board " " _real10_board_text)
 
 # real10_qemu_firmware(target): prints the firmware's size after linking.
 function(real10_qemu_firmware target)
@@ -15,7 +22,7 @@ endfunction()
 real10_qemu_firmware(constcheck)
 add_test(NAME qemu_report_${REAL10_CROSS_CPU}
     COMMAND ${CMAKE_COMMAND} -DPROGRAM=${REAL10_QEMU_RUN}
-        "-DARGS=${REAL10_QEMU_MACHINE} $<TARGET_FILE:constcheck>"
+        "-DARGS=${_real10_board_text} $<TARGET_FILE:constcheck>"
         -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/data/report.txt
         -DOUTPUT=${PROJECT_BINARY_DIR}/report_${REAL10_CROSS_CPU}.out
         -P ${PROJECT_SOURCE_DIR}/tests/report_test.cmake)
@@ -36,6 +43,6 @@ ExternalProject_Add(qemu_count
 # The instruction benchmark firmware; bench/qemu/instructions turns its marks into the table.
 add_subdirectory(bench/qemu)
 add_test(NAME qemu_instructions_bench_${REAL10_CROSS_CPU}
-    COMMAND ${REAL10_QEMU_RUN} ${REAL10_QEMU_MACHINE} $<TARGET_FILE:instructions_bench>)
+    COMMAND ${REAL10_QEMU_RUN} ${_real10_board} $<TARGET_FILE:instructions_bench>)
 set_tests_properties(qemu_instructions_bench_${REAL10_CROSS_CPU} PROPERTIES TIMEOUT 30
     PASS_REGULAR_EXPRESSION "^init_constants 1\ncall 8\n.*parse, 19 digits 8\n$")

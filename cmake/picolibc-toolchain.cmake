@@ -7,7 +7,8 @@
 #   REAL10_CROSS_CPU      the target name used in test names and figures, e.g. cortex-m0
 #   REAL10_CROSS_FLAGS    the CPU and ABI flags
 #   REAL10_CROSS_MEMORY   flash and RAM origin and size of the board, as linker flags
-#   REAL10_QEMU_SYSTEM    the qemu system emulator, REAL10_QEMU_MACHINE its -M board
+#   REAL10_QEMU_SYSTEM    the qemu system emulator, REAL10_QEMU_MACHINE its -M board, and
+#   REAL10_QEMU_CPU       optionally the board's -cpu with its extensions
 # Debian's cross toolchains have no libstdc++ with picolibc, and the library needs none:
 # executables are linked by the C driver, which adds picolibc and libgcc only.
 set(CMAKE_SYSTEM_NAME Generic)
@@ -18,6 +19,7 @@ find_program(REAL10_CROSS_SIZE ${REAL10_CROSS_TRIPLE}-size REQUIRED)
 set(REAL10_CROSS_CPU ${REAL10_CROSS_CPU} CACHE INTERNAL "")
 set(REAL10_QEMU_SYSTEM ${REAL10_QEMU_SYSTEM} CACHE INTERNAL "")
 set(REAL10_QEMU_MACHINE ${REAL10_QEMU_MACHINE} CACHE INTERNAL "")
+set(REAL10_QEMU_CPU "${REAL10_QEMU_CPU}" CACHE INTERNAL "")
 
 set(CMAKE_C_FLAGS_INIT "${REAL10_CROSS_FLAGS} --specs=picolibc.specs")
 set(CMAKE_CXX_FLAGS_INIT "${REAL10_CROSS_FLAGS} --specs=picolibc.specs -fno-exceptions -fno-rtti")
