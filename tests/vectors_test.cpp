@@ -159,6 +159,12 @@ TEST_F(VectorsTest, KnownVectorsCheckClean) {
         "format 0 000000000000e4c00640 2 0 0 -> \"             12345.00\" 0",
         "format 0 00000000000000000080 255 0 0 -> \"                   -0\" 0",
         "decimal_scale 0 00000000000000480340 -> 00000000000000000040 2 0", /* 100 */
+        "sin 0 00000000000000700240 1 -> 0000000000000080ff3f 0", /* sin 30 degrees */
+        "tan 0 00000000000000340340 1 -> ffffffffffffffffff7f 1", /* tan 90 degrees */
+        "to_polar 0 00000000000000c000c0 00000000000000000140 1 -> 00000000000000200140 "
+        "c0f088673963bd7d0340 0", /* (-3, 4): 5 at 126.87 degrees */
+        "to_rect 0 00000000000000800040 00000000000000340340 1 -> 00000000000000000000 "
+        "00000000000000800040 0", /* (2, 90 degrees): (0, 2) */
     };
     std::string text;
     for (const char* line : lines) text += std::string(line) + "\n";
@@ -197,6 +203,8 @@ TEST_F(VectorsTest, ChangedResultFieldIsCaught) {
         "decimal_scale 0 00000000000000a00140 -> 00000000000000000040 0 0",
         "decimal_scale 0 00000000000000a00140 -> 00000000000000000140 1 0",
         "parse 0 3132 -> 00000000000000800140 0",
+        "to_polar 0 00000000000000c000c0 00000000000000000140 1 -> 00000000000000200140 "
+        "c0f088673963bd7d0341 0",
     };
     for (const char* line : cases) {
         CheckResult r = check(std::string("# one case\n") + line + "\n");
@@ -527,7 +535,7 @@ TEST_F(VectorsTest, GeneratorIsPinnedAcrossMachines) {
         if (line[0] == '#') continue;
         for (unsigned char ch : line + "\n") h = (h ^ ch) * 0x100000001b3;
     }
-    EXPECT_EQ(h, 0xd38962254f4269e3u) << std::hex << h;
+    EXPECT_EQ(h, 0x21ddf3abb82b5b96u) << std::hex << h;
 }
 
 TEST_F(VectorsTest, UnknownOperationIsRefused) {
