@@ -1,5 +1,7 @@
 #include "circular_support.h"
 
+#include <cstdlib>
+
 namespace {
 
 __extension__ typedef __int128 i128;
@@ -33,6 +35,11 @@ Real binade_sample(std::mt19937_64& rng, int lo, int hi, bool random_sign) {
     real_set_exponent(&x, static_cast<uint16_t>(0x8000 + e));
     if (random_sign && (rng() & 1)) x.b[9] |= 0x80;
     return x;
+}
+
+int samples_per_region(int fallback) {
+    const char* n = std::getenv("REAL10_SAMPLES");
+    return n && std::atoi(n) > 0 ? std::atoi(n) : fallback;
 }
 
 Real stepped_real(const Real& x, int n) {

@@ -14,5 +14,9 @@ uint64_t steps_between(const Real& a, const Real& b);
 // fraction bits are uniform: uniform within each binade, every binade equally often.
 Real binade_sample(std::mt19937_64& rng, int lo, int hi, bool random_sign);
 
+// Samples per region: REAL10_SAMPLES from the environment when set (for longer measuring
+// runs), else fallback.
+int samples_per_region(int fallback);
+
 // The Real n steps above x (below for negative n), across binades.
 Real stepped_real(const Real& x, int n);

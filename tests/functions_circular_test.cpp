@@ -113,7 +113,7 @@ void expect_within(Function f, uint8_t unit, const char* region, uint64_t bound,
                              << hex(w.x);
 }
 
-constexpr int kSamples = 1500;
+const int kSamples = samples_per_region(1500);
 
 void each_function(uint8_t unit, const char* region, int lo, int hi) {
     for (Function f : {kSin, kCos, kTan})

@@ -84,7 +84,7 @@ void report(const char* what, uint8_t unit, const char* region, const Worst& w, 
     EXPECT_LE(w.ulps, bound) << what << " " << kUnits[unit] << " " << region << " at " << w.at;
 }
 
-constexpr int kSamples = 2000;
+const int kSamples = samples_per_region(2000);
 
 // Reals below 1 in magnitude whose distance to 1 is uniform in binades: the neighbours of +-1.
 Real next_to_one(std::mt19937_64& rng) {
