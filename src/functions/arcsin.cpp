@@ -34,29 +34,29 @@ static void finish(Wide* angle, Real* x) {
 
 void real_arcsin(Real* x) {
     if (circular_unfilled()) return;
-    Wide s, c, a;
+    Wide s, c;
     if (beyond_one(x, &s)) {
-        wide_half_pi(&a);
-        a.sign = s.sign;
+        wide_half_pi(&c);
+        c.sign = s.sign;
     } else {
         circle_point(x, &s, &c);
-        wide_atan2(&s, &c, &a);
+        wide_atan2(&s, &c, &c);
     }
-    finish(&a, x);
+    finish(&c, x);
 }
 
 void real_arccos(Real* x) {
     if (circular_unfilled()) return;
-    Wide s, c, a;
+    Wide s, c;
     if (beyond_one(x, &s)) {
-        wide_zero(&a);
+        wide_zero(&c);
         if (s.sign) {
-            wide_half_pi(&a);
-            a.e++;
+            wide_half_pi(&c);
+            c.e++;
         }
     } else {
         circle_point(x, &s, &c);
-        wide_atan2(&c, &s, &a);
+        wide_atan2(&c, &s, &c);
     }
-    finish(&a, x);
+    finish(&c, x);
 }

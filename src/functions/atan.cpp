@@ -13,13 +13,13 @@ static void atan_unit(const Wide* t, Wide* a) {
         uint16_t top = (uint16_t)((t->m[WIDE_BYTES - 1] << 8) | t->m[WIDE_BYTES - 2]);
         k = (uint8_t)(((top >> (10 - t->e)) + 1) >> 1);
     }
-    Wide c, u, d, one;
+    Wide c, u, d;
     wide_from_int32(k, &c);
     c.e -= 4;
     wide_sub(t, &c, &u);
     wide_mul(t, &c, &d);
-    wide_from_int32(1, &one);
-    wide_add(&one, &d, &d);
+    wide_from_int32(1, &c);
+    wide_add(&c, &d, &d);
     wide_div(&u, &d, &u);
 
     wide_mul(&u, &u, &d);
@@ -51,22 +51,20 @@ void wide_atan2(const Wide* y, const Wide* x, Wide* a) {
         wide_zero(a);
         return;
     }
-    Wide ax, ay, h;
+    uint8_t x_sign = x->sign, y_sign = y->sign;
+    Wide ax, ay;
     memcpy(&ax, x, sizeof ax);
     memcpy(&ay, y, sizeof ay);
     ax.sign = ay.sign = 0;
-    wide_half_pi(&h);
-    if (wide_cmp_magnitude(&ay, &ax) <= 0) {
-        wide_div(&ay, &ax, a);
-        atan_unit(a, a);
-    } else {
-        wide_div(&ax, &ay, a);
-        atan_unit(a, a);
-        wide_sub(&h, a, a);
+    bool steep = wide_cmp_magnitude(&ay, &ax) > 0;
+    if (steep) wide_div(&ax, &ay, a);
+    else wide_div(&ay, &ax, a);
+    atan_unit(a, a);
+    wide_half_pi(&ax);
+    if (steep) wide_sub(&ax, a, a);
+    if (x_sign) {
+        ax.e++;
+        wide_sub(&ax, a, a);
     }
-    if (x->sign) {
-        h.e++;
-        wide_sub(&h, a, a);
-    }
-    a->sign = wide_is_zero(a) ? 0 : y->sign;
+    a->sign = wide_is_zero(a) ? 0 : y_sign;
 }

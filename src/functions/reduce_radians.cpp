@@ -27,14 +27,15 @@ void reduce_radians(const Real* x, Reduced* out) {
     uint16_t k = s >= 2 ? (uint16_t)((s - 2) >> 3) : 0;
     int16_t d = (int16_t)(s - 8 * (int32_t)k);
 
-    uint8_t m[8], w[REDUCE_WINDOW], p[PRODUCT_BYTES + 1];
+    uint8_t m[8], p[PRODUCT_BYTES + 1];
     mant_unpack(x, m);
-    for (uint8_t i = 0; i < REDUCE_WINDOW; i++) w[i] = rom_byte(&two_over_pi[k + REDUCE_WINDOW - 1 - i]);
     memset(p, 0, sizeof p);
-    for (uint8_t i = 0; i < 8; i++) {
+    const uint8_t* w = &two_over_pi[k + REDUCE_WINDOW - 1]; /* window byte j at w - j */
+    for (uint8_t j = 0; j < REDUCE_WINDOW; j++) {
+        uint8_t t = rom_byte(w - j);
         uint16_t c = 0;
-        for (uint8_t j = 0; j < REDUCE_WINDOW; j++) c = mant_row_step(p + i + j, m[i], w[j], c);
-        p[i + REDUCE_WINDOW] = (uint8_t)c;
+        for (uint8_t i = 0; i < 8; i++) c = mant_row_step(p + i + j, t, m[i], c);
+        p[j + 8] = (uint8_t)c;
     }
 
     uint16_t point = (uint16_t)(8 * REDUCE_WINDOW - d);

@@ -19,17 +19,17 @@ void real_tan(Real* x) {
         if (negative) real_neg(x);
         return;
     }
-    Wide s, c, t;
+    Wide s, c;
     if (a.special == 3) {
-        wide_from_int32(1, &t);
-        t.sign = a.r.sign;
+        wide_from_int32(1, &s);
+        s.sign = a.r.sign;
     } else {
         reduced_sin(&a, &s);
         reduced_cos(&a, &c);
-        if (a.quadrant & 1) wide_div(&c, &s, &t);
-        else wide_div(&s, &c, &t);
+        if (a.quadrant & 1) wide_div(&c, &s, &s);
+        else wide_div(&s, &c, &s);
     }
-    if (a.quadrant & 1) t.sign ^= 1;
-    t.sign ^= negative;
-    wide_to_real(&t, x);
+    if (a.quadrant & 1) s.sign ^= 1;
+    s.sign ^= negative;
+    wide_to_real(&s, x);
 }
