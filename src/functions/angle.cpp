@@ -30,10 +30,11 @@ static uint8_t quadrant_size(uint8_t unit) {
 
 void wide_from_radians(Wide* w, uint8_t unit) {
     if (unit == 0) return;
-    uint8_t t[14];
-    for (uint8_t i = 0; i < sizeof t; i++) t[i] = rom_byte(&two_over_pi[sizeof t - 1 - i]);
+    enum { LEAD = 14 }; /* bytes of 2/pi read, lowest first */
+    uint8_t t[LEAD];
+    for (uint8_t i = 0; i < LEAD; i++) t[i] = rom_byte(&two_over_pi[LEAD - 1 - i]);
     Wide f;
-    wide_normalize(t, sizeof t, -1, 0, &f);
+    wide_normalize(t, LEAD, -1, 0, &f);
     wide_mul(w, &f, w);
     wide_from_int32(quadrant_size(unit), &f);
     wide_mul(w, &f, w);

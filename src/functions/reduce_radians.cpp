@@ -11,7 +11,7 @@
 
 #include <string.h>
 
-#define PRODUCT_BYTES (REDUCE_WINDOW + 8)
+static const uint8_t product_bytes = REDUCE_WINDOW + 9; /* M times the window, one spare */
 
 void reduce_radians(const Real* x, Reduced* out) {
     out->special = 0;
@@ -27,7 +27,7 @@ void reduce_radians(const Real* x, Reduced* out) {
     uint16_t k = s >= 2 ? (uint16_t)((s - 2) >> 3) : 0;
     int16_t d = (int16_t)(s - 8 * (int32_t)k);
 
-    uint8_t m[8], p[PRODUCT_BYTES + 1];
+    uint8_t m[8], p[product_bytes];
     mant_unpack(x, m);
     memset(p, 0, sizeof p);
     const uint8_t* w = &two_over_pi[k + REDUCE_WINDOW - 1]; /* window byte j at w - j */
@@ -42,7 +42,7 @@ void reduce_radians(const Real* x, Reduced* out) {
     uint8_t shift = (uint8_t)((8 - (point & 7)) & 7);
     for (uint8_t n = 0; n < shift; n++) {
         uint8_t carry = 0;
-        for (uint8_t i = 0; i < sizeof p; i++) {
+        for (uint8_t i = 0; i < product_bytes; i++) {
             uint8_t top = (uint8_t)(p[i] >> 7);
             p[i] = (uint8_t)((p[i] << 1) | carry);
             carry = top;
