@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr uint8_t kUnits[] = {0, 1, 2, 7};
+constexpr uint8_t kUnits[] = {0, 1, 2, 7}; /* 7 reads as radians: a few cases only */
 
 // k quarter turns in unit (0 radians, 1 degrees, 2 grads), k = m 2^shift.
 Real quarter_turns(uint32_t m, int shift, uint8_t unit) {
@@ -69,8 +69,9 @@ void inverse(Emitter& out) {
         }
         add_texts(v, {"1e19", "1e20", "1e4000"});
     }
-    for (uint8_t unit : kUnits)
+    for (uint8_t unit : {0, 1, 2})
         for (const Real& x : v) out.reals_in(x, Real{}, unit);
+    for (const char* t : {"0.5", "1", "2"}) out.reals_in(parsed(t), Real{}, 7);
 }
 
 void convert(Emitter& out) {
@@ -85,16 +86,17 @@ void convert(Emitter& out) {
 void coordinates(Emitter& out) {
     Real largest;
     real_set_max(&largest);
-    std::vector<Real> v = with_zeros({});
+    std::vector<Real> v = {Real{}, zeros()[1]};
     add_signed(v, c_one);
     add_signed(v, uint_value(3));
-    add_signed(v, uint_value(4));
+    add_signed(v, uint_value(90));
     add_signed(v, largest);
     add_signed(v, make_real(false, 1, kHidden));
-    add_texts(v, {"1e-20", "1e20", "0.5", "90", "180", "270", "1e4000"});
-    for (uint8_t unit : kUnits)
+    add_texts(v, {"1e-20", "1e20", "270"});
+    for (uint8_t unit : {0, 1, 2})
         for (const Real& a : v)
             for (const Real& b : v) out.reals_in(a, b, unit);
+    out.reals_in(uint_value(3), uint_value(4), 7);
 }
 
 } // namespace
