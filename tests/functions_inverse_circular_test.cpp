@@ -256,6 +256,9 @@ TEST_F(InverseCircular, PolarAndRectangularAtTheAxes) {
         {Real{}, negative(kTwo), kTwo, negative(from_u32(90))},
         {kOne, kOne, R("84 64 DE F9 33 F3 04 35 00 40"), from_u32(45)}, /* sqrt 2 */
         {negative(from_u32(3)), from_u32(4), from_u32(5), R("C0 F0 88 67 39 63 BD 7D 03 40")}, /* 126.87 */
+        /* a zero with stray bits and the sign, and a tiny y: a zero quotient on the way */
+        {R("20 7C 9E F6 B9 83 AB 2D 00 80"), R("EB CD C2 E4 C4 99 50 32 11 00"),
+         R("EB CD C2 E4 C4 99 50 32 11 00"), from_u32(90)},
     };
     g_angle = 1;
     for (const auto& c : cases) {

@@ -8,6 +8,10 @@
 #include <string.h>
 
 static void atan_unit(const Wide* t, Wide* a) {
+    if (wide_is_zero(t)) { /* its exponent may hold anything */
+        wide_zero(a);
+        return;
+    }
     uint8_t k = 0;
     if (t->e > -6) {
         uint16_t top = (uint16_t)((t->m[WIDE_BYTES - 1] << 8) | t->m[WIDE_BYTES - 2]);
