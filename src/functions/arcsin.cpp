@@ -1,9 +1,10 @@
-/* arcsin x and arccos x in the g_angle unit as the angle of a point: with
- * c = sqrt((1 - x)(1 + x)), arcsin x = atan2(x, c) and arccos x = atan2(c, x). 1 - x is formed
- * in Wide precision, where it is exact for |x| >= 1/2, so that no digit is lost next to +-1;
- * the root is a Wide square root. The angle is converted to the unit and rounded once.
- * |x| > 1: the nearest end of the range and the range error. Internal precision 96 bits.
- * Measured maxima (20,000 seeded samples per region against MPFR): 0 ulps below 1 - 2^-1, 1 ulp for arccos next to 1, in each unit. */
+/* arcsin x and arccos x in the g_angle unit as the angle of a point: with c = sqrt((1 - x)(1 +
+ * x)), arcsin x = atan2(x, c) and arccos x = atan2(c, x). 1 - x is formed in Wide precision,
+ * where it is exact for |x| >= 1/2, so that no digit is lost next to +-1; the root is a Wide
+ * square root. The angle is converted to the unit and rounded once. |x| > 1: the nearest end of
+ * the range and the range error. Internal precision 96 bits. Measured maxima (20,000 seeded
+ * samples per region against MPFR): 0 ulps below 1 - 2^-1, 1 ulp for arccos next to 1, in each
+ * unit. */
 #include "functions/circular.h"
 #include "functions/trigonometry.h"
 

@@ -1,7 +1,7 @@
-/* cos x in the g_angle unit: |x| reduced to r and a quarter turn q (circular.h), then
- * cos r, -sin r, -cos r or sin r by q, rounded once. Internal precision 96 bits.
- * Measured maximum 0 ulps (20,000 seeded samples per region against MPFR) in each unit over every binade and next to the zeros;
- * cos 90 and cos 60 degrees are exactly 0 and 0.5. */
+/* cos x in the g_angle unit: |x| reduced to r and a quarter turn q (circular.h), then cos r,
+ * -sin r, -cos r or sin r by q, rounded once. Internal precision 96 bits. Measured maximum 0
+ * ulps (20,000 seeded samples per region against MPFR) in each unit over every binade and next
+ * to the zeros; cos 90 and cos 60 degrees are exactly 0 and 0.5. */
 #include "functions/circular.h"
 #include "functions/trigonometry.h"
 

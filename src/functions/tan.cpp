@@ -1,9 +1,9 @@
-/* tan x in the g_angle unit: |x| reduced to r and a quarter turn q (circular.h), then
- * sin r / cos r for even q and -cos r / sin r for odd q, one Wide quotient rounded once, the
- * sign of x applied. Half a quadrant (45 degrees, 50 grads) gives exactly 1. An odd q with
- * r exactly 0 is a pole (90 or 270 degrees, 100 or 300 grads): the largest magnitude with the
- * sign of x and the range error. Internal precision 96 bits. Measured maximum
- * 0 ulps (20,000 seeded samples per region against MPFR) in each unit over every binade and next to the poles and zeros. */
+/* tan x in the g_angle unit: |x| reduced to r and a quarter turn q (circular.h), then sin r /
+ * cos r for even q and -cos r / sin r for odd q, one Wide quotient rounded once, the sign of x
+ * applied. Half a quadrant (45 degrees, 50 grads) gives exactly 1. An odd q with r exactly 0 is
+ * a pole (90 or 270 degrees, 100 or 300 grads): the largest magnitude with the sign of x and
+ * the range error. Internal precision 96 bits. Measured maximum 0 ulps (20,000 seeded samples
+ * per region against MPFR) in each unit over every binade and next to the poles and zeros. */
 #include "functions/circular.h"
 #include "functions/trigonometry.h"
 
