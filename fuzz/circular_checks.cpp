@@ -5,8 +5,8 @@
 // 1 for the angle conversion.
 #include "circular_checks.h"
 
-#include "functions/trigonometry.h"
 #include "circular_support.h"
+#include "functions/trigonometry.h"
 
 namespace {
 

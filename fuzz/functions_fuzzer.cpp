@@ -16,8 +16,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "functions/elementary.h"
 #include "circular_checks.h"
+#include "functions/elementary.h"
 #include "harness.h"
 
 namespace {

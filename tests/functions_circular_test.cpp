@@ -4,11 +4,11 @@
 #include <random>
 
 #include "check/constants.h"
+#include "circular_support.h"
 #include "functions/circular.h"
 #include "functions/trigonometry.h"
 #include "support/bytes.h"
 #include "support/mpfr_real.h"
-#include "circular_support.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +16,16 @@ namespace {
 
 class Circular : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { init_constants(); }
+    static void SetUpTestSuite() {
+        init_constants();
+    }
     void SetUp() override {
         g_error = 0;
         g_angle = 0;
     }
-    void TearDown() override { g_angle = 0; }
+    void TearDown() override {
+        g_angle = 0;
+    }
 };
 
 enum Function { kSin, kCos, kTan };
@@ -225,8 +229,8 @@ TEST_F(Circular, ExactPointsOfTheDegreeUnits) {
         {kTan, 0, kZero, kZero},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(run(c.f, c.x, c.unit), c.want) << kNames[c.f] << " " << kUnits[c.unit] << " "
-                                                 << hex(c.x);
+        EXPECT_EQ(run(c.f, c.x, c.unit), c.want)
+            << kNames[c.f] << " " << kUnits[c.unit] << " " << hex(c.x);
     }
     EXPECT_EQ(g_error, 0);
 }

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "check/constants.h"
+#include "circular_support.h"
 #include "functions/trigonometry.h"
 #include "support/bytes.h"
 #include "support/mpfr_real.h"
-#include "circular_support.h"
 
 #include <gtest/gtest.h>
 
@@ -16,20 +16,28 @@ namespace {
 
 class InverseCircular : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { init_constants(); }
+    static void SetUpTestSuite() {
+        init_constants();
+    }
     void SetUp() override {
         g_error = 0;
         g_angle = 0;
     }
-    void TearDown() override { g_angle = 0; }
+    void TearDown() override {
+        g_angle = 0;
+    }
 };
 
 const char* const kUnits[] = {"radians", "degrees", "grads"};
 
 struct Big {
     mpfr_t v;
-    Big() { mpfr_init2(v, 600); }
-    ~Big() { mpfr_clear(v); }
+    Big() {
+        mpfr_init2(v, 600);
+    }
+    ~Big() {
+        mpfr_clear(v);
+    }
 };
 
 Real rounded(const mpfr_t v) {
@@ -123,15 +131,12 @@ TEST_F(InverseCircular, ArcsinAndArccosWithinTheirBounds) {
 }
 
 TEST_F(InverseCircular, ArctanWithinItsBounds) {
-    expect_inverse("arctan", real_arctan, mpfr_atan, "|x| < 1", [](std::mt19937_64& rng) {
-        return binade_sample(rng, -400, -1, true);
-    });
-    expect_inverse("arctan", real_arctan, mpfr_atan, "1 <= |x| < 2^64", [](std::mt19937_64& rng) {
-        return binade_sample(rng, 0, 63, true);
-    });
-    expect_inverse("arctan", real_arctan, mpfr_atan, "2^64 <= |x|", [](std::mt19937_64& rng) {
-        return binade_sample(rng, 64, 32767, true);
-    });
+    expect_inverse("arctan", real_arctan, mpfr_atan, "|x| < 1",
+                   [](std::mt19937_64& rng) { return binade_sample(rng, -400, -1, true); });
+    expect_inverse("arctan", real_arctan, mpfr_atan, "1 <= |x| < 2^64",
+                   [](std::mt19937_64& rng) { return binade_sample(rng, 0, 63, true); });
+    expect_inverse("arctan", real_arctan, mpfr_atan, "2^64 <= |x|",
+                   [](std::mt19937_64& rng) { return binade_sample(rng, 64, 32767, true); });
 }
 
 TEST_F(InverseCircular, ConvertAngleWithinOneUlp) {
@@ -255,7 +260,8 @@ TEST_F(InverseCircular, PolarAndRectangularAtTheAxes) {
         {negative(kOne), Real{}, kOne, from_u32(180)},
         {Real{}, negative(kTwo), kTwo, negative(from_u32(90))},
         {kOne, kOne, R("84 64 DE F9 33 F3 04 35 00 40"), from_u32(45)}, /* sqrt 2 */
-        {negative(from_u32(3)), from_u32(4), from_u32(5), R("C0 F0 88 67 39 63 BD 7D 03 40")}, /* 126.87 */
+        {negative(from_u32(3)), from_u32(4), from_u32(5),
+         R("C0 F0 88 67 39 63 BD 7D 03 40")}, /* 126.87 */
         /* a zero with stray bits and the sign, and a tiny y: a zero quotient on the way */
         {R("20 7C 9E F6 B9 83 AB 2D 00 80"), R("EB CD C2 E4 C4 99 50 32 11 00"),
          R("EB CD C2 E4 C4 99 50 32 11 00"), from_u32(90)},

@@ -260,8 +260,8 @@ TEST_F(Unfilled, GarbageSlots) {
             }
             for (uint8_t unit : {0, 1, 2}) {
                 g_angle = unit;
-                for (void (*f)(Real*) : {real_sin, real_cos, real_tan, real_arcsin, real_arccos,
-                                         real_arctan}) {
+                for (void (*f)(Real*) :
+                     {real_sin, real_cos, real_tan, real_arcsin, real_arccos, real_arctan}) {
                     x = a;
                     f(&x);
                 }

@@ -61,8 +61,10 @@ void wide_atan2(const Wide* y, const Wide* x, Wide* a) {
     memcpy(&ay, y, sizeof ay);
     ax.sign = ay.sign = 0;
     bool steep = wide_cmp_magnitude(&ay, &ax) > 0;
-    if (steep) wide_div(&ax, &ay, a);
-    else wide_div(&ay, &ax, a);
+    if (steep)
+        wide_div(&ax, &ay, a);
+    else
+        wide_div(&ay, &ax, a);
     atan_unit(a, a);
     wide_half_pi(&ax);
     if (steep) wide_sub(&ax, a, a);

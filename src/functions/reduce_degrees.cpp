@@ -84,6 +84,8 @@ void reduce_degrees(const Real* x, uint8_t unit, Reduced* out) {
 
 void reduce_angle(const Real* x, Reduced* out) {
     uint8_t unit = angle_unit();
-    if (unit == 0) reduce_radians(x, out);
-    else reduce_degrees(x, unit, out);
+    if (unit == 0)
+        reduce_radians(x, out);
+    else
+        reduce_degrees(x, unit, out);
 }

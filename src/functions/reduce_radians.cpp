@@ -1,10 +1,10 @@
-/* Reduction of |x| in radians by the bits of 2/pi. With x = M 2^s (M the 64-bit significand),
- * x 2/pi is needed only modulo 4, so the table bits whose products with M are multiples of 4
- * are skipped: from byte k = (s - 2) / 8 on (k = 0 for s < 2), a window of 32 bytes W is
- * multiplied by M exactly. Of the 320-bit product the bits above the point give the quadrant
- * (two bits), those below it the fraction f; the bottom 64 carry the truncation of the table.
- * f >= 1/2 is taken as f - 1 toward the next quadrant, and r = f pi/2 keeps 96 bits of f,
- * whose valid bits reach at least 183 places below the point: far more than the closest approach of any Real to
+/* Reduction of |x| in radians by the bits of 2/pi. With x = M 2^s (M the 64-bit significand), x
+ * 2/pi is needed only modulo 4, so the table bits whose products with M are multiples of 4 are
+ * skipped: from byte k = (s - 2) / 8 on (k = 0 for s < 2), a window of 32 bytes W is multiplied
+ * by M exactly. Of the 320-bit product the bits above the point give the quadrant (two bits),
+ * those below it the fraction f; the bottom 64 carry the truncation of the table. f >= 1/2 is
+ * taken as f - 1 toward the next quadrant, and r = f pi/2 keeps 96 bits of f, whose valid bits
+ * reach at least 183 places below the point: far more than the closest approach of any Real to
  * a multiple of pi/2 needs. |x| < 1/2 is returned as it is. */
 #include "functions/circular.h"
 #include "functions/rom.h"

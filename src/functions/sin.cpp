@@ -14,8 +14,10 @@ void real_sin(Real* x) {
     reduce_angle(x, &a);
 
     Wide v;
-    if (a.quadrant & 1) reduced_cos(&a, &v);
-    else reduced_sin(&a, &v);
+    if (a.quadrant & 1)
+        reduced_cos(&a, &v);
+    else
+        reduced_sin(&a, &v);
     if (a.quadrant & 2) v.sign ^= 1;
     v.sign ^= negative;
     wide_to_real(&v, x);

@@ -26,8 +26,10 @@ void real_tan(Real* x) {
     } else {
         reduced_sin(&a, &s);
         reduced_cos(&a, &c);
-        if (a.quadrant & 1) wide_div(&c, &s, &s);
-        else wide_div(&s, &c, &s);
+        if (a.quadrant & 1)
+            wide_div(&c, &s, &s);
+        else
+            wide_div(&s, &c, &s);
     }
     if (a.quadrant & 1) s.sign ^= 1;
     s.sign ^= negative;

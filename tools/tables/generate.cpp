@@ -22,8 +22,12 @@ const int two_over_pi_bytes = TWO_OVER_PI_BYTES;
 
 struct Scratch {
     mpfr_t v;
-    Scratch() { mpfr_init2(v, precision); }
-    ~Scratch() { mpfr_clear(v); }
+    Scratch() {
+        mpfr_init2(v, precision);
+    }
+    ~Scratch() {
+        mpfr_clear(v);
+    }
 };
 
 // One Wide initializer: M truncated to 96 bits, e the exponent of its top bit.
@@ -87,10 +91,11 @@ void factorial_inverse(mpfr_t v, int n, int sign) {
 }
 
 void write_circular() {
-    std::printf("/* Wide constants and series coefficients of the circular functions, each truncated\n"
-                " * to 96 bits. Written by tools/tables/generate.cpp; checked against MPFR by\n"
-                " * functions_circular_test. */\n"
-                "#include \"functions/circular.h\"\n#include \"functions/rom.h\"\n");
+    std::printf(
+        "/* Wide constants and series coefficients of the circular functions, each truncated\n"
+        " * to 96 bits. Written by tools/tables/generate.cpp; checked against MPFR by\n"
+        " * functions_circular_test. */\n"
+        "#include \"functions/circular.h\"\n#include \"functions/rom.h\"\n");
     print_table("pi/2 - c_pi/2: the second part of pi/2, c_pi (3 arcsin 0.5 doubled) the first",
                 "pi_tail", 1, [](mpfr_t v, int) {
                     Scratch c;
@@ -100,8 +105,9 @@ void write_circular() {
                     mpfr_div_2ui(v, v, 1, MPFR_RNDN);
                     mpfr_sub(v, v, c.v, MPFR_RNDN);
                 });
-    print_table("(-1)^i / (2i + 1)!: sin r = r (c0 + c1 r^2 + ...), |r| <= pi/4", "sin_coefficients",
-                SIN_TERMS, [](mpfr_t v, int i) { factorial_inverse(v, 2 * i + 1, i & 1); });
+    print_table("(-1)^i / (2i + 1)!: sin r = r (c0 + c1 r^2 + ...), |r| <= pi/4",
+                "sin_coefficients", SIN_TERMS,
+                [](mpfr_t v, int i) { factorial_inverse(v, 2 * i + 1, i & 1); });
     print_table("(-1)^i / (2i)!: cos r = c0 + c1 r^2 + ...", "cos_coefficients", COS_TERMS,
                 [](mpfr_t v, int i) { factorial_inverse(v, 2 * i, i & 1); });
     print_table("atan(k/16), k = 0..16", "atan_sixteenths", 17, [](mpfr_t v, int k) {
@@ -120,7 +126,10 @@ void write_circular() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "two_over_pi") == 0) write_two_over_pi();
-    else if (argc == 2 && std::strcmp(argv[1], "circular") == 0) write_circular();
-    else return 2;
+    if (argc == 2 && std::strcmp(argv[1], "two_over_pi") == 0)
+        write_two_over_pi();
+    else if (argc == 2 && std::strcmp(argv[1], "circular") == 0)
+        write_circular();
+    else
+        return 2;
 }
