@@ -7,14 +7,7 @@
 #   cmake -DBUILD_DIR= -DSOURCE_DIR= -DWORK_DIR= -DGENERATOR= -DCXX_COMPILER= -DCXX_FLAGS=
 #         -DC_COMPILER= -DC_FLAGS= -DLINKER_FLAGS= -DBUILD_TYPE= -DLIBDIR= -DVERSION=
 #         -DPKG_CONFIG= -P install_test.cmake
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-    if(NOT rc STREQUAL "0")
-        string(REPLACE ";" " " cmd "${ARGN}")
-        message(FATAL_ERROR "failed (${rc}): ${cmd}\n${out}")
-    endif()
-    set(out "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/support/run.cmake)
 
 set(expected " 3.141592653589793238\nreal10 ${VERSION} ${VERSION}\n")
 
