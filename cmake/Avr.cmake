@@ -9,6 +9,8 @@ enable_language(C)
 find_program(REAL10_AVR_SIZE avr-size REQUIRED)
 set(REAL10_AVR_SMALL_MCU atmega328p CACHE STRING "The small AVR part the report must also fit")
 set(REAL10_AVR_CYCLE_LIMIT 1000000000 CACHE STRING "Cycles after which a firmware run fails")
+set(REAL10_ARDUINO_CYCLE_LIMIT 50000000 CACHE STRING
+    "Cycles within which the Arduino sketch must print its last line")
 
 # The runner is a host program: a separate project configured with the host compiler.
 ExternalProject_Add(avr_run
@@ -106,3 +108,5 @@ if(REAL10_INSTALL)
             -P ${PROJECT_SOURCE_DIR}/tests/avr_consumer_test.cmake)
     set_tests_properties(avr_consumer PROPERTIES TIMEOUT 120)
 endif()
+
+include(cmake/Arduino.cmake)

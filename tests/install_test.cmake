@@ -41,9 +41,9 @@ endfunction()
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --config ${BUILD_TYPE})
-foreach(file include/real10/number/real.h include/real10/number/version.h
-        include/real10/check/constants.h ${LIBDIR}/pkgconfig/real10.pc
-        ${LIBDIR}/cmake/real10/real10ConfigVersion.cmake)
+foreach(file include/real10/real10.h include/real10/number/real.h
+        include/real10/number/version.h include/real10/check/constants.h
+        ${LIBDIR}/pkgconfig/real10.pc ${LIBDIR}/cmake/real10/real10ConfigVersion.cmake)
     if(NOT EXISTS ${prefix}/${file})
         message(FATAL_ERROR "not installed: ${file}")
     endif()
