@@ -26,7 +26,7 @@ add_test(NAME qemu_report_${REAL10_CROSS_CPU}
         -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/data/report.txt
         -DOUTPUT=${PROJECT_BINARY_DIR}/report_${REAL10_CROSS_CPU}.out
         -P ${PROJECT_SOURCE_DIR}/tests/report_test.cmake)
-set_tests_properties(qemu_report_${REAL10_CROSS_CPU} PROPERTIES TIMEOUT 30)
+set_tests_properties(qemu_report_${REAL10_CROSS_CPU} PROPERTIES TIMEOUT 10)
 
 # The counting plugin is a host library: a separate project configured with the host
 # compiler, which fetches qemu's plugin header on its first configure.
@@ -44,5 +44,5 @@ ExternalProject_Add(qemu_count
 add_subdirectory(bench/qemu)
 add_test(NAME qemu_instructions_bench_${REAL10_CROSS_CPU}
     COMMAND ${REAL10_QEMU_RUN} ${_real10_board} $<TARGET_FILE:instructions_bench>)
-set_tests_properties(qemu_instructions_bench_${REAL10_CROSS_CPU} PROPERTIES TIMEOUT 30
+set_tests_properties(qemu_instructions_bench_${REAL10_CROSS_CPU} PROPERTIES TIMEOUT 10
     PASS_REGULAR_EXPRESSION "^init_constants 1\ncall 8\n.*parse, 19 digits 8\n$")

@@ -12,11 +12,19 @@ add_test(NAME wasm_report
         -DOUTPUT=${PROJECT_BINARY_DIR}/report_wasm.out
         -P ${PROJECT_SOURCE_DIR}/tests/report_test.cmake)
 
+set(_exports ${PROJECT_BINARY_DIR}/real10_exports.rsp)
+add_custom_command(OUTPUT ${_exports}
+    COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} "-DOBJECTS=$<TARGET_OBJECTS:real10>"
+        -DOUTPUT=${_exports} -P ${PROJECT_SOURCE_DIR}/cmake/wasm_exports.cmake
+    DEPENDS real10 ${PROJECT_SOURCE_DIR}/cmake/wasm_exports.cmake VERBATIM)
+add_custom_target(real10_exports DEPENDS ${_exports})
 add_executable(real10_module $<TARGET_OBJECTS:real10>)
-set_target_properties(real10_module PROPERTIES OUTPUT_NAME real10 LINKER_LANGUAGE CXX)
-target_link_options(real10_module PRIVATE -mexec-model=reactor -Wl,--export-dynamic)
+add_dependencies(real10_module real10_exports)
+set_target_properties(real10_module PROPERTIES OUTPUT_NAME real10 LINKER_LANGUAGE CXX
+    LINK_DEPENDS ${_exports})
+target_link_options(real10_module PRIVATE -mexec-model=reactor "-Wl,@${_exports}")
 
 add_test(NAME wasm_exports
     COMMAND ${REAL10_NODE} --experimental-wasi-unstable-preview1
         ${PROJECT_SOURCE_DIR}/tests/ffi/wasm_smoke.mjs $<TARGET_FILE:real10_module>)
-set_tests_properties(wasm_report wasm_exports PROPERTIES TIMEOUT 30)
+set_tests_properties(wasm_report wasm_exports PROPERTIES TIMEOUT 10)

@@ -1,5 +1,5 @@
 # Cross build for WebAssembly with clang 14 and Debian's wasi-libc (Debian: clang lld
-# wasi-libc libclang-rt-14-dev-wasm32): C++14 with no exceptions and no RTTI, size optimised
+# llvm-14 wasi-libc libclang-rt-14-dev-wasm32): C++14 with no exceptions and no RTTI, size optimised
 # (MinSizeRel: -Os). Executables are WASI command modules (*.wasm) that node runs through
 # node:wasi (tools/wasm/run.mjs). wasi-libc has no C++ library, and the library needs none.
 set(CMAKE_SYSTEM_NAME Generic)
@@ -11,8 +11,7 @@ find_program(CMAKE_C_COMPILER NAMES clang-14 clang REQUIRED)
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_C_COMPILER_TARGET wasm32-wasi)
 
-# clang hides every symbol on this target by default; the module exports the library's.
-set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -fno-rtti -fvisibility=default")
+set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -fno-rtti")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-nostdlib++ -Wl,--strip-debug")
 set(REAL10_CROSS_SUFFIX .wasm)
 include(${CMAKE_CURRENT_LIST_DIR}/cross-defaults.cmake)
