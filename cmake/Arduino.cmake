@@ -17,7 +17,7 @@ endif()
 set(_libraries ${PROJECT_BINARY_DIR}/arduino/libraries)
 file(MAKE_DIRECTORY ${_libraries})
 file(CREATE_LINK ${PROJECT_SOURCE_DIR} ${_libraries}/real10 SYMBOLIC)
-set(_sketch ${PROJECT_SOURCE_DIR}/examples/Calculator/Calculator.ino)
+set(_sketch ${PROJECT_SOURCE_DIR}/examples/Basics/Basics.ino)
 file(GLOB_RECURSE _library_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp
     ${PROJECT_SOURCE_DIR}/src/*.h)
 
@@ -32,7 +32,7 @@ foreach(_board uno:atmega328p mega:atmega2560)
         set(_fqbn ${_fqbn}:cpu=${_mcu})
     endif()
     set(_dir ${PROJECT_BINARY_DIR}/arduino/${_name})
-    add_custom_command(OUTPUT ${_dir}/Calculator.ino.elf
+    add_custom_command(OUTPUT ${_dir}/Basics.ino.elf
         COMMAND ${CMAKE_COMMAND} -E make_directory ${_dir}
         COMMAND ${REAL10_ARDUINO_BUILDER} -hardware ${REAL10_ARDUINO_BUILDER_DATA}
             -hardware ${REAL10_ARDUINO_HARDWARE} -tools ${REAL10_ARDUINO_BUILDER_DATA}
@@ -40,13 +40,13 @@ foreach(_board uno:atmega328p mega:atmega2560)
             -prefs=compiler.c.extra_flags=-DDECIMAL_DIG=9
             -prefs=compiler.cpp.extra_flags=-DDECIMAL_DIG=9 ${_sketch}
         DEPENDS ${_sketch} ${_library_files} ${PROJECT_SOURCE_DIR}/library.properties
-        COMMENT "arduino-builder: examples/Calculator for ${_fqbn}"
+        COMMENT "arduino-builder: examples/Basics for ${_fqbn}"
         VERBATIM)
-    add_custom_target(arduino_${_name} ALL DEPENDS ${_dir}/Calculator.ino.elf)
+    add_custom_target(arduino_${_name} ALL DEPENDS ${_dir}/Basics.ino.elf)
     add_test(NAME arduino_${_name}
         COMMAND ${CMAKE_COMMAND} -DRUN=${REAL10_AVR_RUN} -DMCU=${_mcu}
-            -DLIMIT=${REAL10_ARDUINO_CYCLE_LIMIT} -DFIRMWARE=${_dir}/Calculator.ino.elf
-            -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/data/calculator.txt
+            -DLIMIT=${REAL10_ARDUINO_CYCLE_LIMIT} -DFIRMWARE=${_dir}/Basics.ino.elf
+            -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/data/basics.txt
             -DVERSION=${PROJECT_VERSION} -P ${PROJECT_SOURCE_DIR}/tests/arduino_test.cmake)
     set_tests_properties(arduino_${_name} PROPERTIES TIMEOUT 30)
 endforeach()
@@ -54,6 +54,6 @@ endforeach()
 # -e ends the run only at a whole line: "don" is not "done", so this run meets the limit.
 add_test(NAME avr_run_end_line
     COMMAND ${REAL10_AVR_RUN} -m atmega328p -l 5000000 -e don
-        ${PROJECT_BINARY_DIR}/arduino/uno/Calculator.ino.elf)
+        ${PROJECT_BINARY_DIR}/arduino/uno/Basics.ino.elf)
 set_tests_properties(avr_run_end_line PROPERTIES
     PASS_REGULAR_EXPRESSION "\ndone\r\n.*still running after 500[0-9][0-9][0-9][0-9] cycles")

@@ -1,4 +1,4 @@
-/* Calculator: a few calculations with real10, printed over Serial at 115200 baud.
+/* Basics: a few calculations with real10, printed over Serial at 115200 baud.
  *
  * Fills the constant table, reads a number from text, multiplies and divides it, takes a
  * square root, and shows results in the four display modes: floating, fixed decimals,
