@@ -82,3 +82,8 @@ add_dependencies(avr_hang avr_run)
 add_test(NAME avr_run_cycle_limit COMMAND ${REAL10_AVR_RUN} -l 100000 $<TARGET_FILE:avr_hang>)
 set_tests_properties(avr_run_cycle_limit PROPERTIES
     PASS_REGULAR_EXPRESSION "GPIOR0 42 [0-9]+\n.*still running after 1000[0-9][0-9] cycles \\(the limit\\); stopped")
+
+# Each simulator run ends at REAL10_AVR_CYCLE_LIMIT on its own (10^9 cycles, about 20 s in
+# simavr); the timeout only catches a runner that hangs.
+set(REAL10_TEST_TIMEOUT 60)
+real10_default_timeouts()
