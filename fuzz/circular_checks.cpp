@@ -47,6 +47,7 @@ int from_unit(mpfr_t v, uint8_t unit) {
     mpfr_fmod_ui(v, v, 4 * quarter, MPFR_RNDN);
     mpfr_div_ui(q, v, quarter, MPFR_RNDN);
     int whole = 0;
+    mpfr_abs(q, q, MPFR_RNDN);
     if (mpfr_integer_p(q)) whole = mpfr_get_ui(q, MPFR_RNDN) % 2 == 1 ? 2 : 1;
     mpfr_const_pi(pi, MPFR_RNDN);
     mpfr_mul(v, v, pi, MPFR_RNDN);
