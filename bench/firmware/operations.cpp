@@ -10,6 +10,7 @@
  * operation (exp below 13, asin below 1). Every step is called through the same pointer and
  * loop; the section "call" times an empty step, whose cost the scripts subtract. */
 #include <stdio.h>
+#include <string.h>
 
 #include "check/constants.h"
 #include "functions/trigonometry.h"
@@ -19,8 +20,19 @@ enum { OPERANDS = 8 };
 
 typedef void (*Step)(uint8_t i);
 
+/* The table of sections lies in program memory on AVR, names included: a part with 2 KB of
+ * RAM has no room for them beside the operands and the stack of the functions. */
+#if defined(__AVR__)
+#include <avr/pgmspace.h>
+#define SECTION_TABLE PROGMEM
+#define copy_section memcpy_P
+#else
+#define SECTION_TABLE
+#define copy_section memcpy
+#endif
+
 struct Section {
-    const char* name;
+    char name[36];
     Step step;
     uint8_t count;
 };
@@ -114,6 +126,13 @@ static void parse_long_step(uint8_t i) {
     real_parse(long_texts[i], &r);
 }
 
+/* A part with 2 KB of RAM has no room for the stack of the circular functions (up to about
+ * 470 bytes) beside this firmware's operands and tables: there their sections are left out. */
+#if !defined(__AVR__) || RAMEND > 0x8FF
+#define CIRCULAR_SECTIONS 1
+#endif
+
+#if CIRCULAR_SECTIONS
 static void in_unit(void (*f)(Real*), const Real* x, uint8_t unit) {
     real_copy(x, &r);
     g_angle = unit;
@@ -164,7 +183,9 @@ static void to_rect_step(uint8_t i) {
     real_to_rect(&r, &y);
 }
 
-static const Section sections[] = {
+#endif
+
+static const Section sections[] SECTION_TABLE = {
     {"init_constants", init_step, 1},
     {"call", call_step, OPERANDS},
     {"add", add_step, OPERANDS},
@@ -180,6 +201,7 @@ static const Section sections[] = {
     {"format", format_step, OPERANDS},
     {"parse, short text", parse_short_step, OPERANDS},
     {"parse, 19 digits", parse_long_step, OPERANDS},
+#if CIRCULAR_SECTIONS
     {"sin", sin_step, OPERANDS},
     {"sin, degrees", sin_degrees_step, OPERANDS},
     {"cos", cos_step, OPERANDS},
@@ -192,13 +214,17 @@ static const Section sections[] = {
     {"convert_angle, degrees to radians", convert_angle_step, OPERANDS},
     {"to_polar", to_polar_step, OPERANDS},
     {"to_rect", to_rect_step, OPERANDS},
+#endif
 };
 enum { SECTIONS = sizeof sections / sizeof sections[0] };
 
 __attribute__((noinline)) static void time_section(uint8_t k) {
-    const Section* section = &sections[k];
+    Step step;
+    uint8_t count;
+    copy_section(&step, &sections[k].step, sizeof step);
+    copy_section(&count, &sections[k].count, sizeof count);
     bench_mark((uint8_t)(k + 1));
-    for (uint8_t i = 0; i < section->count; i++) section->step(i);
+    for (uint8_t i = 0; i < count; i++) step(i);
     bench_mark(0);
 }
 
@@ -212,6 +238,10 @@ int main() {
     for (uint8_t i = 0; i < OPERANDS; i++) real_from_uint8(byte_divisors[i], &d[i]);
 
     for (uint8_t k = 1; k < SECTIONS; k++) time_section(k);
-    for (uint8_t k = 0; k < SECTIONS; k++) printf("%s %u\n", sections[k].name, sections[k].count);
+    for (uint8_t k = 0; k < SECTIONS; k++) {
+        Section section;
+        copy_section(&section, &sections[k], sizeof section);
+        printf("%s %u\n", section.name, section.count);
+    }
     return 0;
 }

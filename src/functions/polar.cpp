@@ -9,22 +9,22 @@
 
 void real_to_polar(Real* x, Real* y) {
     if (circular_unfilled()) return;
-    Wide a, b, r, t;
+    Wide a, b, t;
     wide_from_real(x, &a);
     wide_from_real(y, &b);
     wide_atan2(&b, &a, &t);
     wide_from_radians(&t, angle_unit());
+    wide_to_real(&t, y);
 
     int32_t e = wide_cmp_magnitude(&a, &b) >= 0 ? a.e : b.e;
     a.e -= e;
     b.e -= e;
     wide_mul(&a, &a, &a);
     wide_mul(&b, &b, &b);
-    wide_add(&a, &b, &r);
-    wide_sqrt(&r, &r);
-    r.e += e;
-    wide_to_real(&r, x);
-    wide_to_real(&t, y);
+    wide_add(&a, &b, &t);
+    wide_sqrt(&t, &t);
+    t.e += e;
+    wide_to_real(&t, x);
 }
 
 void real_to_rect(Real* r, Real* theta) {
