@@ -424,6 +424,34 @@ TEST_F(Unfilled, GarbageSlots) {
     }
 }
 
+// Whatever the slots hold, a display consists of the display's own characters: spaces, the
+// digits, the point and the signs, 21 of them and a NUL.
+TEST_F(Unfilled, GarbageSlotsKeepTheDisplayAlphabet) {
+    std::mt19937 rng(2718);
+    const Real values[] = {three, minus_half, nine_tenths, R("FF FF FF FF FF FF FF FF FF 7F"),
+                           R("12 34 56 78 9A BC DE F0 07 C0")};
+    for (int round = 0; round < 300; round++) {
+        for (const SlotRange& r : slots) {
+            for (size_t i = 0; i < r.count * sizeof(Real); i++) {
+                reinterpret_cast<uint8_t*>(r.first)[i] = static_cast<uint8_t>(rng());
+            }
+        }
+        for (const Real& v : values) {
+            for (uint8_t fix : {uint8_t{0xFF}, uint8_t{3}, uint8_t{19}}) {
+                for (uint8_t ee : {uint8_t{0}, uint8_t{1}}) {
+                    g_fix = fix;
+                    g_ee = ee;
+                    real_format(&v);
+                    std::string text(g_display, sizeof g_display);
+                    ASSERT_EQ(text.find_first_not_of(" 0123456789.+-"), 21u)
+                        << "round " << round << ": \"" << g_display << "\"";
+                }
+            }
+        }
+    }
+    g_ee = 0;
+}
+
 // Engineering display splits the exponent with real_floor, which reads c_minus_one: with
 // -1000 there the remainder comes out near 3000, which must not widen the layout past the
 // display.
