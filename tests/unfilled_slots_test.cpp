@@ -371,6 +371,14 @@ TEST_F(Unfilled, LoneSlotsEndInTheSeriesBound) {
     }
 }
 
+void fill_with_garbage(std::mt19937& rng) {
+    for (const SlotRange& r : slots) {
+        for (size_t i = 0; i < r.count * sizeof(Real); i++) {
+            reinterpret_cast<uint8_t*>(r.first)[i] = static_cast<uint8_t>(rng());
+        }
+    }
+}
+
 // Random bytes in every slot: each operation returns, stays inside its tables (checked by
 // the sanitizer build) and leaves a terminated 21-character display text.
 TEST_F(Unfilled, GarbageSlots) {
@@ -382,11 +390,7 @@ TEST_F(Unfilled, GarbageSlots) {
                          R("FF FF FF FF FF FF FF FF FF 7F"),
                          R("00 00 00 00 00 00 00 80 00 00")};
     for (int round = 0; round < 40; round++) {
-        for (const SlotRange& r : slots) {
-            for (size_t i = 0; i < r.count * sizeof(Real); i++) {
-                reinterpret_cast<uint8_t*>(r.first)[i] = static_cast<uint8_t>(rng());
-            }
-        }
+        fill_with_garbage(rng);
         for (const Real& a : args) {
             Real x = a;
             real_ln(&x);
@@ -431,11 +435,7 @@ TEST_F(Unfilled, GarbageSlotsKeepTheDisplayAlphabet) {
     const Real values[] = {three, minus_half, nine_tenths, R("FF FF FF FF FF FF FF FF FF 7F"),
                            R("12 34 56 78 9A BC DE F0 07 C0")};
     for (int round = 0; round < 300; round++) {
-        for (const SlotRange& r : slots) {
-            for (size_t i = 0; i < r.count * sizeof(Real); i++) {
-                reinterpret_cast<uint8_t*>(r.first)[i] = static_cast<uint8_t>(rng());
-            }
-        }
+        fill_with_garbage(rng);
         for (const Real& v : values) {
             for (uint8_t fix : {uint8_t{0xFF}, uint8_t{3}, uint8_t{19}}) {
                 for (uint8_t ee : {uint8_t{0}, uint8_t{1}}) {
