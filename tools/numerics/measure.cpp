@@ -15,25 +15,28 @@ int log_uniform(SplitMix& rng, int lo, int hi) {
     return v < lo ? lo : v > hi ? hi : v;
 }
 
-Measurement measure(const FunctionUnderTest& f, const std::vector<Region>& regions, uint64_t seed,
-                    size_t per_region, FILE* data) {
+Measurement measure(const AccuracyFunction& f, const Budget& budget, FILE* data) {
     Measurement m;
     m.function = f.name;
-    m.seed = seed;
-    m.check.bound = f.bound;
-    SplitMix rng{seed};
-    for (size_t r = 0; r < regions.size(); r++) {
-        std::vector<double> errors;
-        while (errors.size() < per_region) {
-            Real x, want;
-            if (!regions[r].draw(rng, &x) || !reference(f.oracle, x, &want)) continue;
-            Real got = f.run(x);
-            double err = ulps(got, want);
-            errors.push_back(err);
-            m.check.note(x, err, f.allowance(x));
-            std::fprintf(data, "%zu %d %.9g %.9g\n", r, f.series(x), f.abscissa(x, r), err);
+    m.seed = f.seed;
+    m.check.bound = f.bound_text;
+    size_t stride = budget.samples / 2 / 20000 + 1;
+    for (size_t r = 0; r < f.regions.size(); r++) {
+        RegionResult out{f.regions[r].name, f.regions[r].range, {}, {}, {}, 0};
+        for (int set = 0; set < 2; set++) {
+            size_t spread = 0;
+            RegionSearch s = search_region(f, r, set, budget, [&](const Args& a, double e, Phase p) {
+                m.check.note(a[0], e, f.bound(a));
+                if (set == 0 && p == Phase::spread && spread++ % stride == 0 && f.abscissa)
+                    std::fprintf(data, "%zu %d %.9g %.9g\n", r, f.series ? f.series(a) : 0,
+                                 f.abscissa(a, r), e);
+            });
+            if (set == 0) out.summary = summarize(s.spread);
+            out.max[set] = s.worst.error;
+            out.evaluated += s.evaluated;
+            if (s.worst.error > out.worst.error) out.worst = s.worst;
         }
-        m.regions.push_back({regions[r].name, regions[r].range, summarize(errors)});
+        m.regions.push_back(out);
     }
     return m;
 }
