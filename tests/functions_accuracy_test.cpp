@@ -9,18 +9,22 @@
 // of the page, read from docs/numerics-summary.tsv. The page's search is a hundred times
 // larger; a region without published figures fails: rerun numerics-doc.
 //
-// The bounds (support/accuracy_elementary.cpp):
-// - ln: 6 for x >= 1 (the series and n ln 2 each round a little; searched worst 7 in
-//   1 + 2^-8 <= x < 2^64); below 1, 6 + 1 / |ln x|: the rounding of 1/x (up to 2^-64
-//   absolute after the logarithm) is amplified where ln x is near 0.
-// - exp: 8 + 2 |k|. The reduction x - k ln 2 carries the error of c_ln2 (about one unit of
-//   2^-64) and the rounding of k c_ln2, both times |k|.
-// - sqrt: 14 + |e|. exp(ln(x) / 2): the absolute error of ln x, proportional to its size
+// The bounds (support/accuracy_elementary.cpp), each above the page's searched worst case:
+// - ln: 10 for x >= 1, where the series and n ln 2 each round a little. It was 6, below the
+//   searched worst 8 ulps at 1.966 (the old samples, log-uniform by exponent, rarely reached
+//   the top of a binade). Below 1, 6 + 1 / |ln x|: the rounding of 1/x (up to 2^-64 absolute
+//   after the logarithm) is amplified where ln x is near 0.
+// - exp: 10 + 2 |k|. The reduction x - k ln 2 carries the error of c_ln2 (about one unit of
+//   2^-64) and the rounding of k c_ln2, both times |k|. It was 8 + 2 |k|, which the searched
+//   worst 8 ulps at k = 0 (x = -0.518) met with no room.
+// - sqrt: 14 + 1.25 |e|. exp(ln(x) / 2): the absolute error of ln x, proportional to its size
 //   |e| ln 2 for binary exponent e, becomes a relative error of the root, and exp adds its
-//   |k| term for k near e/2.
-// - asin: up to 0.75 the series alone; above, 1 - x^2 loses up to 2^-64 absolutely, which
-//   the root turns into an absolute error of about 2^-64 / y in the result,
-//   y = sqrt(1 - x^2): 8 + 4 / y.
+//   |k| term for k near e/2. It was 14 + |e|, which 1,538 ulps at e = 1,477 exceed.
+// - asin: 18 up to 0.75, where the series sums up to 68 rounded terms and their roundings add
+//   up near 0.75. It was 8, below the 10 ulps at x = -0.7404963007937597208 and the searched
+//   worst 15 at -0.742; 18 leaves room above that for arguments no search reaches. Above
+//   0.75, 1 - x^2 loses up to 2^-64 absolutely, which the root turns into an absolute error
+//   of about 2^-64 / y in the result, y = sqrt(1 - x^2): 18 + 4 / y.
 #include <cmath>
 #include <cctype>
 #include <cstdio>

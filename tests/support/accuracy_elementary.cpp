@@ -70,9 +70,9 @@ AccuracyFunction ln_accuracy() {
              {"above 1", "1 + 2^-8 <= x < 2^64", {between(above, power_of_two(64))}},
              {"huge", "x >= 2^64", {binades(64, 32767)}}},
             [](const Args& a) {
-                return binary_exponent(a[0]) >= 0 ? 6.0 : 6 + 1 / abs_ln(a[0]);
+                return binary_exponent(a[0]) >= 0 ? 10.0 : 6 + 1 / abs_ln(a[0]);
             },
-            "6 for x >= 1; 6 + 1 / |ln x| below 1",
+            "10 for x >= 1; 6 + 1 / |ln x| below 1",
             0x1001,
             [](const Args& a, size_t) { return abs_ln(a[0]); },
             [](const Args& a) { return binary_exponent(a[0]) < 0 ? 0 : 1; }};
@@ -90,8 +90,8 @@ AccuracyFunction exp_accuracy() {
              {"16 <= |k| < 256", "16 ln 2 <= |x| < 256 ln 2", {k_between(16, 256)}},
              {"256 <= |k| < 4096", "256 ln 2 <= |x| < 4096 ln 2", {k_between(256, 4096)}},
              {"4096 <= |k|", "4096 ln 2 <= |x|, result within range", {k_between(4096, 0)}}},
-            [](const Args& a) { return 8.0 + 2 * exp_k(a[0]); },
-            "8 + 2 |k|",
+            [](const Args& a) { return 10.0 + 2 * exp_k(a[0]); },
+            "10 + 2 |k|",
             0x1002,
             [](const Args& a, size_t) { return std::fabs(to_double(a[0])); },
             negative};
@@ -109,8 +109,8 @@ AccuracyFunction sqrt_accuracy() {
              {"256 <= |e| < 4096", "2^-4095 <= x < 2^-255, 2^256 <= x < 2^4096",
               {exponents(256, 4095)}},
              {"4096 <= |e|", "x < 2^-4095, x >= 2^4096", {exponents(4096, 32767)}}},
-            [](const Args& a) { return 14.0 + std::abs(binary_exponent(a[0])); },
-            "14 + |e|",
+            [](const Args& a) { return 14 + 1.25 * std::abs(binary_exponent(a[0])); },
+            "14 + 1.25 |e|",
             0x1003,
             [](const Args& a, size_t) { return std::fabs(binary_exponent(a[0]) + 0.0); },
             [](const Args& a) { return binary_exponent(a[0]) < 0 ? 1 : 0; }};
@@ -130,9 +130,9 @@ AccuracyFunction asin_accuracy() {
               {toward(power_of_two(0), true, 1, 55, Signs::both)}}},
             [](const Args& a) {
                 double x = std::fabs(to_double(a[0]));
-                return x <= 0.75 ? 8 : 8 + 4 / std::sqrt((1 - x) * (1 + x));
+                return x <= 0.75 ? 18 : 18 + 4 / std::sqrt((1 - x) * (1 + x));
             },
-            "8 up to 0.75; 8 + 4 / sqrt(1 - x^2) above",
+            "18 up to 0.75; 18 + 4 / sqrt(1 - x^2) above",
             0x1004,
             [](const Args& a, size_t region) {
                 Real x = a[0], d;

@@ -13,5 +13,5 @@ std::vector<AccuracyFunction> elementary_accuracy();
 std::vector<AccuracyFunction> accuracy_functions();
 
 // The searches of the page and of the tests.
-constexpr Budget kPageBudget{200000, 64, 48};
-constexpr Budget kTestBudget{1600, 4, 6};
+constexpr Budget kPageBudget{200000, 96, 64};
+constexpr Budget kTestBudget{3000, 4, 8};

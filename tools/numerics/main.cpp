@@ -79,9 +79,9 @@ std::string function_table(const Measurement& m) {
         rows.push_back({r.name, r.range, std::to_string(r.evaluated), ulps_text(region_max(r)),
                         ulps_text(r.max[0]) + " / " + ulps_text(r.max[1]),
                         ulps_text(r.summary.p999), ulps_text(r.summary.p50),
-                        percent(r.summary.zero_share)});
+                        percent(r.summary.zero_share), format("%.3f", r.bound_ratio)});
     return markdown_table({"region", "arguments", "measured", "max", "max per seed", "99.9 %",
-                           "median", "correctly rounded"},
+                           "median", "correctly rounded", "max / test bound"},
                           rows);
 }
 

@@ -1,5 +1,6 @@
 #include "measure.h"
 
+#include <algorithm>
 #include <cmath>
 
 void BoundCheck::note(const Real& arg, double err, double allowance) {
@@ -26,7 +27,9 @@ Measurement measure(const AccuracyFunction& f, const Budget& budget, FILE* data)
         for (int set = 0; set < 2; set++) {
             size_t spread = 0;
             RegionSearch s = search_region(f, r, set, budget, [&](const Args& a, double e, Phase p) {
-                m.check.note(a[0], e, f.bound(a));
+                double allowance = f.bound(a);
+                m.check.note(a[0], e, allowance);
+                out.bound_ratio = std::max(out.bound_ratio, e / allowance);
                 if (set == 0 && p == Phase::spread && spread++ % stride == 0 && f.abscissa)
                     std::fprintf(data, "%zu %d %.9g %.9g\n", r, f.series ? f.series(a) : 0,
                                  f.abscissa(a, r), e);

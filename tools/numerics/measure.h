@@ -16,6 +16,7 @@ struct RegionResult {
     double max[2] = {};   /* the searched maximum of each seed set */
     Found worst;          /* the worst argument of both */
     size_t evaluated = 0; /* arguments measured, both seed sets */
+    double bound_ratio = 0; /* largest error / the test's allowance */
 };
 
 // The sample that came closest to a test's allowance, or passed it by the most.
