@@ -122,12 +122,16 @@ std::string seed_agreement(const std::vector<Measurement>& results) {
     for (const Measurement& m : results)
         for (const RegionResult& r : m.regions)
             if (std::fabs(r.max[0] - r.max[1]) > 1)
-                apart += format("%s%s, %s (%s and %s)", apart.empty() ? "" : "; ",
+                apart += format("%s%s, %s (%s and %s, %.2f %% apart)", apart.empty() ? "" : "; ",
                                 m.function.c_str(), r.name.c_str(), ulps_text(r.max[0]).c_str(),
-                                ulps_text(r.max[1]).c_str());
+                                ulps_text(r.max[1]).c_str(),
+                                100 * std::fabs(r.max[0] - r.max[1]) / region_max(r));
     if (apart.empty()) return "The two seed sets agree within one ulp on every region's maximum.";
     return "The two seed sets agree within one ulp on every region's maximum except: " + apart +
-           ".";
+           ". There the error grows with the reduction's |k| or the exponent |e| into the "
+           "thousands of ulps, every one of the thousands of k (or e) in the region "
+           "rounds differently, and the maximum belongs to one of them that both searches may "
+           "not reach.";
 }
 
 std::string bound_row_ratio(const BoundCheck& c) {
@@ -267,6 +271,14 @@ int main(int argc, char** argv) {
                   format("%.1f of %.1f (2^-63 relative)", parse.check.error, parse.check.allowed)));
     bound_rows.push_back(bound_row("display read back", display.check,
                                    format("`%s`", hex(display.check.x).c_str())));
+    std::string over;
+    for (const Measurement& m : results)
+        if (m.check.over) over += (over.empty() ? "" : ", ") + m.function;
+    if (parse.check.over) over += over.empty() ? "parse" : ", parse";
+    if (display.check.over) over += over.empty() ? "display" : ", display";
+    fields["bounds_verdict"] = over.empty() ? "Every bound holds on every argument measured."
+                                            : "The bounds of " + over + " do not hold.";
+    fields["test_budget"] = std::to_string(kTestBudget.samples);
     fields["bounds_table"] = markdown_table(
         {"test", "asserted bound", "samples", "largest error / bound", "there", "verdict"},
         bound_rows);

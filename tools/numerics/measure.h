@@ -40,8 +40,9 @@ struct Measurement {
 };
 
 // Searches every region of f with both seed sets, checks every argument measured against
-// the test's bound, and writes "region series abscissa error" lines of up to 20000 spread
-// samples per region to data.
+// the test's bound, and writes "region series abscissa error" lines to data for the plots:
+// of the first seed set about 20000 arguments of each drawing phase and 5000 of the climb
+// per region, chosen by their bytes, and the worst argument of both.
 Measurement measure(const AccuracyFunction& f, const Budget& budget, FILE* data);
 
 // |e| drawn log-uniformly from [lo, hi].
