@@ -520,10 +520,14 @@ TEST_F(VectorsTest, GeneratorIsPinnedAcrossMachines) {
                                         "add 0 0000000000000040e2bf 0000000000000020e73f",
                                         "add 0 ffffffffffffff7fdabf a8027163abdf48020f5f"}));
 
-    /* every operation's draws, through a 64-bit FNV-1a of the cases without their results */
+    /* every operation's draws, through a 64-bit FNV-1a of the cases without their results;
+     * the header line, which names the version, left out */
     uint64_t h = 0xcbf29ce484222325;
-    for (unsigned char ch : without_results(gen("all", 2, 50, 7))) h = (h ^ ch) * 0x100000001b3;
-    EXPECT_EQ(h, 0xa58921fa391ff51fu) << std::hex << h;
+    for (const std::string& line : lines_of(without_results(gen("all", 2, 50, 7)))) {
+        if (line[0] == '#') continue;
+        for (unsigned char ch : line + "\n") h = (h ^ ch) * 0x100000001b3;
+    }
+    EXPECT_EQ(h, 0xd38962254f4269e3u) << std::hex << h;
 }
 
 TEST_F(VectorsTest, UnknownOperationIsRefused) {
