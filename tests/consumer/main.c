@@ -10,6 +10,7 @@
 #include "functions/elementary.h"
 #include "number/real.h"
 #include "number/version.h"
+#include "real10.h"
 #include "text/decimal.h"
 
 int main(void) {
