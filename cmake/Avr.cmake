@@ -110,3 +110,8 @@ if(REAL10_INSTALL)
 endif()
 
 include(cmake/Arduino.cmake)
+
+# Each simulator run ends at REAL10_AVR_CYCLE_LIMIT on its own (10^9 cycles, about 20 s in
+# simavr); the timeout only catches a runner that hangs.
+set(REAL10_TEST_TIMEOUT 60)
+real10_default_timeouts()
