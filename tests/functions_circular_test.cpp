@@ -5,7 +5,6 @@
 
 #include "check/constants.h"
 #include "circular_support.h"
-#include "functions/circular.h"
 #include "functions/trigonometry.h"
 #include "support/bytes.h"
 #include "support/mpfr_real.h"
@@ -66,6 +65,19 @@ Real reference(Function f, const Real& x, uint8_t unit) {
     return out;
 }
 
+// True when x in unit is an odd number of quarter turns: a pole of tan.
+bool at_pole(const Real& x, uint8_t unit) {
+    mpfr_t a;
+    mpfr_init2(a, 128);
+    to_mpfr(x, a);
+    mpfr_abs(a, a, MPFR_RNDN);
+    unsigned quarter = unit == 1 ? 90 : 100;
+    mpfr_fmod_ui(a, a, 2 * quarter, MPFR_RNDN);
+    bool pole = mpfr_cmp_ui(a, quarter) == 0;
+    mpfr_clear(a);
+    return pole;
+}
+
 // The Real nearest to k quarter turns (k * pi/2 in radians).
 Real quarter_turns(uint64_t k, uint8_t unit) {
     mpfr_t a;
@@ -102,13 +114,7 @@ void expect_within(Function f, uint8_t unit, const char* region, uint64_t bound,
     Worst w;
     for (int i = 0; i < n; i++) {
         Real x = sample(rng);
-        if (f == kTan && unit != 0) {
-            Reduced a;
-            Real m = x;
-            real_abs(&m);
-            reduce_degrees(&m, unit, &a);
-            if ((a.quadrant & 1) && wide_is_zero(&a.r)) continue;
-        }
+        if (f == kTan && unit != 0 && at_pole(x, unit)) continue;
         w.note(x, steps_between(run(f, x, unit), reference(f, x, unit)));
     }
     std::printf("%s %s %s: max %llu ulps at %s\n", kNames[f], kUnits[unit], region,
@@ -266,34 +272,3 @@ TEST_F(Circular, OtherAngleUnitsReadAsRadians) {
     EXPECT_EQ(run(kTan, x, 255), run(kTan, x, 0));
 }
 
-// The tables against MPFR: every byte of 2/pi, and pi/2 from c_pi and its tail.
-TEST_F(Circular, TablesAgreeWithMpfr) {
-    mpfr_t t, i;
-    mpfr_init2(t, 8 * TWO_OVER_PI_BYTES + 64);
-    mpfr_init2(i, 64);
-    mpfr_const_pi(t, MPFR_RNDN);
-    mpfr_ui_div(t, 2, t, MPFR_RNDN);
-    for (int j = 0; j < TWO_OVER_PI_BYTES; j++) {
-        mpfr_mul_2ui(t, t, 8, MPFR_RNDN);
-        mpfr_trunc(i, t);
-        mpfr_sub(t, t, i, MPFR_RNDN);
-        ASSERT_EQ(mpfr_get_ui(i, MPFR_RNDN), two_over_pi[j]) << "byte " << j;
-    }
-
-    Wide h;
-    wide_half_pi(&h);
-    mpfr_t got, want;
-    mpfr_inits2(300, got, want, nullptr);
-    mpfr_set_ui(got, 0, MPFR_RNDN);
-    for (int k = WIDE_BYTES - 1; k >= 0; k--) {
-        mpfr_mul_2ui(got, got, 8, MPFR_RNDN);
-        mpfr_add_ui(got, got, h.m[k], MPFR_RNDN);
-    }
-    mpfr_mul_2si(got, got, h.e - 95, MPFR_RNDN);
-    mpfr_const_pi(want, MPFR_RNDN);
-    mpfr_div_2ui(want, want, 1, MPFR_RNDN);
-    mpfr_sub(got, got, want, MPFR_RNDN);
-    mpfr_abs(got, got, MPFR_RNDN);
-    EXPECT_LT(mpfr_get_d(got, MPFR_RNDN), 0x1p-93);
-    mpfr_clears(t, i, got, want, nullptr);
-}

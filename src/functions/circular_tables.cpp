@@ -1,6 +1,6 @@
 /* Wide constants and series coefficients of the circular functions, each truncated
  * to 96 bits. Written by tools/tables/generate.cpp; checked against MPFR by
- * functions_circular_test. */
+ * functions_tables_test. */
 #include "functions/circular.h"
 #include "functions/rom.h"
 

@@ -1,6 +1,6 @@
 /* The first 4120 bytes of the binary fraction of 2/pi, most significant first:
  * byte j holds bits 8j + 1 to 8j + 8 after the point (0.A2F9836E... in hex).
- * Written by tools/tables/generate.cpp; checked by functions_circular_test. */
+ * Written by tools/tables/generate.cpp; checked by functions_tables_test. */
 #include "functions/circular.h"
 #include "functions/rom.h"
 

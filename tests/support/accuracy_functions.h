@@ -9,6 +9,9 @@
 // ln, exp, sqrt and asin.
 std::vector<AccuracyFunction> elementary_accuracy();
 
+// sin, cos and tan, arcsin, arccos and arctan, in radians and degrees.
+std::vector<AccuracyFunction> circular_accuracy();
+
 // Every family, in the order of the page.
 std::vector<AccuracyFunction> accuracy_functions();
 

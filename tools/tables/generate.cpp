@@ -5,7 +5,7 @@
 //       -o /tmp/generate
 //   /tmp/generate two_over_pi > src/functions/two_over_pi.cpp
 //   /tmp/generate circular > src/functions/circular_tables.cpp
-// tests/functions_circular_test.cpp checks the tables against MPFR again.
+// tests/functions_tables_test.cpp checks the tables against MPFR again.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -56,7 +56,7 @@ std::string wide(const mpfr_t x) {
 void write_two_over_pi() {
     std::printf("/* The first %d bytes of the binary fraction of 2/pi, most significant first:\n"
                 " * byte j holds bits 8j + 1 to 8j + 8 after the point (0.A2F9836E... in hex).\n"
-                " * Written by tools/tables/generate.cpp; checked by functions_circular_test. */\n"
+                " * Written by tools/tables/generate.cpp; checked by functions_tables_test. */\n"
                 "#include \"functions/circular.h\"\n#include \"functions/rom.h\"\n\n"
                 "const uint8_t two_over_pi[TWO_OVER_PI_BYTES] REAL10_ROM = {\n",
                 two_over_pi_bytes);
@@ -94,7 +94,7 @@ void write_circular() {
     std::printf(
         "/* Wide constants and series coefficients of the circular functions, each truncated\n"
         " * to 96 bits. Written by tools/tables/generate.cpp; checked against MPFR by\n"
-        " * functions_circular_test. */\n"
+        " * functions_tables_test. */\n"
         "#include \"functions/circular.h\"\n#include \"functions/rom.h\"\n");
     print_table("pi/2 - c_pi/2: the second part of pi/2, c_pi (3 arcsin 0.5 doubled) the first",
                 "pi_tail", 1, [](mpfr_t v, int) {
