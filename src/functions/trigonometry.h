@@ -1,5 +1,4 @@
-/* Circular functions in radians, degrees and grads, polar conversion, and the hyperbolic
- * functions.
+/* Circular functions in radians, degrees and grads, and polar conversion.
  *
  * Every function works in place on its argument, like real_ln and real_exp, and leaves g_x
  * alone. All are computed in 96-bit Wide arithmetic and rounded once to 64 bits; measured
