@@ -9,11 +9,8 @@
 #include "check/flash.h"
 #include "check/stirling.h"
 
-Real c_ln10;
-Real c_inv_ln10;
 Real c_e;
 Real c_two_pi;
-Real c_half_ln_two_pi;
 Real c_rad_to_deg;
 Real c_deg_to_rad;
 Real c_rad_to_grad;

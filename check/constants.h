@@ -3,13 +3,11 @@
 #define REAL10_CHECK_CONSTANTS_H
 
 #include "functions/elementary.h"
+#include "functions/powers.h"
 #include "text/decimal.h"
 
-extern Real c_ln10;           /* ln 10 */
-extern Real c_inv_ln10;       /* 1 / ln 10 */
 extern Real c_e;              /* e */
 extern Real c_two_pi;         /* 2 pi */
-extern Real c_half_ln_two_pi; /* ln(2 pi) / 2 */
 extern Real c_rad_to_deg;     /* 180 / pi */
 extern Real c_deg_to_rad;     /* pi / 180 */
 extern Real c_rad_to_grad;    /* 200 / pi */

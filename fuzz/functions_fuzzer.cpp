@@ -10,12 +10,16 @@
 //         the remainder x - k ln 2; saturation and underflow are accepted next to the bounds;
 //   sqrt: the ln bound, halved, carried through exp as a relative error, plus exp's bound;
 //   asin: 2^-54 relative where the series runs on the argument itself (|x| <= 0.75); the
-//         reflected branch and |x| >= 1 are checked only to stay within pi/2.
+//         reflected branch and |x| >= 1 are checked only to stay within pi/2;
+//   log10, exp10, ln1p, expm1: 2 ulps (2^-62 relative) wherever the true result is a normal
+//         Real, the range error exactly outside the domain; saturation and underflow are
+//         accepted where the true result lies within 2^-60 of the end of the range.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "functions/elementary.h"
+#include "functions/powers.h"
 #include "harness.h"
 
 namespace {
@@ -171,6 +175,55 @@ void check_asin(const Input& in) {
     in.require(within(got, want, 0, 0x1p-54), "real_asin: outside the bound", got);
 }
 
+using MpfrUnary = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+
+// One of log10, exp10, ln1p, expm1. outside: the argument lies outside the domain, where the
+// function of |x| (log10) or of |1 + x| (ln1p) is taken with the range error.
+void check_power(const Input& in, const char* name, void (*f)(Real*), MpfrUnary g, bool outside,
+                 bool of_magnitude) {
+    Real got = in.x;
+    g_error = in.error;
+    f(&got);
+    in.require(real_exponent(&got) != 0 || is_clean_zero(got), name, got);
+
+    Big want, limit;
+    to_mpfr(in.x, want);
+    if (of_magnitude) mpfr_abs(want, want, MPFR_RNDN);
+    g(want, want, MPFR_RNDN);
+    if (!mpfr_regular_p(want)) {
+        in.require(g_error == in.after_range_error() && is_largest(got), name, got);
+        return;
+    }
+    Big magnitude;
+    mpfr_abs(magnitude, want, MPFR_RNDN);
+    set_largest(limit);
+    widen(limit, limit, -0x1p-60);
+    if (mpfr_cmp(magnitude, limit) > 0) {
+        in.require(is_largest(got) || within(got, want, 0, 0x1p-62), name, got);
+        return;
+    }
+    set_smallest(limit);
+    widen(limit, limit, 0x1p-60);
+    if (mpfr_cmp(magnitude, limit) < 0) {
+        in.require(is_clean_zero(got) || within(got, want, 0, 0x1p-62), name, got);
+        return;
+    }
+    in.require(g_error == (outside ? in.after_range_error() : in.error), name, got);
+    in.require(within(got, want, 0, 0x1p-62), name, got);
+}
+
+void check_powers(const Input& in) {
+    bool nonpositive = real_exponent(&in.x) == 0 || real_sign(&in.x) == 1;
+    Big x;
+    to_mpfr(in.x, x);
+    bool below_minus_one = mpfr_cmp_si(x, -1) <= 0;
+    check_power(in, "real_log10", real_log10, mpfr_log10, nonpositive, true);
+    check_power(in, "real_exp10", real_exp10, mpfr_exp10, false, false);
+    check_power(in, "real_expm1", real_expm1, mpfr_expm1, false, false);
+    if (below_minus_one) return; /* ln |1 + x| has its own table test */
+    check_power(in, "real_ln1p", real_ln1p, mpfr_log1p, false, false);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -182,5 +235,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check_exp(in);
     check_sqrt(in);
     check_asin(in);
+    check_powers(in);
     return 0;
 }

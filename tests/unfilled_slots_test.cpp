@@ -102,6 +102,10 @@ const Call calls[] = {
     {"asin", true, [] { return on_g_x(real_asin, minus_half); }},
     {"asin reflected", false, [] { return on_g_x(real_asin, nine_tenths); }},
     {"floor", true, [] { return in_place(real_floor, minus_half); }},
+    {"log10", false, [] { return in_place(real_log10, three); }},
+    {"exp10", false, [] { return in_place(real_exp10, three); }},
+    {"ln1p", false, [] { return in_place(real_ln1p, three); }},
+    {"expm1", false, [] { return in_place(real_expm1, three); }},
     {"ln2", true,
      [] {
          Real before = c_ln2;
@@ -224,6 +228,10 @@ TEST_F(Unfilled, GarbageSlots) {
             real_exp(&x);
             x = a;
             real_floor(&x);
+            for (void (*f)(Real*) : {real_log10, real_exp10, real_ln1p, real_expm1}) {
+                x = a;
+                f(&x);
+            }
             g_x = a;
             real_sqrt();
             g_x = a;

@@ -11,6 +11,7 @@
 #include <stdio.h>
 
 #include "check/constants.h"
+#include "functions/powers.h"
 
 enum { OPERANDS = 8 };
 
@@ -111,6 +112,24 @@ static void parse_long_step(uint8_t i) {
     real_parse(long_texts[i], &r);
 }
 
+static void log10_step(uint8_t i) {
+    real_copy(&a[i], &r);
+    real_abs(&r);
+    real_log10(&r);
+}
+static void exp10_step(uint8_t i) {
+    real_copy(&e[i], &r);
+    real_exp10(&r);
+}
+static void ln1p_step(uint8_t i) {
+    real_copy(&s[i], &r);
+    real_ln1p(&r);
+}
+static void expm1_step(uint8_t i) {
+    real_copy(&e[i], &r);
+    real_expm1(&r);
+}
+
 static const Section sections[] = {
     {"init_constants", init_step, 1},
     {"call", call_step, OPERANDS},
@@ -127,6 +146,10 @@ static const Section sections[] = {
     {"format", format_step, OPERANDS},
     {"parse, short text", parse_short_step, OPERANDS},
     {"parse, 19 digits", parse_long_step, OPERANDS},
+    {"log10", log10_step, OPERANDS},
+    {"exp10", exp10_step, OPERANDS},
+    {"ln1p", ln1p_step, OPERANDS},
+    {"expm1", expm1_step, OPERANDS},
 };
 enum { SECTIONS = sizeof sections / sizeof sections[0] };
 

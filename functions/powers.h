@@ -1,0 +1,53 @@
+/* Powers, logarithms, roots and the gamma function.
+ *
+ * One-argument functions work in place, like real_ln; two-argument ones take (a, b, result)
+ * like real_add, and the result may be the same storage as an operand. All need
+ * init_constants: each tests the slot it needs that is filled last and, when that slot still
+ * holds zero, sets the range error and returns at once with its argument (or result) as it
+ * was.
+ *
+ * Outside a function's domain, and on overflow, the range error is set in g_error and a
+ * documented value is stored, never anything undefined: the largest magnitude with the sign
+ * of the true result on overflow (as the core saturates), zero on underflow (silently).
+ *
+ * Accuracy is stated in units in the last place of the correctly rounded result, measured
+ * against MPFR at 256 bits (docs/numerics.md has the tables by region).
+ */
+#ifndef REAL10_FUNCTIONS_POWERS_H
+#define REAL10_FUNCTIONS_POWERS_H
+
+#include "number/real.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Slots read by these functions; init_constants fills them. */
+extern Real c_ln10;           /* ln 10 */
+extern Real c_inv_ln10;       /* 1 / ln 10 */
+extern Real c_half_ln_two_pi; /* ln(2 pi) / 2 */
+
+/* x = log10 x, within 2 ulps; exact on the powers 10^k that a Real holds exactly
+ * (0 <= k <= 27 gives k). Zero: the negative largest magnitude and the range error;
+ * negative: log10 |x| and the range error. Needs c_inv_ln10. */
+void real_log10(Real* x);
+
+/* x = 10^x, within 2 ulps; exact for the integers 0 <= x <= 27 (10^27 is the largest power of
+ * ten a Real holds exactly). Overflow: the largest magnitude and the range error; underflow:
+ * ten zero bytes. Needs c_ln10. */
+void real_exp10(Real* x);
+
+/* x = ln(1 + x), within 2 ulps for every x > -1, tiny ones included: the way to ln of a
+ * number just below (or above) 1, where real_ln loses digits. x = -1: the negative largest
+ * magnitude and the range error; x < -1: ln |1 + x| and the range error. Needs c_inv_ln2. */
+void real_ln1p(Real* x);
+
+/* x = e^x - 1, within 2 ulps for every x, tiny ones included. Overflow: the largest
+ * magnitude and the range error; x far below zero gives -1. Needs c_inv_ln2. */
+void real_expm1(Real* x);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

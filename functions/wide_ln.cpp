@@ -1,0 +1,71 @@
+/* ln x and ln(1 + w) in extra precision. x = 2^n m with 0.75 <= m < 1.5, and with f = m - 1
+ * (exact) ln m = 2 (u + u^3/3 + u^5/5 + ...) at u = f / (2 + f), |u| <= 0.2, summed until a
+ * term falls 98 binary places below the sum (at most 22 terms; bound 40); ln x = n ln 2 +
+ * ln m with the 128-bit ln 2. ln(1 + w) for -0.25 <= w < 0.5 runs the same series on w
+ * itself, u = w / (2 + w), so a tiny w keeps every digit and 1 + w is never formed. Error
+ * below 2^-90 of the result. */
+#include "functions/wide_functions.h"
+
+static const uint8_t max_terms = 40;
+
+/* r = ln((1 + u) / (1 - u)) for |u| <= 0.2. */
+static void odd_series(const Wide* u, Wide* r) {
+    Wide q, p = *u, s = *u;
+    wide_mul(u, u, &q);
+    for (uint8_t d = 3; d < 2 * max_terms && !wide_is_zero(&p); d = (uint8_t)(d + 2)) {
+        Wide t;
+        wide_mul(&p, &q, &p);
+        t = p;
+        wide_div_small(&t, d);
+        wide_add(&s, &t, &s);
+        if (t.e < s.e - 98) break;
+    }
+    s.e++;
+    *r = s;
+}
+
+/* r = ln(1 + f) through u = f / (2 + f). */
+static void ln_of_one_plus(const Wide* f, Wide* r) {
+    Wide u, two;
+    wide_from_int32(2, &two);
+    wide_add(&two, f, &u);
+    wide_div(f, &u, &u);
+    odd_series(&u, r);
+}
+
+void wide_ln(const Wide* x, Wide* r) {
+    if (wide_is_zero(x)) {
+        wide_zero(r);
+        return;
+    }
+    Wide m = *x;
+    m.sign = 0;
+    int32_t n = m.e;
+    m.e = 0;
+    if (m.m[WIDE_BYTES - 1] >= 0xC0) {
+        m.e = -1;
+        n++;
+    }
+
+    Wide one, f, nw;
+    wide_from_int32(1, &one);
+    wide_sub(&m, &one, &f);
+    ln_of_one_plus(&f, r);
+    if (n == 0) return;
+    wide_from_int32(n, &nw);
+    wide_ln2(&one);
+    wide_mul(&nw, &one, &nw);
+    wide_add(&nw, r, r);
+}
+
+void wide_ln1p(const Wide* w, Wide* r) {
+    bool near = wide_is_zero(w) || w->e <= -3 || (w->e == -2 && !w->sign);
+    if (near) {
+        ln_of_one_plus(w, r);
+        return;
+    }
+    Wide x;
+    wide_from_int32(1, &x);
+    wide_add(&x, w, &x);
+    wide_ln(&x, r);
+}

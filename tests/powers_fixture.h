@@ -1,0 +1,52 @@
+// Fixture for the functions of functions/powers.h: the whole constant table once per suite,
+// g_error cleared before every test, and the worst error over a set of samples.
+#pragma once
+
+#include <functional>
+#include <ostream>
+
+#include <gtest/gtest.h>
+
+#include "check/constants.h"
+#include "functions/powers.h"
+#include "support/bytes.h"
+#include "support/ulps.h"
+
+class Powers : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        init_constants();
+    }
+    void SetUp() override {
+        g_error = 0;
+    }
+};
+
+// The sample with the largest error in ulps.
+struct Worst {
+    uint64_t ulps = 0;
+    Real x{}, y{};
+    size_t samples = 0;
+
+    void note(uint64_t u, const Real& a, const Real& b = Real{}) {
+        samples++;
+        if (u >= ulps && (u > ulps || samples == 1)) ulps = u, x = a, y = b;
+    }
+};
+
+inline void PrintTo(const Worst& w, std::ostream* os) {
+    *os << w.ulps << " ulps at " << hex(w.x) << " / " << hex(w.y) << " over " << w.samples
+        << " samples";
+}
+
+// A one-argument function of the library as a value-to-value call.
+inline Real apply(void (*f)(Real*), Real x) {
+    f(&x);
+    return x;
+}
+
+inline Real apply(void (*f)(const Real*, const Real*, Real*), const Real& a, const Real& b) {
+    Real r;
+    f(&a, &b, &r);
+    return r;
+}
