@@ -55,16 +55,15 @@ real10_avr_report_test(constcheck ${REAL10_AVR_MCU})
 get_target_property(_real10_sources real10 SOURCES)
 list(FILTER _real10_sources INCLUDE REGEX "\\.cpp$")
 add_library(real10_${REAL10_AVR_SMALL_MCU} STATIC ${_real10_sources})
-target_include_directories(real10_${REAL10_AVR_SMALL_MCU} PUBLIC ${PROJECT_SOURCE_DIR}
-    ${REAL10_GENERATED_DIR})
+target_include_directories(real10_${REAL10_AVR_SMALL_MCU} PUBLIC ${REAL10_INCLUDE_DIR})
 real10_warnings(real10_${REAL10_AVR_SMALL_MCU})
 real10_avr_part(real10_${REAL10_AVR_SMALL_MCU} ${REAL10_AVR_SMALL_MCU})
-add_executable(constcheck_${REAL10_AVR_SMALL_MCU} ${PROJECT_SOURCE_DIR}/check/main.cpp)
+add_executable(constcheck_${REAL10_AVR_SMALL_MCU} ${PROJECT_SOURCE_DIR}/apps/constcheck/main.cpp)
 target_link_libraries(constcheck_${REAL10_AVR_SMALL_MCU} PRIVATE real10_${REAL10_AVR_SMALL_MCU})
 real10_avr_firmware(constcheck_${REAL10_AVR_SMALL_MCU} ${REAL10_AVR_SMALL_MCU})
 real10_avr_report_test(constcheck_${REAL10_AVR_SMALL_MCU} ${REAL10_AVR_SMALL_MCU})
 
-# The library's own static RAM (number/, functions/, text/; read-only data included, since
+# The library's own static RAM (src/number/, src/functions/, src/text/; read-only data included, since
 # avr-gcc places it in RAM) is printed after each build and must stay within 1 KB.
 set(_ram_check ${CMAKE_COMMAND} -DSIZE=${REAL10_AVR_SIZE} -DLIMIT=1024
     "-DOBJECTS=$<TARGET_OBJECTS:real10>" -P ${PROJECT_SOURCE_DIR}/tools/avr/library_ram.cmake)

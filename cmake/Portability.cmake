@@ -7,7 +7,7 @@ list(FILTER _real10_sources INCLUDE REGEX "\\.cpp$")
 add_library(real10_portable OBJECT ${_real10_sources})
 set_target_properties(real10_portable PROPERTIES CXX_STANDARD 14 CXX_STANDARD_REQUIRED ON
     CXX_EXTENSIONS OFF)
-target_include_directories(real10_portable PRIVATE ${PROJECT_SOURCE_DIR} ${REAL10_GENERATED_DIR})
+target_include_directories(real10_portable PRIVATE ${REAL10_INCLUDE_DIR})
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     target_compile_options(real10_portable PRIVATE -nostdinc++ -fno-exceptions -fno-rtti)
 endif()

@@ -3,6 +3,7 @@
 
 #include <type_traits>
 
+#include "number/significand.h"
 #include "number_cases.h"
 
 namespace {

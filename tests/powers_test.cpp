@@ -1,5 +1,6 @@
 // The exact cases, the error cases and the guards of the functions of functions/powers.h.
 #include "functions/wide_functions.h"
+#include "number/significand.h"
 #include "powers_fixture.h"
 
 namespace {

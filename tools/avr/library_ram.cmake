@@ -1,5 +1,5 @@
-# Sums the static RAM of the library's own objects (those under number/, functions/ and
-# text/): every .data, .bss and .rodata section, since avr-gcc copies read-only data into
+# Sums the static RAM of the library's own objects (those under src/number/, src/functions/ and
+# src/text/): every .data, .bss and .rodata section, since avr-gcc copies read-only data into
 # RAM too. Prints the sum and fails when it exceeds LIMIT bytes.
 #   cmake -DSIZE=<avr-size> -DOBJECTS=<object;...> -DLIMIT=<bytes> -P library_ram.cmake
 set(total 0)

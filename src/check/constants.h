@@ -6,6 +6,10 @@
 #include "functions/powers.h"
 #include "text/decimal.h"
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 extern Real c_e;              /* e */
 extern Real c_two_pi;         /* 2 pi */
 extern Real c_rad_to_deg;     /* 180 / pi */
@@ -16,6 +20,10 @@ extern Real c_stirling[12];   /* coefficients a0..a11 of the Stirling continued 
 
 /* Fills every constant slot once: the working constants first, then the derived ones in
  * dependency order. Leaves g_x holding pi/2. */
-void init_constants();
+void init_constants(void);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

@@ -15,6 +15,7 @@
 #define REAL10_FUNCTIONS_WIDE_H
 
 #include "number/real.h"
+#include "number/significand.h"
 
 enum { WIDE_BYTES = 12 };
 
