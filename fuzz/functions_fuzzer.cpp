@@ -1,5 +1,6 @@
-// Fuzz target for the elementary functions. Input: the argument (10 bytes) and the error state
-// before each call (one byte, taken modulo 3); shorter inputs are padded with zeros. Each of
+// Fuzz target for the elementary functions. Input: the argument (10 bytes), the error state
+// before each call (one byte, taken modulo 3) and a second operand for pow and root (10 bytes);
+// shorter inputs are padded with zeros. Each of
 // real_ln, real_exp, real_sqrt and real_asin runs on the argument and must end (libFuzzer's
 // -timeout catches a hang), keep g_error at 0, 1 or 2 by the range-error rule, give ten zero
 // bytes for any zero it computes, and stay within an error bound derived from its method
@@ -13,7 +14,9 @@
 //         reflected branch and |x| >= 1 are checked only to stay within pi/2;
 //   log10, exp10, ln1p, expm1: 2 ulps (2^-62 relative) wherever the true result is a normal
 //         Real, the range error exactly outside the domain; saturation and underflow are
-//         accepted where the true result lies within 2^-60 of the end of the range.
+//         accepted where the true result lies within 2^-60 of the end of the range;
+//   pow, root: the same on y^x and y^(1/x) (of |y| with the range error where y < 0 has no
+//         real power), both operands from the input.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +29,7 @@ namespace {
 
 struct Input {
     Real x;
+    Real y;
     uint8_t error;
     const uint8_t* data;
     size_t size;
@@ -177,6 +181,26 @@ void check_asin(const Input& in) {
 
 using MpfrUnary = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
 
+// Accepts the result of a power whose exact value is want: within 2^-62 where that is a normal
+// Real, saturated or zero next to the ends of the range. True where want is a normal Real.
+bool check_in_range(const Input& in, const char* name, const Real& got, const mpfr_t want) {
+    if (mpfr_zero_p(want)) {
+        in.require(is_clean_zero(got), name, got);
+        return false;
+    }
+    Big magnitude, limit;
+    mpfr_abs(magnitude, want, MPFR_RNDN);
+    set_largest(limit);
+    widen(limit, limit, -0x1p-60);
+    bool beyond = mpfr_cmp(magnitude, limit) > 0;
+    set_smallest(limit);
+    widen(limit, limit, 0x1p-60);
+    bool below = mpfr_cmp(magnitude, limit) < 0;
+    bool saturated = (beyond && is_largest(got)) || (below && is_clean_zero(got));
+    in.require(saturated || within(got, want, 0, 0x1p-62), name, got);
+    return !beyond && !below;
+}
+
 // One of log10, exp10, ln1p, expm1. outside: the argument lies outside the domain, where the
 // function of |x| (log10) or of |1 + x| (ln1p) is taken with the range error.
 void check_power(const Input& in, const char* name, void (*f)(Real*), MpfrUnary g, bool outside,
@@ -186,30 +210,49 @@ void check_power(const Input& in, const char* name, void (*f)(Real*), MpfrUnary 
     f(&got);
     in.require(real_exponent(&got) != 0 || is_clean_zero(got), name, got);
 
-    Big want, limit;
+    Big want;
     to_mpfr(in.x, want);
     if (of_magnitude) mpfr_abs(want, want, MPFR_RNDN);
     g(want, want, MPFR_RNDN);
+    if (mpfr_zero_p(want)) {
+        in.require(is_clean_zero(got), name, got);
+        return;
+    }
     if (!mpfr_regular_p(want)) {
         in.require(g_error == in.after_range_error() && is_largest(got), name, got);
         return;
     }
-    Big magnitude;
-    mpfr_abs(magnitude, want, MPFR_RNDN);
-    set_largest(limit);
-    widen(limit, limit, -0x1p-60);
-    if (mpfr_cmp(magnitude, limit) > 0) {
-        in.require(is_largest(got) || within(got, want, 0, 0x1p-62), name, got);
-        return;
+    if (check_in_range(in, name, got, want))
+        in.require(g_error == (outside ? in.after_range_error() : in.error), name, got);
+}
+
+void check_pow_and_root(const Input& in) {
+    if (real_is_zero(&in.x) || real_is_zero(&in.y)) return; /* the table tests cover these */
+    for (bool root : {false, true}) {
+        const char* name = root ? "real_root" : "real_pow";
+        Real got;
+        g_error = in.error;
+        (root ? real_root : real_pow)(&in.y, &in.x, &got);
+        in.require(real_exponent(&got) != 0 || is_clean_zero(got), name, got);
+
+        Big y, x, half, want;
+        to_mpfr(in.y, y);
+        to_mpfr(in.x, x);
+        mpfr_div_2ui(half, x, 1, MPFR_RNDN);
+        bool odd = mpfr_integer_p(x) && !mpfr_integer_p(half);
+        bool allowed = root ? odd : mpfr_integer_p(x) != 0;
+        bool negative = real_sign(&in.y) == 1;
+        if (root) mpfr_ui_div(x, 1, x, MPFR_RNDN);
+        mpfr_abs(y, y, MPFR_RNDN);
+        mpfr_pow(want, y, x, MPFR_RNDN);
+        if (negative && odd) mpfr_neg(want, want, MPFR_RNDN);
+        bool normal = check_in_range(in, name, got, want);
+        if (negative && !allowed) {
+            in.require(g_error == in.after_range_error(), name, got);
+        } else if (normal) {
+            in.require(g_error == in.error, name, got);
+        }
     }
-    set_smallest(limit);
-    widen(limit, limit, 0x1p-60);
-    if (mpfr_cmp(magnitude, limit) < 0) {
-        in.require(is_clean_zero(got) || within(got, want, 0, 0x1p-62), name, got);
-        return;
-    }
-    in.require(g_error == (outside ? in.after_range_error() : in.error), name, got);
-    in.require(within(got, want, 0, 0x1p-62), name, got);
 }
 
 void check_powers(const Input& in) {
@@ -228,13 +271,14 @@ void check_powers(const Input& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_init();
-    uint8_t bytes[11] = {};
+    uint8_t bytes[21] = {};
     if (size > 0) std::memcpy(bytes, data, size < sizeof bytes ? size : sizeof bytes);
-    const Input in{fuzz_real(bytes), uint8_t(bytes[10] % 3), data, size};
+    const Input in{fuzz_real(bytes), fuzz_real(bytes + 11), uint8_t(bytes[10] % 3), data, size};
     check_ln(in);
     check_exp(in);
     check_sqrt(in);
     check_asin(in);
     check_powers(in);
+    check_pow_and_root(in);
     return 0;
 }

@@ -175,3 +175,119 @@ TEST_F(Powers, WideConstantsAgreeWithMpfr) {
         mpfr_clears(got, want, nullptr);
     }
 }
+
+namespace {
+
+// b^k exactly, when it is a Real: computed by MPFR at 400 bits and kept only when 64 bits
+// hold it.
+bool exact_power(long b, long k, Real* out) {
+    mpfr_t v, r;
+    mpfr_init2(v, 400);
+    mpfr_init2(r, 64);
+    mpfr_set_si(v, b, MPFR_RNDN);
+    if (k < 0) mpfr_ui_div(v, 1, v, MPFR_RNDN); /* 1/b exact only for powers of two */
+    mpfr_pow_ui(v, v, static_cast<unsigned long>(k < 0 ? -k : k), MPFR_RNDN);
+    bool exact = mpfr_set(r, v, MPFR_RNDN) == 0 && mpfr_cmp(r, v) == 0 && nearest_real(r, out);
+    mpfr_clears(v, r, nullptr);
+    return exact;
+}
+
+Real signed_integer(long k) {
+    Real x = integer(static_cast<uint32_t>(k < 0 ? -k : k));
+    if (k < 0) real_neg(&x);
+    return x;
+}
+
+} // namespace
+
+// Every integer power b^k, |b| <= 40 and |k| <= 64 (negative k for b a power of two), whose
+// value a Real holds comes out exact; so do the integer roots of those that are perfect
+// powers of an integer.
+TEST_F(Powers, IntegerPowersAndRootsThatFitAreExact) {
+    int powers = 0;
+    for (long b = -40; b <= 40; b++) {
+        if (b == 0) continue;
+        for (long k = -64; k <= 64; k++) {
+            Real want;
+            if (!exact_power(b, k, &want)) continue;
+            powers++;
+            Real y = signed_integer(b), x = signed_integer(k);
+            EXPECT_EQ(apply(real_pow, y, x), want) << b << "^" << k;
+            if (k > 0 && (b > 0 || k % 2 == 1)) {
+                EXPECT_EQ(apply(real_root, want, x), y) << "root " << k << " of " << hex(want);
+            }
+        }
+    }
+    EXPECT_GT(powers, 1500);
+    EXPECT_EQ(g_error, 0);
+}
+
+TEST_F(Powers, NamedExactPowers) {
+    Real half = c_round[0];
+    EXPECT_EQ(apply(real_pow, integer(2), integer(10)), integer(1024));
+    EXPECT_EQ(apply(real_pow, neg(integer(2)), integer(3)), neg(integer(8)));
+    EXPECT_EQ(apply(real_pow, half, integer(3)), R("00 00 00 00 00 00 00 80 FE 3F"));
+    EXPECT_EQ(apply(real_pow, c_ten, neg(integer(27))), apply(real_exp10, neg(integer(27))));
+    Real want;
+    ASSERT_TRUE(exact_power(3, 40, &want));
+    EXPECT_EQ(apply(real_pow, integer(3), integer(40)), want);
+    EXPECT_EQ(apply(real_root, integer(27), integer(3)), integer(3));
+    EXPECT_EQ(apply(real_root, neg(integer(8)), integer(3)), neg(integer(2)));
+    EXPECT_EQ(apply(real_pow, integer(4), half), integer(2));
+    EXPECT_EQ(g_error, 0);
+}
+
+struct BinaryCase {
+    const char* name;
+    void (*f)(const Real*, const Real*, Real*);
+    Real y, x;
+    Real expected;
+    uint8_t error;
+};
+
+TEST_F(Powers, PowAndRootErrorCases) {
+    Real half = c_round[0];
+    Real root_of_eight;
+    real_from_uint8(8, &root_of_eight);
+    const BinaryCase cases[] = {
+        {"0^0 is 1", real_pow, Real{}, Real{}, c_one, 0},
+        {"5^0", real_pow, integer(5), Real{}, c_one, 0},
+        {"(-5)^0", real_pow, neg(integer(5)), Real{}, c_one, 0},
+        {"0^3", real_pow, Real{}, integer(3), Real{}, 0},
+        {"0^-3", real_pow, Real{}, neg(integer(3)), largest(), 1},
+        {"(-4)^0.5 is 4^0.5", real_pow, neg(integer(4)), half, integer(2), 1},
+        {"2^40000", real_pow, integer(2), integer(40000), largest(), 1},
+        {"(-2)^40001", real_pow, neg(integer(2)), integer(40001), neg(largest()), 1},
+        {"(-2)^40000", real_pow, neg(integer(2)), integer(40000), largest(), 1},
+        {"2^-40000", real_pow, integer(2), neg(integer(40000)), Real{}, 0},
+        {"largest^largest", real_pow, largest(), largest(), largest(), 1},
+        {"1^largest", real_pow, c_one, largest(), c_one, 0},
+        {"root 2 of -4 is 2", real_root, neg(integer(4)), integer(2), integer(2), 1},
+        {"root 0.5 of -4 is 16", real_root, neg(integer(4)), half, integer(16), 1},
+        {"root 0 of 8", real_root, integer(8), Real{}, largest(), 1},
+        {"root 3 of 0", real_root, Real{}, integer(3), Real{}, 0},
+        {"root -3 of 0", real_root, Real{}, neg(integer(3)), largest(), 1},
+        {"root -3 of -8", real_root, neg(integer(8)), neg(integer(3)), neg(half), 0},
+        {"root 1e-5 of 2", real_root, integer(2), apply(real_exp10, neg(integer(5))),
+         largest(), 1},
+    };
+    for (const BinaryCase& c : cases) {
+        g_error = 0;
+        EXPECT_EQ(apply(c.f, c.y, c.x), c.expected) << c.name;
+        EXPECT_EQ(g_error, c.error) << c.name;
+    }
+}
+
+// The result may be the storage of either operand.
+TEST_F(Powers, PowAndRootWorkInPlace) {
+    Real y = integer(3), x = integer(4);
+    real_pow(&y, &x, &y);
+    EXPECT_EQ(y, integer(81));
+    y = integer(3);
+    real_pow(&y, &x, &x);
+    EXPECT_EQ(x, integer(81));
+    real_root(&x, &y, &x); /* 81, root 3 */
+    Real want;
+    ASSERT_TRUE(mpfr_reference(mpfr_cbrt, integer(81), &want));
+    EXPECT_EQ(x, want);
+}

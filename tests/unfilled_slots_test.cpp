@@ -106,6 +106,18 @@ const Call calls[] = {
     {"exp10", false, [] { return in_place(real_exp10, three); }},
     {"ln1p", false, [] { return in_place(real_ln1p, three); }},
     {"expm1", false, [] { return in_place(real_expm1, three); }},
+    {"pow", false,
+     [] {
+         Real r = nine_tenths;
+         real_pow(&three, &minus_half, &r);
+         return r == nine_tenths;
+     }},
+    {"root", false,
+     [] {
+         Real r = nine_tenths;
+         real_root(&three, &minus_half, &r);
+         return r == nine_tenths;
+     }},
     {"ln2", true,
      [] {
          Real before = c_ln2;
@@ -231,6 +243,10 @@ TEST_F(Unfilled, GarbageSlots) {
             for (void (*f)(Real*) : {real_log10, real_exp10, real_ln1p, real_expm1}) {
                 x = a;
                 f(&x);
+            }
+            for (const Real& b : args) {
+                real_pow(&a, &b, &x);
+                real_root(&a, &b, &x);
             }
             g_x = a;
             real_sqrt();

@@ -125,6 +125,16 @@ static void ln1p_step(uint8_t i) {
     real_copy(&s[i], &r);
     real_ln1p(&r);
 }
+static void pow_step(uint8_t i) {
+    real_copy(&a[i], &r);
+    real_abs(&r);
+    real_pow(&r, &b[i], &r);
+}
+static void root_step(uint8_t i) {
+    real_copy(&a[i], &r);
+    real_abs(&r);
+    real_root(&r, &b[i], &r);
+}
 static void expm1_step(uint8_t i) {
     real_copy(&e[i], &r);
     real_expm1(&r);
@@ -150,6 +160,8 @@ static const Section sections[] = {
     {"exp10", exp10_step, OPERANDS},
     {"ln1p", ln1p_step, OPERANDS},
     {"expm1", expm1_step, OPERANDS},
+    {"pow", pow_step, OPERANDS},
+    {"root", root_step, OPERANDS},
 };
 enum { SECTIONS = sizeof sections / sizeof sections[0] };
 

@@ -46,6 +46,20 @@ void real_ln1p(Real* x);
  * magnitude and the range error; x far below zero gives -1. Needs c_inv_ln2. */
 void real_expm1(Real* x);
 
+/* result = y^x, within 2 ulps for every normal result however large |x ln y| is; exact
+ * wherever the true result is a Real (integer powers that fit 64 bits: 2^10, 3^40,
+ * (-2)^3 = -8, 0.5^3). x = 0 gives 1, also 0^0 (as C's pow). y = 0 and x < 0: the largest
+ * magnitude and the range error. Negative y: the sign of (-1)^x for an integer x; otherwise
+ * the range error and |y|^x. Overflow: the largest magnitude with the sign of the true result
+ * and the range error. Needs c_inv_ln2. */
+void real_pow(const Real* y, const Real* x, Real* result);
+
+/* result = the x-th root of y, y^(1/x), within 2 ulps; exact on integer roots of perfect
+ * powers (27, 3 gives 3; -8, 3 gives -2). Negative y: an odd integer x gives the negative
+ * root; any other x the range error and the root of |y|. x = 0, or y = 0 with x < 0: the
+ * largest magnitude and the range error. Needs c_inv_ln2. */
+void real_root(const Real* y, const Real* x, Real* result);
+
 #ifdef __cplusplus
 }
 #endif
