@@ -520,15 +520,16 @@ TEST_F(VectorsTest, GeneratorIsPinnedAcrossMachines) {
                                         "add 0 0000000000000040e2bf 0000000000000020e73f",
                                         "add 0 ffffffffffffff7fdabf a8027163abdf48020f5f"}));
 
-    /* every operation's draws, through a 64-bit FNV-1a of the cases without their results */
+    /* every operation's draws, through a 64-bit FNV-1a of the cases without their results (the
+     * hash moves when an operation is added; the cases of the others stay as they were) */
     uint64_t h = 0xcbf29ce484222325;
     for (unsigned char ch : without_results(gen("all", 2, 50, 7))) h = (h ^ ch) * 0x100000001b3;
-    EXPECT_EQ(h, 0xa58921fa391ff51fu) << std::hex << h;
+    EXPECT_EQ(h, 0xb1ca00f705014d10u) << std::hex << h;
 }
 
 TEST_F(VectorsTest, UnknownOperationIsRefused) {
     GenOptions options;
-    options.op = "pow";
+    options.op = "frobnicate";
     std::ostringstream out, err;
     EXPECT_EQ(run_gen(options, out, err), 2);
     EXPECT_NE(err.str().find("unknown operation"), std::string::npos);

@@ -72,5 +72,10 @@ void add_extremes(std::vector<Real>& v);
 // ln, exp, sqrt, asin: the grid and each function's branch points.
 void level1_function(Emitter& out);
 void level1_decimal_scale(Emitter& out);
+
+// log10, exp10, ln1p, expm1: the grid and each function's exact and edge cases; pow and root:
+// a table of operand pairs, and perfect powers for root.
+void level1_power(Emitter& out);
+void level1_power_pair(Emitter& out);
 void level1_parse(Emitter& out);
 void level1_format(Emitter& out);

@@ -1,0 +1,74 @@
+// Level 1 of the powers and logarithms: the function grid with the extremes and each
+// function's exact and edge cases: log10 and exp10 on the powers of ten 10^-30..10^30 (exact
+// from 10^0 to 10^27) and their neighbours, the overflow edge of exp10 and expm1, ln1p at -1
+// and its neighbours and on tiny arguments; pow on a table of bases and exponents (integer
+// powers, halves, 0^0, negative bases, huge exponents, the ends of the range) and root on
+// perfect powers, the roots of negative numbers and the order 0.
+#include <string>
+
+#include "check/constants.h"
+#include "level1.h"
+#include "patterns.h"
+
+namespace {
+
+void add_tiny(std::vector<Real>& v) {
+    for (int k : {20, 32, 60, 64, 65, 100, 1000, 30000}) {
+        Real t = make_real(false, static_cast<uint16_t>(0x8000 - k), kHidden);
+        add_signed(v, t);
+        add_signed(v, nudge(t, 1));
+    }
+}
+
+Real scaled(const Real& a, const Real& b) {
+    Real r;
+    real_mul(&a, &b, &r);
+    return r;
+}
+
+} // namespace
+
+void level1_power(Emitter& out) {
+    const Operation& op = out.op;
+    std::vector<Real> v = function_grid();
+    add_extremes(v);
+    add_neighbours(v, c_one, 2);
+    add_tiny(v);
+    for (int k = -30; k <= 30; k++) {
+        std::string t = "1e" + std::to_string(k);
+        if (is(op, "log10")) add_neighbours(v, parsed(t.c_str()), 1);
+        if (is(op, "exp10")) add_signed(v, parsed(std::to_string(k).c_str()));
+    }
+    add_texts(v, {"0.5", "1.5", "2", "3", "45", "46", "100", "1e-5", "0.3010299956639811952",
+                  "2.302585092994045684", "9864", "9865", "11356", "22713"});
+    if (is(op, "exp10")) add_neighbours(v, scaled(c_exp_max, c_inv_ln10), 2);
+    if (is(op, "expm1")) add_neighbours(v, c_exp_max, 2);
+    if (is(op, "ln1p")) add_neighbours(v, c_minus_one, 2);
+    for (const Real& x : v) out.reals(x);
+}
+
+void level1_power_pair(Emitter& out) {
+    std::vector<Real> bases = with_zeros({});
+    add_extremes(bases);
+    add_neighbours(bases, c_one, 1);
+    add_texts(bases, {"2", "3", "10", "0.5", "1.5", "2.718281828459045235", "1e100", "1e-100",
+                      "1e4000", "1e-4000", "7", "0.1"});
+    std::vector<Real> exponents = with_zeros({});
+    add_extremes(exponents);
+    add_texts(exponents, {"1", "2", "3", "0.5", "0.3333333333333333333", "10", "40", "63", "64",
+                          "1000", "1e-30", "2.5", "32767", "40000", "1e4000"});
+    for (const Real& y : bases)
+        for (const Real& x : exponents) out.reals(y, x);
+
+    if (!is(out.op, "root")) return;
+    for (uint32_t k = 2; k <= 10; k++) {
+        Real base = uint_value(k);
+        Real power = base;
+        for (uint32_t n = 2; n <= 12; n++) {
+            real_mul(&power, &base, &power);
+            Real order = uint_value(n);
+            out.reals(power, order);
+            if (n % 2 == 1) out.reals(negated(power), order);
+        }
+    }
+}
