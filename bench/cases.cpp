@@ -8,6 +8,7 @@
 #include "bench/cases.h"
 
 #include "check/constants.h"
+#include "functions/powers.h"
 
 #define REAL10_STRINGIFY_NAME(x) #x
 #define REAL10_STRINGIFY(x) REAL10_STRINGIFY_NAME(x)
@@ -126,6 +127,24 @@ RUN(sqrt) {
 RUN(asin) {
     on_register<real_asin>(asin_args, passes);
 }
+RUN(log10) {
+    in_place<real_log10>(passes);
+}
+RUN(exp10) {
+    in_place<real_exp10>(passes);
+}
+RUN(ln1p) {
+    in_place<real_ln1p>(passes);
+}
+RUN(expm1) {
+    in_place<real_expm1>(passes);
+}
+RUN(pow) {
+    binary<real_pow>(a, b, passes);
+}
+RUN(root) {
+    binary<real_root>(a, b, passes);
+}
 RUN(format) {
     for (int p = 0; p < passes; p++) {
         for (int i = 0; i < kOperands; i++) {
@@ -170,6 +189,12 @@ const BenchCase kCases[] = {
     CASE(exp, real_exp, kOperands),
     CASE(sqrt, real_sqrt, kOperands),
     CASE(asin, real_asin, kOperands),
+    CASE(log10, real_log10, kOperands),
+    CASE(exp10, real_exp10, kOperands),
+    CASE(ln1p, real_ln1p, kOperands),
+    CASE(expm1, real_expm1, kOperands),
+    CASE(pow, real_pow, kOperands),
+    CASE(root, real_root, kOperands),
     CASE(format, real_format, kOperands),
     CASE(parse_short, real_parse, kOperands),
     CASE(parse_19, real_parse, kOperands),

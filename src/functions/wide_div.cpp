@@ -39,18 +39,16 @@ void wide_div(const Wide* a, const Wide* b, Wide* r) {
     Wide m = *b;
     m.e = 0;
     m.sign = 0;
-    Real approx, one;
+    Real approx;
     wide_to_real(&m, &approx);
-    memset(one.b, 0, sizeof one.b);
-    real_set_exponent(&one, 0x8000);
-    real_div(&one, &approx, &approx);
+    real_div(&c_one, &approx, &approx);
 
-    Wide y, t, two;
+    Wide y, t;
     wide_from_real(&approx, &y);
     wide_mul(&m, &y, &t);
-    wide_from_int32(2, &two);
-    wide_sub(&two, &t, &t);
-    wide_mul(&y, &t, &y);
+    wide_mul(&t, &y, &t);
+    y.e++;
+    wide_sub(&y, &t, &y); /* y (2 - m y) = 2 y - m y^2 */
 
     int32_t e = b->e;
     uint8_t sign = b->sign;

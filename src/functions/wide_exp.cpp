@@ -3,7 +3,7 @@
  * Wide arithmetic with the 128-bit ln 2, |r| <= 0.35 or a little more. The Taylor series
  * s = e^(r/16) - 1 = r/16 + (r/16)^2/2! + ... is summed without its 1 until a term falls 98
  * binary places below the sum (at most 13 terms; bound 40), then squared up four times as
- * s (2 + s), which keeps the form e^x - 1; e^t = 2^k (1 + s), written into the Wide exponent,
+ * s (2 + s) = 2 s + s^2, which keeps the form e^x - 1; e^t = 2^k (1 + s), written into the Wide exponent,
  * and e^t - 1 = s for k = 0, 2^k (1 + s) - 1 otherwise. Error: below 2^-90 of the result
  * from the series and the final steps, plus |t| 2^-95 from the reduction. */
 #include "functions/elementary.h"
@@ -29,22 +29,28 @@ static int32_t nearest_int32(const Real* x) {
     return real_sign(&y) ? -(int32_t)v : (int32_t)v;
 }
 
-/* e^t = 2^k (1 + s); false when |t| >= 2^16. */
-static bool exp_parts(const Wide* t, Wide* s, int32_t* k) {
-    if (!wide_is_zero(t) && t->e >= 16) return false;
+/* r = t - k ln 2 for the k nearest t / ln 2; its own frame, off the stack of the series. */
+static __attribute__((noinline)) void reduce(const Wide* t, Wide* r, int32_t* k) {
     Real tr;
     wide_to_real(t, &tr);
     real_mul(&tr, &c_inv_ln2, &tr);
     *k = nearest_int32(&tr);
 
-    Wide r, kw, ln2;
+    Wide kw, ln2;
     wide_from_int32(*k, &kw);
     wide_ln2(&ln2);
     wide_mul(&kw, &ln2, &kw);
-    wide_sub(t, &kw, &r);
+    wide_sub(t, &kw, r);
+}
+
+/* e^t = 2^k (1 + s); false when |t| >= 2^16. */
+static bool exp_parts(const Wide* t, Wide* s, int32_t* k) {
+    if (!wide_is_zero(t) && t->e >= 16) return false;
+    Wide r, p;
+    reduce(t, &r, k);
 
     r.e -= 4;
-    Wide p = r;
+    p = r;
     *s = r;
     for (uint8_t j = 2; j < max_terms && !wide_is_zero(&p); j++) {
         wide_mul(&p, &r, &p);
@@ -53,12 +59,10 @@ static bool exp_parts(const Wide* t, Wide* s, int32_t* k) {
         if (p.e < s->e - 98) break;
     }
 
-    Wide two;
-    wide_from_int32(2, &two);
-    for (uint8_t i = 0; i < 4; i++) {
-        Wide t;
-        wide_add(&two, s, &t);
-        wide_mul(s, &t, s);
+    for (uint8_t i = 0; i < 4; i++) { /* s (2 + s) = 2 s + s^2 */
+        wide_mul(s, s, &p);
+        s->e++;
+        wide_add(s, &p, s);
     }
     return true;
 }

@@ -8,29 +8,38 @@
 
 static const uint8_t max_terms = 40;
 
-/* r = ln((1 + u) / (1 - u)) for |u| <= 0.2. */
+/* r = ln((1 + u) / (1 - u)) for |u| <= 0.2; r is not u. */
 static void odd_series(const Wide* u, Wide* r) {
-    Wide q, p = *u, s = *u;
+    Wide q, p = *u;
+    *r = *u;
     wide_mul(u, u, &q);
     for (uint8_t d = 3; d < 2 * max_terms && !wide_is_zero(&p); d = (uint8_t)(d + 2)) {
         Wide t;
         wide_mul(&p, &q, &p);
         t = p;
         wide_div_small(&t, d);
-        wide_add(&s, &t, &s);
-        if (t.e < s.e - 98) break;
+        wide_add(r, &t, r);
+        if (t.e < r->e - 98) break;
     }
-    s.e++;
-    *r = s;
+    r->e++;
 }
 
 /* r = ln(1 + f) through u = f / (2 + f). */
 static void ln_of_one_plus(const Wide* f, Wide* r) {
-    Wide u, two;
-    wide_from_int32(2, &two);
-    wide_add(&two, f, &u);
+    Wide u;
+    wide_from_int32(2, &u);
+    wide_add(&u, f, &u);
     wide_div(f, &u, &u);
     odd_series(&u, r);
+}
+
+/* r += n ln 2. */
+static __attribute__((noinline)) void add_ln2_times(int32_t n, Wide* r) {
+    Wide nw, ln2;
+    wide_from_int32(n, &nw);
+    wide_ln2(&ln2);
+    wide_mul(&nw, &ln2, &nw);
+    wide_add(&nw, r, r);
 }
 
 void wide_ln(const Wide* x, Wide* r) {
@@ -47,15 +56,11 @@ void wide_ln(const Wide* x, Wide* r) {
         n++;
     }
 
-    Wide one, f, nw;
-    wide_from_int32(1, &one);
-    wide_sub(&m, &one, &f);
+    Wide f;
+    wide_from_int32(-1, &f);
+    wide_add(&m, &f, &f);
     ln_of_one_plus(&f, r);
-    if (n == 0) return;
-    wide_from_int32(n, &nw);
-    wide_ln2(&one);
-    wide_mul(&nw, &one, &nw);
-    wide_add(&nw, r, r);
+    if (n != 0) add_ln2_times(n, r);
 }
 
 void wide_ln1p(const Wide* w, Wide* r) {
