@@ -520,11 +520,15 @@ TEST_F(VectorsTest, GeneratorIsPinnedAcrossMachines) {
                                         "add 0 0000000000000040e2bf 0000000000000020e73f",
                                         "add 0 ffffffffffffff7fdabf a8027163abdf48020f5f"}));
 
-    /* every operation's draws, through a 64-bit FNV-1a of the cases without their results (the
-     * hash moves when an operation is added; the cases of the others stay as they were) */
+    /* every operation's draws, through a 64-bit FNV-1a of the cases without their results;
+     * the header line, which names the version, left out; the hash moves when an operation is
+     * added, the cases of the others stay as they were */
     uint64_t h = 0xcbf29ce484222325;
-    for (unsigned char ch : without_results(gen("all", 2, 50, 7))) h = (h ^ ch) * 0x100000001b3;
-    EXPECT_EQ(h, 0xb1ca00f705014d10u) << std::hex << h;
+    for (const std::string& line : lines_of(without_results(gen("all", 2, 50, 7)))) {
+        if (line[0] == '#') continue;
+        for (unsigned char ch : line + "\n") h = (h ^ ch) * 0x100000001b3;
+    }
+    EXPECT_EQ(h, 0xb5f91ebdf23d246cu) << std::hex << h;
 }
 
 TEST_F(VectorsTest, UnknownOperationIsRefused) {

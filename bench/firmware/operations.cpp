@@ -1,17 +1,19 @@
-/* Cycle benchmark firmware, run in simavr by bench/avr/cycles: times each operation between
- * two writes to GPIOR0, whose cycle counts the runner logs. Section k (counted from 1 in the
- * order below) opens with GPIOR0 = k and closes with GPIOR0 = 0, and makes `count` calls of
- * one step. After the last section the firmware prints one line "name count" per section in
- * the same order, so the script can name the rows and divide by the calls.
+/* Benchmark firmware of the microcontroller builds, run by bench/avr/cycles in simavr and by
+ * bench/qemu/instructions in qemu: times each operation between two calls of bench_mark
+ * (bench/firmware/marker.h), whose cycle or instruction counts the simulator logs. Section k
+ * (counted from 1 in the order below) opens with bench_mark(k) and closes with
+ * bench_mark(0), and makes `count` calls of one step. After the last section the firmware
+ * prints one line "name count" per section in the same order, so the scripts can name the
+ * rows and divide by the calls.
  *
  * Operands are ordinary values k/7 * 10^n, eight per operation, with magnitudes that suit the
  * operation (exp below 13, asin below 1). Every step is called through the same pointer and
- * loop; the section "call" times an empty step, whose cost the script subtracts. */
-#include <avr/io.h>
+ * loop; the section "call" times an empty step, whose cost the scripts subtract. */
 #include <stdio.h>
 
 #include "check/constants.h"
 #include "functions/powers.h"
+#include "marker.h"
 
 enum { OPERANDS = 8 };
 
@@ -167,9 +169,9 @@ enum { SECTIONS = sizeof sections / sizeof sections[0] };
 
 __attribute__((noinline)) static void time_section(uint8_t k) {
     const Section* section = &sections[k];
-    GPIOR0 = (uint8_t)(k + 1);
+    bench_mark((uint8_t)(k + 1));
     for (uint8_t i = 0; i < section->count; i++) section->step(i);
-    GPIOR0 = 0;
+    bench_mark(0);
 }
 
 int main() {
