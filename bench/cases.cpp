@@ -145,6 +145,15 @@ RUN(pow) {
 RUN(root) {
     binary<real_root>(a, b, passes);
 }
+RUN(gamma) {
+    in_place<real_gamma>(passes);
+}
+RUN(lngamma) {
+    in_place<real_lngamma>(passes);
+}
+RUN(factorial) {
+    in_place<real_factorial>(passes);
+}
 RUN(format) {
     for (int p = 0; p < passes; p++) {
         for (int i = 0; i < kOperands; i++) {
@@ -195,6 +204,9 @@ const BenchCase kCases[] = {
     CASE(expm1, real_expm1, kOperands),
     CASE(pow, real_pow, kOperands),
     CASE(root, real_root, kOperands),
+    CASE(gamma, real_gamma, kOperands),
+    CASE(lngamma, real_lngamma, kOperands),
+    CASE(factorial, real_factorial, kOperands),
     CASE(format, real_format, kOperands),
     CASE(parse_short, real_parse, kOperands),
     CASE(parse_19, real_parse, kOperands),

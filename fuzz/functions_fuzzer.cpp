@@ -15,6 +15,9 @@
 //   log10, exp10, ln1p, expm1: 2 ulps (2^-62 relative) wherever the true result is a normal
 //         Real, the range error exactly outside the domain; saturation and underflow are
 //         accepted where the true result lies within 2^-60 of the end of the range;
+//   gamma, factorial: 4 ulps (2^-61) by the same rules, the poles with the range error and
+//         the largest magnitude; lngamma for x > 0: 4 ulps or 2^-70 absolute (next to its
+//         zeros at 1 and 2), saturation beyond the largest magnitude;
 //   pow, root: the same on y^x and y^(1/x) (of |y| with the range error where y < 0 has no
 //         real power), both operands from the input.
 #include <cmath>
@@ -183,7 +186,8 @@ using MpfrUnary = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
 
 // Accepts the result of a power whose exact value is want: within 2^-62 where that is a normal
 // Real, saturated or zero next to the ends of the range. True where want is a normal Real.
-bool check_in_range(const Input& in, const char* name, const Real& got, const mpfr_t want) {
+bool check_in_range(const Input& in, const char* name, const Real& got, const mpfr_t want,
+                    double bound = 0x1p-62) {
     if (mpfr_zero_p(want)) {
         in.require(is_clean_zero(got), name, got);
         return false;
@@ -197,14 +201,14 @@ bool check_in_range(const Input& in, const char* name, const Real& got, const mp
     widen(limit, limit, 0x1p-60);
     bool below = mpfr_cmp(magnitude, limit) < 0;
     bool saturated = (beyond && is_largest(got)) || (below && is_clean_zero(got));
-    in.require(saturated || within(got, want, 0, 0x1p-62), name, got);
+    in.require(saturated || within(got, want, 0, bound), name, got);
     return !beyond && !below;
 }
 
 // One of log10, exp10, ln1p, expm1. outside: the argument lies outside the domain, where the
 // function of |x| (log10) or of |1 + x| (ln1p) is taken with the range error.
 void check_power(const Input& in, const char* name, void (*f)(Real*), MpfrUnary g, bool outside,
-                 bool of_magnitude) {
+                 bool of_magnitude, double bound = 0x1p-62) {
     Real got = in.x;
     g_error = in.error;
     f(&got);
@@ -222,7 +226,7 @@ void check_power(const Input& in, const char* name, void (*f)(Real*), MpfrUnary 
         in.require(g_error == in.after_range_error() && is_largest(got), name, got);
         return;
     }
-    if (check_in_range(in, name, got, want))
+    if (check_in_range(in, name, got, want, bound))
         in.require(g_error == (outside ? in.after_range_error() : in.error), name, got);
 }
 
@@ -255,6 +259,32 @@ void check_pow_and_root(const Input& in) {
     }
 }
 
+int ln_abs_gamma(mpfr_ptr r, mpfr_srcptr x, mpfr_rnd_t rnd) {
+    int sign;
+    return mpfr_lgamma(r, &sign, x, rnd);
+}
+
+int factorial(mpfr_ptr r, mpfr_srcptr x, mpfr_rnd_t rnd) {
+    Big y;
+    mpfr_add_ui(y, x, 1, MPFR_RNDN);
+    return mpfr_gamma(r, y, rnd);
+}
+
+void check_gamma(const Input& in) {
+    check_power(in, "real_gamma", real_gamma, mpfr_gamma, false, false, 0x1p-61);
+    check_power(in, "real_factorial", real_factorial, factorial, false, false, 0x1p-61);
+    if (real_is_zero(&in.x) || real_sign(&in.x)) return;
+    /* x > 0: 4 ulps, or 2^-70 absolute next to the zeros at 1 and 2 */
+    Real got = in.x;
+    g_error = in.error;
+    real_lngamma(&got);
+    Big want;
+    to_mpfr(in.x, want);
+    ln_abs_gamma(want, want, MPFR_RNDN);
+    bool saturated = is_largest(got) && g_error == in.after_range_error();
+    in.require(saturated || within(got, want, 0x1p-70, 0x1p-61), "real_lngamma", got);
+}
+
 void check_powers(const Input& in) {
     bool nonpositive = real_exponent(&in.x) == 0 || real_sign(&in.x) == 1;
     Big x;
@@ -280,5 +310,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check_asin(in);
     check_powers(in);
     check_pow_and_root(in);
+    check_gamma(in);
     return 0;
 }

@@ -110,16 +110,6 @@ TEST_F(Powers, Log10NextToOne) {
 
 namespace {
 
-Real from_double(double d) {
-    mpfr_t v;
-    mpfr_init2(v, 64);
-    mpfr_set_d(v, d, MPFR_RNDN);
-    Real r{};
-    nearest_real(v, &r);
-    mpfr_clear(v);
-    return r;
-}
-
 double ln_of(const Real& y) {
     mpfr_t v;
     mpfr_init2(v, 128);

@@ -22,6 +22,29 @@ class Powers : public ::testing::Test {
     }
 };
 
+inline Real integer(uint32_t k) {
+    Real x;
+    real_from_uint32(k, &x);
+    return x;
+}
+
+inline Real largest() {
+    Real x;
+    real_set_max(&x);
+    return x;
+}
+
+// d rounded to the nearest Real (d nonzero and finite).
+inline Real from_double(double d) {
+    mpfr_t v;
+    mpfr_init2(v, 64);
+    mpfr_set_d(v, d, MPFR_RNDN);
+    Real r{};
+    nearest_real(v, &r);
+    mpfr_clear(v);
+    return r;
+}
+
 // The sample with the largest error in ulps.
 struct Worst {
     uint64_t ulps = 0;

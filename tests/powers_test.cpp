@@ -5,12 +5,6 @@
 
 namespace {
 
-Real integer(uint32_t k) {
-    Real x;
-    real_from_uint32(k, &x);
-    return x;
-}
-
 Real neg(Real x) {
     real_neg(&x);
     return x;
@@ -21,12 +15,6 @@ Real power_of_ten(int k) {
     Real p = c_one;
     for (int i = 0; i < k; i++) real_mul(&p, &c_ten, &p);
     return p;
-}
-
-Real largest() {
-    Real x;
-    real_set_max(&x);
-    return x;
 }
 
 } // namespace

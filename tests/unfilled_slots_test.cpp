@@ -106,6 +106,10 @@ const Call calls[] = {
     {"exp10", false, [] { return in_place(real_exp10, three); }},
     {"ln1p", false, [] { return in_place(real_ln1p, three); }},
     {"expm1", false, [] { return in_place(real_expm1, three); }},
+    {"gamma", false, [] { return in_place(real_gamma, three); }},
+    {"gamma of an integer", false, [] { return in_place(real_gamma, from_u32(5)); }},
+    {"lngamma", false, [] { return in_place(real_lngamma, minus_half); }},
+    {"factorial", false, [] { return in_place(real_factorial, nine_tenths); }},
     {"pow", false,
      [] {
          Real r = nine_tenths;
@@ -240,7 +244,8 @@ TEST_F(Unfilled, GarbageSlots) {
             real_exp(&x);
             x = a;
             real_floor(&x);
-            for (void (*f)(Real*) : {real_log10, real_exp10, real_ln1p, real_expm1}) {
+            for (void (*f)(Real*) : {real_log10, real_exp10, real_ln1p, real_expm1, real_gamma,
+                                     real_lngamma, real_factorial}) {
                 x = a;
                 f(&x);
             }

@@ -528,7 +528,7 @@ TEST_F(VectorsTest, GeneratorIsPinnedAcrossMachines) {
         if (line[0] == '#') continue;
         for (unsigned char ch : line + "\n") h = (h ^ ch) * 0x100000001b3;
     }
-    EXPECT_EQ(h, 0xb5f91ebdf23d246cu) << std::hex << h;
+    EXPECT_EQ(h, 0x55ba8f1e8bada8f9u) << std::hex << h;
 }
 
 TEST_F(VectorsTest, UnknownOperationIsRefused) {

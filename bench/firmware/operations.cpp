@@ -137,6 +137,18 @@ static void root_step(uint8_t i) {
     real_abs(&r);
     real_root(&r, &b[i], &r);
 }
+static void gamma_step(uint8_t i) {
+    real_copy(&e[i], &r);
+    real_gamma(&r);
+}
+static void lngamma_step(uint8_t i) {
+    real_copy(&e[i], &r);
+    real_lngamma(&r);
+}
+static void factorial_step(uint8_t i) {
+    real_copy(&e[i], &r);
+    real_factorial(&r);
+}
 static void expm1_step(uint8_t i) {
     real_copy(&e[i], &r);
     real_expm1(&r);
@@ -164,6 +176,9 @@ static const Section sections[] = {
     {"expm1", expm1_step, OPERANDS},
     {"pow", pow_step, OPERANDS},
     {"root", root_step, OPERANDS},
+    {"gamma", gamma_step, OPERANDS},
+    {"lngamma", lngamma_step, OPERANDS},
+    {"factorial", factorial_step, OPERANDS},
 };
 enum { SECTIONS = sizeof sections / sizeof sections[0] };
 

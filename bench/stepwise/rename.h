@@ -121,6 +121,16 @@
 #define wide_ln sw_wide_ln
 #define wide_ln1p sw_wide_ln1p
 #define real_integer_kind sw_real_integer_kind
+#define real_gamma sw_real_gamma
+#define real_factorial sw_real_factorial
+#define real_lngamma sw_real_lngamma
+#define wide_sin_pi sw_wide_sin_pi
+#define wide_shift_up sw_wide_shift_up
+#define real_small_factorial sw_real_small_factorial
+#define wide_lngamma sw_wide_lngamma
+#define wide_stirling sw_wide_stirling
+#define wide_gamma sw_wide_gamma
+#define wide_ln_abs_gamma sw_wide_ln_abs_gamma
 
 /* text/decimal.h */
 #define c_log2 sw_c_log2

@@ -16,7 +16,6 @@ extern Real c_rad_to_deg;     /* 180 / pi */
 extern Real c_deg_to_rad;     /* pi / 180 */
 extern Real c_rad_to_grad;    /* 200 / pi */
 extern Real c_grad_to_rad;    /* pi / 200 */
-extern Real c_stirling[12];   /* coefficients a0..a11 of the Stirling continued fraction */
 
 /* Fills every constant slot once: the working constants first, then the derived ones in
  * dependency order. Leaves g_x holding pi/2. */

@@ -5,3 +5,4 @@
 Real c_ln10;
 Real c_inv_ln10;
 Real c_half_ln_two_pi;
+Real c_stirling[12];

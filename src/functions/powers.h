@@ -26,6 +26,7 @@ extern "C" {
 extern Real c_ln10;           /* ln 10 */
 extern Real c_inv_ln10;       /* 1 / ln 10 */
 extern Real c_half_ln_two_pi; /* ln(2 pi) / 2 */
+extern Real c_stirling[12];   /* a0..a11 of the Stirling continued fraction below */
 
 /* x = log10 x, within 2 ulps; exact on the powers 10^k that a Real holds exactly
  * (0 <= k <= 27 gives k). Zero: the negative largest magnitude and the range error;
@@ -59,6 +60,36 @@ void real_pow(const Real* y, const Real* x, Real* result);
  * root; any other x the range error and the root of |y|. x = 0, or y = 0 with x < 0: the
  * largest magnitude and the range error. Needs c_inv_ln2. */
 void real_root(const Real* y, const Real* x, Real* result);
+
+/* The gamma function. For x >= 10 the logarithm comes from Stirling's series in the form
+ * of a continued fraction,
+ *
+ *   ln Gamma(x) = (x - 1/2) ln x - x + ln(2 pi)/2 + a0/(x + a1/(x + a2/(x + ... a11/x)))
+ *
+ * with the table's coefficients c_stirling (a0 = 1/12, a1 = 1/30, a2 = 53/210, a3 = 195/371,
+ * ...; a0 is taken as the exact 1/12) and c_half_ln_two_pi; truncated after a11 it is within
+ * 2^-79 at x = 10 and closer beyond. Below 10 the argument is shifted up by the recurrence Gamma(x) = Gamma(x + n) /
+ * (x (x + 1) ... (x + n - 1)) with the smallest n that reaches 10. Negative arguments are
+ * reflected: Gamma(x) = pi / (sin(pi x) Gamma(1 - x)). Everything runs in extra precision
+ * and is rounded once.
+ *
+ * Poles (x = 0 and the negative integers): the largest magnitude, sign clear, and the range
+ * error. Overflow (x above about 3211.06): the largest magnitude and the range error; far
+ * down the negative axis Gamma underflows to zero, silently. All three need c_stirling[11],
+ * the slot filled last. */
+
+/* x = Gamma(x), within 4 ulps wherever Gamma is a normal Real (measured: 1); exact on the
+ * integers 1 to 26 (0! to 25!). */
+void real_gamma(Real* x);
+
+/* x = x! = Gamma(x + 1) for any real x, within 4 ulps; exact k! for the integers 0 <= k <= 25.
+ * Poles at the negative integers. */
+void real_factorial(Real* x);
+
+/* x = ln |Gamma(x)|, within 4 ulps for x > 0 and with an absolute error below 2^-63 next to
+ * its zeros at 1 and 2 (exactly 0 there); negative arguments by ln pi - ln |sin pi x| -
+ * ln Gamma(1 - x). Poles: the largest magnitude and the range error. */
+void real_lngamma(Real* x);
 
 #ifdef __cplusplus
 }

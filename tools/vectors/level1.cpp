@@ -108,6 +108,8 @@ void level1_cases(const Operation& op, const Emit& emit) {
         level1_power(out);
     } else if (name == "pow" || name == "root") {
         level1_power_pair(out);
+    } else if (name == "gamma" || name == "lngamma" || name == "factorial") {
+        level1_gamma(out);
     } else if (name == "parse") {
         level1_parse(out);
     } else if (name == "format") {

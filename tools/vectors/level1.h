@@ -77,5 +77,9 @@ void level1_decimal_scale(Emitter& out);
 // a table of operand pairs, and perfect powers for root.
 void level1_power(Emitter& out);
 void level1_power_pair(Emitter& out);
+
+// gamma, lngamma, factorial: integers and half-integers, the poles and their neighbours, the
+// zeros of ln Gamma at 1 and 2 and their neighbours, tiny arguments, the overflow edge.
+void level1_gamma(Emitter& out);
 void level1_parse(Emitter& out);
 void level1_format(Emitter& out);

@@ -3,7 +3,9 @@
 // from 10^0 to 10^27) and their neighbours, the overflow edge of exp10 and expm1, ln1p at -1
 // and its neighbours and on tiny arguments; pow on a table of bases and exponents (integer
 // powers, halves, 0^0, negative bases, huge exponents, the ends of the range) and root on
-// perfect powers, the roots of negative numbers and the order 0.
+// perfect powers, the roots of negative numbers and the order 0; Gamma, ln Gamma and the
+// factorial on the integers -30..200 and the half-integers between, the neighbours of the
+// poles and of 1 and 2, tiny arguments and the overflow edge near 3211.
 #include <string>
 
 #include "check/constants.h"
@@ -71,4 +73,25 @@ void level1_power_pair(Emitter& out) {
             if (n % 2 == 1) out.reals(negated(power), order);
         }
     }
+}
+
+void level1_gamma(Emitter& out) {
+    std::vector<Real> v = function_grid();
+    add_extremes(v);
+    add_tiny(v);
+    Real half = c_round[0];
+    for (int k = -30; k <= 200; k++) {
+        Real n = uint_value(static_cast<uint32_t>(k < 0 ? -k : k)), h;
+        if (k < 0) real_neg(&n);
+        v.push_back(n);
+        real_add(&n, &half, &h);
+        v.push_back(h);
+        if (k >= -5 && k <= 3) {
+            v.push_back(nudge(n, 1));
+            v.push_back(nudge(n, -1));
+        }
+    }
+    add_texts(v, {"3211", "3211.05", "3211.06", "3212", "1755", "171", "0.1", "1e-10", "-3300.5",
+                  "1.4616321449683623413", "-2.4570247905"});
+    for (const Real& x : v) out.reals(x);
 }

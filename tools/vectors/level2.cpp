@@ -4,7 +4,7 @@
 // act. The functions draw mostly from their domains (ln positive, exp within its bounds,
 // asin below 1 and around 0.75; log10 positive and next to 1, exp10 and expm1 below 2^14,
 // ln1p tiny or next to -1; pow and root on positive bases, small integer and moderate
-// exponents), format every display setting, parse number-like texts with
+// exponents; Gamma, ln Gamma and the factorial below 2^12 and on small integers), format every display setting, parse number-like texts with
 // stray characters, long digit strings and huge exponents.
 #include <string>
 
@@ -195,6 +195,12 @@ Case draw_case(const Operation& op, Draw& d) {
                     : w < 55 ? d.around(c_minus_one, uint64_t{1} << 40)
                              : d.real();
         if (w < 40 && r.chance(50)) real_neg(&c.real[0]);
+    } else if (name == "gamma" || name == "lngamma" || name == "factorial") {
+        uint64_t w = r.below(100);
+        c.real[0] = w < 60   ? d.with_exponent(static_cast<uint16_t>(0x7FE0 + r.below(0x2C)))
+                    : w < 75 ? uint_value(static_cast<uint32_t>(r.below(60)))
+                             : d.real();
+        if (r.chance(30)) real_neg(&c.real[0]);
     } else if (name == "pow" || name == "root") {
         c.real[0] = d.real();
         if (r.chance(80)) real_abs(&c.real[0]);
