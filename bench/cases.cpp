@@ -1,6 +1,6 @@
 /* Measured operations over ordinary operands: a[i] = k/7 x 10^n for k = 1..6 and n = -2..2,
  * b[i] another such value, the one-byte divisors 3, 5, 6, 7, 9, 10, 12 and 100, arcsine
- * arguments k/7 and k/70, and decimal texts of 19 significant digits and of 1 to 3 digits.
+ * arguments k/7 and k/70, nCr and nPr of n = 10, 17, ... 59 and r = 2 .. 9, and decimal texts of 19 significant digits and of 1 to 3 digits.
  * Each run function makes every call of its pass with the same operands in both copies of
  * the library; results go to a volatile sink so that no call is dropped.
  *
@@ -23,6 +23,8 @@ Real a[kOperands];
 Real b[kOperands];
 Real one_byte[kOperands];
 Real asin_args[kOperands];
+Real counts[kOperands]; /* n of nCr and nPr: 10, 17, 24, ... 59 */
+Real chosen[kOperands]; /* r: 2, 3, ... 9 */
 volatile uint8_t sink;
 
 const char* const kLong[kOperands] = {"1.428571428571428571",  "28.57142857142857143",
@@ -154,6 +156,12 @@ RUN(lngamma) {
 RUN(factorial) {
     in_place<real_factorial>(passes);
 }
+RUN(ncr) {
+    binary<real_ncr>(counts, chosen, passes);
+}
+RUN(npr) {
+    binary<real_npr>(counts, chosen, passes);
+}
 RUN(format) {
     for (int p = 0; p < passes; p++) {
         for (int i = 0; i < kOperands; i++) {
@@ -181,6 +189,8 @@ void prepare() {
         ordinary(1 + (i + 3) % 6, (i + 2) % 5 - 2, &b[i]);
         real_from_uint8(divisors[i], &one_byte[i]);
         ordinary(1 + i % 6, -(i % 2), &asin_args[i]);
+        real_from_uint8((uint8_t)(10 + 7 * i), &counts[i]);
+        real_from_uint8((uint8_t)(2 + i), &chosen[i]);
     }
 }
 
@@ -207,6 +217,8 @@ const BenchCase kCases[] = {
     CASE(gamma, real_gamma, kOperands),
     CASE(lngamma, real_lngamma, kOperands),
     CASE(factorial, real_factorial, kOperands),
+    CASE(ncr, real_ncr, kOperands),
+    CASE(npr, real_npr, kOperands),
     CASE(format, real_format, kOperands),
     CASE(parse_short, real_parse, kOperands),
     CASE(parse_19, real_parse, kOperands),

@@ -18,11 +18,13 @@
 //   gamma, factorial: 4 ulps (2^-61) by the same rules, the poles with the range error and
 //         the largest magnitude; lngamma for x > 0: 4 ulps or 2^-70 absolute (next to its
 //         zeros at 1 and 2), saturation beyond the largest magnitude;
+//   ncr, npr: on integers up to 3000 against GMP's exact counts, 2 ulps and the range rules;
 //   pow, root: the same on y^x and y^(1/x) (of |y| with the range error where y < 0 has no
 //         real power), both operands from the input.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <gmp.h>
 
 #include "functions/elementary.h"
 #include "functions/powers.h"
@@ -285,6 +287,39 @@ void check_gamma(const Input& in) {
     in.require(saturated || within(got, want, 0x1p-70, 0x1p-61), "real_lngamma", got);
 }
 
+// nCr and nPr of two integers below 2^16 against GMP: exact where the count is a Real, within
+// 2 ulps otherwise; for other operands only a clean result.
+void check_combinations(const Input& in) {
+    for (bool choose : {true, false}) {
+        const char* name = choose ? "real_ncr" : "real_npr";
+        Real got;
+        g_error = in.error;
+        (choose ? real_ncr : real_npr)(&in.x, &in.y, &got);
+        in.require(real_exponent(&got) != 0 || is_clean_zero(got), name, got);
+        Big n, r;
+        to_mpfr(in.x, n);
+        to_mpfr(in.y, r);
+        if (!mpfr_integer_p(n) || !mpfr_integer_p(r) || real_sign(&in.x) || real_sign(&in.y) ||
+            mpfr_cmp_ui(n, 3000) > 0 || mpfr_cmp(r, n) > 0)
+            continue;
+        unsigned long nu = mpfr_get_ui(n, MPFR_RNDN), ru = mpfr_get_ui(r, MPFR_RNDN);
+        mpz_t z;
+        mpz_init(z);
+        if (choose) {
+            mpz_bin_uiui(z, nu, ru);
+        } else {
+            mpz_set_ui(z, 1);
+            for (unsigned long i = nu - ru + 1; i <= nu; i++) mpz_mul_ui(z, z, i);
+        }
+        mpfr_t want;
+        mpfr_init2(want, 40000);
+        mpfr_set_z(want, z, MPFR_RNDN);
+        mpz_clear(z);
+        check_in_range(in, name, got, want);
+        mpfr_clear(want);
+    }
+}
+
 void check_powers(const Input& in) {
     bool nonpositive = real_exponent(&in.x) == 0 || real_sign(&in.x) == 1;
     Big x;
@@ -311,5 +346,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check_powers(in);
     check_pow_and_root(in);
     check_gamma(in);
+    check_combinations(in);
     return 0;
 }

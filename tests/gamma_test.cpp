@@ -6,6 +6,9 @@
 #include "powers_fixture.h"
 #include "support/mpfr_real.h"
 
+#include <gmp.h>
+#include <utility>
+
 namespace {
 
 int mpfr_ln_abs_gamma(mpfr_ptr r, mpfr_srcptr x, mpfr_rnd_t rnd) {
@@ -164,4 +167,92 @@ TEST_F(Powers, LnGammaNextToItsZeros) {
         mpfr_clears(v, r, got, nullptr);
     }
     EXPECT_LT(worst, 0x1p-63);
+}
+
+namespace {
+
+// n! / (n - r)! or n! / (r! (n - r)!) exactly, as the nearest Real; false when it is not a
+// Real exactly (exact set true only for those).
+Real exact_count(unsigned long n, unsigned long r, bool choose, bool* exact) {
+    mpz_t z;
+    mpz_init(z);
+    if (choose) {
+        mpz_bin_uiui(z, n, r);
+    } else {
+        mpz_set_ui(z, 1);
+        for (unsigned long i = n - r + 1; i <= n; i++) mpz_mul_ui(z, z, i);
+    }
+    mpfr_t v, w;
+    mpfr_init2(v, 100000);
+    mpfr_init2(w, 64);
+    mpfr_set_z(v, z, MPFR_RNDN);
+    *exact = mpfr_set(w, v, MPFR_RNDN) == 0;
+    Real out{};
+    nearest_real(v, &out);
+    mpfr_clears(v, w, nullptr);
+    mpz_clear(z);
+    return out;
+}
+
+} // namespace
+
+// Every nCr and nPr with n <= 70 that a Real holds exactly comes out exact, and the others
+// within 1 ulp; so do large cases on both sides of the step and ln Gamma methods.
+TEST_F(Powers, CombinationsAndPermutations) {
+    int exact_cases = 0;
+    for (unsigned long n = 0; n <= 70; n++) {
+        for (unsigned long r = 0; r <= n; r++) {
+            for (bool choose : {true, false}) {
+                bool exact;
+                Real want = exact_count(n, r, choose, &exact);
+                Real got = apply(choose ? real_ncr : real_npr, integer(static_cast<uint32_t>(n)),
+                                 integer(static_cast<uint32_t>(r)));
+                if (exact) {
+                    exact_cases++;
+                    EXPECT_EQ(got, want) << n << (choose ? " C " : " P ") << r;
+                } else {
+                    EXPECT_LE(ulps_between(got, want), 1u) << n << (choose ? " C " : " P ") << r;
+                }
+            }
+        }
+    }
+    EXPECT_GT(exact_cases, 2000);
+    for (auto [n, r] : {std::pair{1000ul, 500ul}, {3000ul, 256ul}, {3000ul, 1500ul},
+                        {40000ul, 300ul}, {2000000ul, 700ul}, {5000ul, 900ul}}) {
+        for (bool choose : {true, false}) {
+            bool exact;
+            Real want = exact_count(n, r, choose, &exact);
+            Real got = apply(choose ? real_ncr : real_npr, integer(static_cast<uint32_t>(n)),
+                             integer(static_cast<uint32_t>(r)));
+            EXPECT_LE(ulps_between(got, want), 2u) << n << (choose ? " C " : " P ") << r;
+        }
+    }
+    EXPECT_EQ(g_error, 0);
+}
+
+TEST_F(Powers, CombinationErrorCases) {
+    Real half = c_round[0], minus_one = c_minus_one;
+    const struct {
+        const char* name;
+        void (*f)(const Real*, const Real*, Real*);
+        Real n, r, expected;
+        uint8_t error;
+    } cases[] = {
+        {"5 C 7", real_ncr, integer(5), integer(7), Real{}, 0},
+        {"5 P 7", real_npr, integer(5), integer(7), Real{}, 0},
+        {"0 C 0", real_ncr, Real{}, Real{}, c_one, 0},
+        {"0 P 0", real_npr, Real{}, Real{}, c_one, 0},
+        {"-1 C 0", real_ncr, minus_one, Real{}, Real{}, 1},
+        {"5 C -1", real_ncr, integer(5), minus_one, Real{}, 1},
+        {"5.5 C 2", real_ncr, from_double(5.5), integer(2), Real{}, 1},
+        {"5 P 0.5", real_npr, integer(5), half, Real{}, 1},
+        {"5000 P 5000", real_npr, integer(5000), integer(5000), largest(), 1},
+        {"40000 C 20000", real_ncr, integer(40000), integer(20000), largest(), 1},
+        {"10^30 P 4000", real_npr, apply(real_exp10, integer(30)), integer(4000), largest(), 1},
+    };
+    for (const auto& c : cases) {
+        g_error = 0;
+        EXPECT_EQ(apply(c.f, c.n, c.r), c.expected) << c.name;
+        EXPECT_EQ(g_error, c.error) << c.name;
+    }
 }

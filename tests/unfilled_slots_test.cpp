@@ -106,6 +106,18 @@ const Call calls[] = {
     {"exp10", false, [] { return in_place(real_exp10, three); }},
     {"ln1p", false, [] { return in_place(real_ln1p, three); }},
     {"expm1", false, [] { return in_place(real_expm1, three); }},
+    {"ncr", false,
+     [] {
+         Real r = nine_tenths;
+         real_ncr(&three, &three, &r);
+         return r == nine_tenths;
+     }},
+    {"npr", false,
+     [] {
+         Real r = nine_tenths;
+         real_npr(&three, &three, &r);
+         return r == nine_tenths;
+     }},
     {"gamma", false, [] { return in_place(real_gamma, three); }},
     {"gamma of an integer", false, [] { return in_place(real_gamma, from_u32(5)); }},
     {"lngamma", false, [] { return in_place(real_lngamma, minus_half); }},
@@ -252,6 +264,8 @@ TEST_F(Unfilled, GarbageSlots) {
             for (const Real& b : args) {
                 real_pow(&a, &b, &x);
                 real_root(&a, &b, &x);
+                real_ncr(&a, &b, &x);
+                real_npr(&a, &b, &x);
             }
             g_x = a;
             real_sqrt();

@@ -149,6 +149,18 @@ static void factorial_step(uint8_t i) {
     real_copy(&e[i], &r);
     real_factorial(&r);
 }
+static void ncr_step(uint8_t i) {
+    Real n, k;
+    real_from_uint8((uint8_t)(10 + 7 * i), &n);
+    real_from_uint8((uint8_t)(2 + i), &k);
+    real_ncr(&n, &k, &r);
+}
+static void npr_step(uint8_t i) {
+    Real n, k;
+    real_from_uint8((uint8_t)(10 + 7 * i), &n);
+    real_from_uint8((uint8_t)(2 + i), &k);
+    real_npr(&n, &k, &r);
+}
 static void expm1_step(uint8_t i) {
     real_copy(&e[i], &r);
     real_expm1(&r);
@@ -179,6 +191,8 @@ static const Section sections[] = {
     {"gamma", gamma_step, OPERANDS},
     {"lngamma", lngamma_step, OPERANDS},
     {"factorial", factorial_step, OPERANDS},
+    {"ncr", ncr_step, OPERANDS},
+    {"npr", npr_step, OPERANDS},
 };
 enum { SECTIONS = sizeof sections / sizeof sections[0] };
 

@@ -129,6 +129,8 @@
 #define real_small_factorial sw_real_small_factorial
 #define wide_lngamma sw_wide_lngamma
 #define wide_stirling sw_wide_stirling
+#define real_ncr sw_real_ncr
+#define real_npr sw_real_npr
 #define wide_gamma sw_wide_gamma
 #define wide_ln_abs_gamma sw_wide_ln_abs_gamma
 

@@ -91,6 +91,13 @@ void real_factorial(Real* x);
  * ln Gamma(1 - x). Poles: the largest magnitude and the range error. */
 void real_lngamma(Real* x);
 
+/* result = nCr, the combinations of r out of n, n! / (r! (n - r)!), and result = nPr, the
+ * permutations, n! / (n - r)!, for integers 0 <= r <= n: exact whenever the result is a
+ * Real, within 1 ulp elsewhere. r > n gives 0. A negative or non-integer n or r: the range
+ * error and 0. Overflow: the largest magnitude and the range error. Need c_stirling[11]. */
+void real_ncr(const Real* n, const Real* r, Real* result);
+void real_npr(const Real* n, const Real* r, Real* result);
+
 #ifdef __cplusplus
 }
 #endif

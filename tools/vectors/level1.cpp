@@ -110,6 +110,8 @@ void level1_cases(const Operation& op, const Emit& emit) {
         level1_power_pair(out);
     } else if (name == "gamma" || name == "lngamma" || name == "factorial") {
         level1_gamma(out);
+    } else if (name == "ncr" || name == "npr") {
+        level1_combinations(out);
     } else if (name == "parse") {
         level1_parse(out);
     } else if (name == "format") {

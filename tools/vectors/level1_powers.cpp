@@ -5,7 +5,8 @@
 // powers, halves, 0^0, negative bases, huge exponents, the ends of the range) and root on
 // perfect powers, the roots of negative numbers and the order 0; Gamma, ln Gamma and the
 // factorial on the integers -30..200 and the half-integers between, the neighbours of the
-// poles and of 1 and 2, tiny arguments and the overflow edge near 3211.
+// poles and of 1 and 2, tiny arguments and the overflow edge near 3211; ncr and npr on every
+// pair up to 70, on large pairs and on the error cases.
 #include <string>
 
 #include "check/constants.h"
@@ -94,4 +95,19 @@ void level1_gamma(Emitter& out) {
     add_texts(v, {"3211", "3211.05", "3211.06", "3212", "1755", "171", "0.1", "1e-10", "-3300.5",
                   "1.4616321449683623413", "-2.4570247905"});
     for (const Real& x : v) out.reals(x);
+}
+
+void level1_combinations(Emitter& out) {
+    for (uint32_t n = 0; n <= 70; n++)
+        for (uint32_t r = 0; r <= n + 1; r++) out.reals(uint_value(n), uint_value(r));
+    const uint32_t pairs[][2] = {{1000, 500}, {3000, 255}, {3000, 256}, {40000, 20000},
+                                 {1048575, 300}, {1048576, 300}, {2000000, 700}, {5000, 5000}};
+    for (const auto& p : pairs) out.reals(uint_value(p[0]), uint_value(p[1]));
+    std::vector<Real> odd;
+    add_texts(odd, {"5.5", "0.5", "1e30", "1e4000"});
+    add_extremes(odd);
+    for (const Real& x : odd) {
+        out.reals(x, uint_value(2));
+        out.reals(uint_value(7), x);
+    }
 }

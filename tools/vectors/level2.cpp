@@ -4,7 +4,8 @@
 // act. The functions draw mostly from their domains (ln positive, exp within its bounds,
 // asin below 1 and around 0.75; log10 positive and next to 1, exp10 and expm1 below 2^14,
 // ln1p tiny or next to -1; pow and root on positive bases, small integer and moderate
-// exponents; Gamma, ln Gamma and the factorial below 2^12 and on small integers), format every display setting, parse number-like texts with
+// exponents; Gamma, ln Gamma and the factorial below 2^12 and on small integers; ncr and npr
+// on integer pairs up to 80, sometimes 5000, and a few arbitrary operands), format every display setting, parse number-like texts with
 // stray characters, long digit strings and huge exponents.
 #include <string>
 
@@ -201,6 +202,11 @@ Case draw_case(const Operation& op, Draw& d) {
                     : w < 75 ? uint_value(static_cast<uint32_t>(r.below(60)))
                              : d.real();
         if (r.chance(30)) real_neg(&c.real[0]);
+    } else if (name == "ncr" || name == "npr") {
+        uint64_t n = r.below(r.chance(80) ? 80 : 5000);
+        c.real[0] = uint_value(static_cast<uint32_t>(n));
+        c.real[1] = uint_value(static_cast<uint32_t>(r.below(n + 2)));
+        if (r.chance(10)) c.real[r.below(2)] = d.real();
     } else if (name == "pow" || name == "root") {
         c.real[0] = d.real();
         if (r.chance(80)) real_abs(&c.real[0]);

@@ -128,6 +128,8 @@ constexpr Operation kOperations[] = {
     {"gamma", kOneReal, kOneReal, in_place<real_gamma>},
     {"lngamma", kOneReal, kOneReal, in_place<real_lngamma>},
     {"factorial", kOneReal, kOneReal, in_place<real_factorial>},
+    {"ncr", kTwoReals, kOneReal, binary<real_ncr>},
+    {"npr", kTwoReals, kOneReal, binary<real_npr>},
     {"parse", kTextArg, kOneReal, parse},
     {"format", kFormatArgs, kDisplayResult, format},
     {"decimal_scale", kPositiveReal, kScaleResults, decimal_scale},
