@@ -34,38 +34,43 @@ static bool integer_pair(const Real* n, const Real* r, Real* result) {
     return true;
 }
 
-/* ln Gamma(x + 1) added to (sign 0) or taken from (sign 1) t. */
-static void add_ln_factorial(const Wide* x, uint8_t negative, Wide* t) {
-    Wide y, one;
-    wide_from_int32(1, &one);
-    wide_add(x, &one, &y);
-    wide_lngamma(&y, &y);
-    y.sign = negative;
-    wide_add(t, &y, t);
+/* ln Gamma(x + y + 1) (y may be null) added to (sign 0) or taken from (sign 1) t. */
+static void add_ln_factorial(const Wide* x, const Wide* y, uint8_t negative, Wide* t) {
+    Wide z;
+    wide_from_int32(1, &z);
+    wide_add(x, &z, &z);
+    if (y) wide_add(&z, y, &z);
+    wide_lngamma(&z, &z);
+    z.sign = negative;
+    wide_add(t, &z, t);
 }
 
-/* The product over i = 1..k of (base + i), divided by i when dividing: in steps for small k,
- * through ln Gamma for larger k and moderate base + k, with Wide steps otherwise. */
-static void falling(const Wide* base, const Wide* k, bool dividing, Wide* p) {
+/* p = e^(ln (base + k)! - ln base! [- ln k!]). */
+static __attribute__((noinline)) void through_gamma(const Wide* base, const Wide* k,
+                                                    bool dividing, Wide* p) {
+    wide_zero(p);
+    add_ln_factorial(base, k, 0, p);
+    add_ln_factorial(base, nullptr, 1, p);
+    if (dividing) add_ln_factorial(k, nullptr, 1, p);
+    wide_exp(p, p);
+}
+
+/* The integer k, saturated to 65535. */
+static __attribute__((noinline)) uint16_t count_of(const Wide* k) {
     Real kr;
     wide_to_real(k, &kr);
-    uint16_t steps = real_to_uint16(&kr);
-    Wide top;
-    wide_add(base, k, &top);
-    if (steps > BYTE_STEPS && top.e < GAMMA_BELOW_EXPONENT) {
-        wide_zero(p);
-        add_ln_factorial(&top, 0, p);
-        add_ln_factorial(base, 1, p);
-        if (dividing) add_ln_factorial(k, 1, p);
-        wide_exp(p, p);
-        return;
-    }
-    Wide factor, one, i;
-    wide_from_int32(1, &one);
+    return real_to_uint16(&kr);
+}
+
+/* p = the product over i = 1..steps of (base + i), divided by i when dividing; stops once
+ * p has passed the largest magnitude. */
+static __attribute__((noinline)) void in_steps(const Wide* base, uint16_t steps, bool dividing,
+                                               Wide* p) {
+    Wide factor, i;
     wide_from_int32(1, p);
-    wide_from_int32(0, &i);
+    wide_zero(&i);
     for (uint16_t s = 1; s <= steps && p->e < PAST_LARGEST; s++) {
-        wide_add(&i, &one, &i);
+        wide_from_int32(s, &i);
         wide_add(base, &i, &factor);
         wide_mul(p, &factor, p);
         if (!dividing) continue;
@@ -80,17 +85,22 @@ static void falling(const Wide* base, const Wide* k, bool dividing, Wide* p) {
 static void combine(const Real* n, const Real* r, bool choose, Real* result) {
     if (real_unfilled(&c_stirling[11])) return;
     if (!integer_pair(n, r, result)) return;
-    Wide nw, k, base;
-    wide_from_real(n, &nw);
+    Wide p, k, base;
+    wide_from_real(n, &p);
     wide_from_real(r, &k);
-    if (choose) {
-        Wide rest;
-        wide_sub(&nw, &k, &rest);
-        if (wide_cmp_magnitude(&rest, &k) < 0) k = rest;
+    wide_sub(&p, &k, &base);
+    if (choose && wide_cmp_magnitude(&base, &k) < 0) { /* the smaller of r and n - r */
+        Wide t = base;
+        base = k;
+        k = t;
     }
-    wide_sub(&nw, &k, &base);
-    falling(&base, &k, choose, &nw);
-    wide_to_real(&nw, result);
+    uint16_t steps = count_of(&k);
+    if (steps > BYTE_STEPS && p.e < GAMMA_BELOW_EXPONENT) {
+        through_gamma(&base, &k, choose, &p);
+    } else {
+        in_steps(&base, steps, choose, &p);
+    }
+    wide_to_real(&p, result);
 }
 
 void real_npr(const Real* n, const Real* r, Real* result) {

@@ -11,8 +11,9 @@
 
 bool real_small_factorial(const Real* k, Real* r) {
     if (real_sign(k) || real_integer_kind(k) == NOT_INTEGER) return false;
-    uint16_t n = real_to_uint16(k);
-    if (n > 25) return false;
+    uint16_t value = real_to_uint16(k);
+    if (value > 25) return false;
+    uint8_t n = (uint8_t)value;
     real_copy(&c_one, r);
     for (uint8_t i = 2; i <= n; i++) {
         Real f;

@@ -14,9 +14,9 @@ static void split(const Wide* w, Wide* f, uint8_t* odd) {
     if (m.e < 0) {
         wide_zero(&m);
     } else {
-        int32_t drop = 95 - m.e; /* fraction bits of the significand */
-        for (int32_t bit = 0; bit < drop && bit < 96; bit++) m.m[bit / 8] &= (uint8_t)~(1u << (bit % 8));
-        if (drop >= 0 && drop < 96) *odd = (m.m[drop / 8] >> (drop % 8)) & 1;
+        int32_t drop = 95 - m.e; /* fraction bits of the significand, below 96 */
+        for (int32_t bit = 0; bit < drop; bit++) m.m[bit / 8] &= (uint8_t)~(1u << (bit % 8));
+        if (drop >= 0) *odd = (m.m[drop / 8] >> (drop % 8)) & 1;
     }
     wide_sub(w, &m, f);
     if (!wide_is_zero(f) && f->e >= -1) { /* |f| >= 1/2: the other neighbour */

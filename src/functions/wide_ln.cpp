@@ -8,6 +8,13 @@
 
 static const uint8_t max_terms = 40;
 
+/* w += k, in a frame of its own. */
+static __attribute__((noinline)) void add_int(Wide* w, int32_t k) {
+    Wide t;
+    wide_from_int32(k, &t);
+    wide_add(w, &t, w);
+}
+
 /* r = ln((1 + u) / (1 - u)) for |u| <= 0.2; r is not u. */
 static void odd_series(const Wide* u, Wide* r) {
     Wide q, p = *u;
@@ -26,9 +33,8 @@ static void odd_series(const Wide* u, Wide* r) {
 
 /* r = ln(1 + f) through u = f / (2 + f). */
 static void ln_of_one_plus(const Wide* f, Wide* r) {
-    Wide u;
-    wide_from_int32(2, &u);
-    wide_add(&u, f, &u);
+    Wide u = *f;
+    add_int(&u, 2);
     wide_div(f, &u, &u);
     odd_series(&u, r);
 }
@@ -47,18 +53,15 @@ void wide_ln(const Wide* x, Wide* r) {
         wide_zero(r);
         return;
     }
-    Wide m = *x;
-    m.sign = 0;
-    int32_t n = m.e;
-    m.e = 0;
-    if (m.m[WIDE_BYTES - 1] >= 0xC0) {
-        m.e = -1;
+    Wide f = *x;
+    f.sign = 0;
+    int32_t n = f.e;
+    f.e = 0;
+    if (f.m[WIDE_BYTES - 1] >= 0xC0) {
+        f.e = -1;
         n++;
     }
-
-    Wide f;
-    wide_from_int32(-1, &f);
-    wide_add(&m, &f, &f);
+    add_int(&f, -1);
     ln_of_one_plus(&f, r);
     if (n != 0) add_ln2_times(n, r);
 }
@@ -69,8 +72,7 @@ void wide_ln1p(const Wide* w, Wide* r) {
         ln_of_one_plus(w, r);
         return;
     }
-    Wide x;
-    wide_from_int32(1, &x);
-    wide_add(&x, w, &x);
+    Wide x = *w;
+    add_int(&x, 1);
     wide_ln(&x, r);
 }
