@@ -14,6 +14,7 @@
 
 #include "check/constants.h"
 #include "functions.h"
+#include "powers.h"
 #include "page.h"
 #include "tables.h"
 #include "text.h"
@@ -141,6 +142,30 @@ int main(int argc, char** argv) {
         summary_lines(&tsv, m);
     }
 
+    struct Family {
+        const char* data;
+        std::vector<Run> runs;
+    };
+    const Family families[] = {
+        {"logexp.dat",
+         {{"log10", measure_log10}, {"exp10", measure_exp10}, {"ln1p", measure_ln1p},
+          {"expm1", measure_expm1}}},
+        {"powers.dat", {{"pow", measure_pow}, {"root", measure_root}}},
+        {"gamma.dat", {{"gamma", measure_gamma}, {"lngamma", measure_lngamma}}},
+    };
+    std::vector<Row> power_bounds;
+    for (const Family& family : families) {
+        FILE* data = open_data(o, family.data);
+        for (const Run& r : family.runs) {
+            Measurement m = r.measure(o.samples / 4, data);
+            fields[std::string(r.name) + "_table"] = function_table(m);
+            fields[std::string(r.name) + "_seed"] = format("0x%llX", (unsigned long long)m.seed);
+            summary_lines(&tsv, m);
+            power_bounds.push_back(bound_row(r.name, m.check, at_argument(m.check)));
+        }
+        std::fclose(data);
+    }
+
     SquaresResult sq = measure_squares();
     fields["squares"] = format(
         "Of the %zu perfect squares n^2 for n = 1 to %zu, %zu give exactly n (%s); %zu come out "
@@ -200,6 +225,8 @@ int main(int argc, char** argv) {
          bound_row("exp", results[1].check, at_argument(results[1].check)),
          bound_row("sqrt", results[2].check, at_argument(results[2].check)),
          bound_row("asin", results[3].check, at_argument(results[3].check)),
+         power_bounds[0], power_bounds[1], power_bounds[2], power_bounds[3], power_bounds[4],
+         power_bounds[5], power_bounds[6], power_bounds[7],
          bound_row("parse", parse.check,
                    format("%.1f of %.1f (2^-63 relative)", parse.check.error, parse.check.allowed)),
          bound_row("display read back", display.check,
