@@ -1,8 +1,8 @@
-/* ln(1 + x) in extra precision (functions/wide_ln.cpp): below 2^-5 in magnitude the series
- * runs on x itself, elsewhere on 1 + x formed in 96 bits; rounded once. x = -1 gives the
- * negative largest magnitude and x < -1 gives ln |1 + x|, both with the range error.
- * Measured: at most 1 ulp (docs/numerics.md). With c_inv_ln2 not filled yet the range error
- * is set and x is left unchanged. */
+/* ln(1 + x) in extra precision (functions/wide_ln.cpp): for -1/4 <= x < 1/2 the series of
+ * 2 atanh(x / (2 + x)) runs on x itself, elsewhere the logarithm of 1 + x formed in 96 bits;
+ * rounded once. x = -1 gives the negative largest magnitude and x < -1 gives ln |1 + x|, both
+ * with the range error. Measured: 0 ulps, every sample correctly rounded (docs/numerics.md).
+ * With c_inv_ln2 not filled yet the range error is set and x is left unchanged. */
 #include "functions/elementary.h"
 #include "functions/powers.h"
 #include "functions/wide_functions.h"

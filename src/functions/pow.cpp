@@ -2,7 +2,8 @@
  * (functions/wide_ln.cpp, wide_exp.cpp: 96-bit significands, errors below 2^-88 relative
  * plus |x ln y| 2^-95), rounded once: within 2 ulps for every normal result however large
  * |x ln y| is, and exact wherever the true result is a Real (2^10, 3^40, (-2)^3, 0.5^3,
- * 10^-27 included), being within 2^-78 of it. Measured: at most 1 ulp (docs/numerics.md).
+ * 10^-27 included), being within 2^-78 of it. Measured: 0 ulps, every sample correctly
+ * rounded (docs/numerics.md).
  *
  * x = 0 gives 1, also for y = 0 (0^0 = 1, as C's pow). y = 0 gives 0 for x > 0, and for
  * x < 0 the largest magnitude with the range error (as division by zero). A negative y
