@@ -66,12 +66,12 @@ void real_root(const Real* y, const Real* x, Real* result);
  *
  *   ln Gamma(x) = (x - 1/2) ln x - x + ln(2 pi)/2 + a0/(x + a1/(x + a2/(x + ... a11/x)))
  *
- * with the table's coefficients c_stirling (a0 = 1/12, a1 = 1/30, a2 = 53/210, a3 = 195/371,
- * ...; a0 is taken as the exact 1/12) and c_half_ln_two_pi; truncated after a11 it is within
- * 2^-79 at x = 10 and closer beyond. Below 10 the argument is shifted up by the recurrence
- * Gamma(x) = Gamma(x + n) / (x (x + 1) ... (x + n - 1)) with the smallest n that reaches 10. Negative arguments are
- * reflected: Gamma(x) = pi / (sin(pi x) Gamma(1 - x)). Everything runs in extra precision
- * and is rounded once.
+ * with the table's coefficients c_stirling (a0 = 1/12, a1 = 1/30, a2 = 53/210, a3 =
+ * 195/371, ...; a0 is taken as the exact 1/12) and c_half_ln_two_pi; truncated after a11 it
+ * is within 2^-79 at x = 10 and closer beyond. Below 10 the argument is shifted up by the
+ * recurrence Gamma(x) = Gamma(x + n) / (x (x + 1) ... (x + n - 1)) with the smallest n that
+ * reaches 10. Negative arguments are reflected: Gamma(x) = pi / (sin(pi x) Gamma(1 - x)).
+ * Everything runs in extra precision and is rounded once.
  *
  * Poles (x = 0 and the negative integers): the largest magnitude, sign clear, and the range
  * error. Overflow (x above about 3211.06): the largest magnitude and the range error; far

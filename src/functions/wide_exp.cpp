@@ -4,8 +4,8 @@
  * s = e^(r/16) - 1 = r/16 + (r/16)^2/2! + ... is summed without its 1 until a term falls 98
  * binary places below the sum (at most 13 terms; bound 40), then squared up four times as
  * s (2 + s) = 2 s + s^2, which keeps the form e^x - 1; e^t = 2^k (1 + s), written into the
- * Wide exponent, and e^t - 1 = s for k = 0, 2^k (1 + s) - 1 otherwise. Error: below 2^-90 of the result
- * from the series and the final steps, plus |t| 2^-95 from the reduction. */
+ * Wide exponent, and e^t - 1 = s for k = 0, 2^k (1 + s) - 1 otherwise. Error: below 2^-90
+ * of the result from the series and the final steps, plus |t| 2^-95 from the reduction. */
 #include "functions/elementary.h"
 #include "functions/series.h"
 #include "functions/wide_functions.h"
