@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <ostream>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,35 @@ inline Real from_double(double d) {
     nearest_real(v, &r);
     mpfr_clear(v);
     return r;
+}
+
+// Distances and references on support/ulps.h, seeded samples uniform within one binade.
+inline uint64_t ulps_between(const Real& a, const Real& b) {
+    return static_cast<uint64_t>(ulps(a, b));
+}
+
+using MpfrUnary = MpfrOp;
+using MpfrBinary = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
+
+inline bool mpfr_reference(MpfrUnary f, const Real& x, Real* out) {
+    return reference(f, x, out);
+}
+
+// f(a, b) at 320 bits, rounded to the nearest Real; false outside the range.
+inline bool mpfr_reference(MpfrBinary f, const Real& a, const Real& b, Real* out) {
+    mpfr_t va, vb, r;
+    mpfr_inits2(320, va, vb, r, nullptr);
+    to_mpfr(a, va);
+    to_mpfr(b, vb);
+    f(r, va, vb, MPFR_RNDN);
+    bool ok = mpfr_regular_p(r) && nearest_real(r, out);
+    mpfr_clears(va, vb, r, nullptr);
+    return ok;
+}
+
+// A Real uniform in [2^e, 2^(e+1)), negated when negative is set.
+inline Real in_binade(std::mt19937_64& rng, int e, bool negative = false) {
+    return make_real(rng(), static_cast<uint16_t>(0x8000 + e), negative);
 }
 
 // The sample with the largest error in ulps.

@@ -1,15 +1,9 @@
-// Accuracy of ln, exp, sqrt and asin over the named regions of their domains.
+// Particular arguments of the elementary functions: the Real just below 1 and the perfect
+// squares. Their regions are measured through support/accuracy_functions.h.
 #pragma once
 
-#include <cstdio>
+#include <cstdint>
 #include <string>
-
-#include "measure.h"
-
-Measurement measure_ln(size_t per_region, FILE* data);
-Measurement measure_exp(size_t per_region, FILE* data);
-Measurement measure_sqrt(size_t per_region, FILE* data);
-Measurement measure_asin(size_t per_region, FILE* data);
 
 // What ln and asin give at 1 - 2^-64, the Real just below 1, which real_cmp finds equal to 1.
 std::string below_one_results();
