@@ -114,6 +114,14 @@ static void parse_long_step(uint8_t i) {
     real_parse(long_texts[i], &r);
 }
 
+/* The extra-precision functions need up to about 500 B of stack, which the ATmega328P (2 KB)
+ * does not have left beside this firmware's own data: there they are left out. */
+#if defined(RAMEND) && RAMEND <= 0x900
+#define REAL10_BENCH_POWERS 0
+#else
+#define REAL10_BENCH_POWERS 1
+#endif
+#if REAL10_BENCH_POWERS
 static void log10_step(uint8_t i) {
     real_copy(&a[i], &r);
     real_abs(&r);
@@ -165,6 +173,7 @@ static void expm1_step(uint8_t i) {
     real_copy(&e[i], &r);
     real_expm1(&r);
 }
+#endif
 
 static const Section sections[] = {
     {"init_constants", init_step, 1},
@@ -182,6 +191,7 @@ static const Section sections[] = {
     {"format", format_step, OPERANDS},
     {"parse, short text", parse_short_step, OPERANDS},
     {"parse, 19 digits", parse_long_step, OPERANDS},
+#if REAL10_BENCH_POWERS
     {"log10", log10_step, OPERANDS},
     {"exp10", exp10_step, OPERANDS},
     {"ln1p", ln1p_step, OPERANDS},
@@ -193,6 +203,7 @@ static const Section sections[] = {
     {"factorial", factorial_step, OPERANDS},
     {"ncr", ncr_step, OPERANDS},
     {"npr", npr_step, OPERANDS},
+#endif
 };
 enum { SECTIONS = sizeof sections / sizeof sections[0] };
 
