@@ -28,14 +28,14 @@ void wide_add(const Wide* a, const Wide* b, Wide* r) {
     uint8_t addend[FRAME] = {0};
     memcpy(acc + 2, big->m, WIDE_BYTES);
     int32_t d = big->e - small->e;
-    if (d < 8 * (FRAME - 1)) {
-        uint8_t src[FRAME] = {0};
-        memcpy(src + 2, small->m, WIDE_BYTES);
+    if (d < 8 * (FRAME - 1)) { /* addend[j] = bits 8 j + d.. of small->m placed at byte 2 */
         uint8_t q = (uint8_t)(d / 8);
         uint8_t s = (uint8_t)(d % 8);
         for (uint8_t j = 0; j + q < FRAME - 1; j++) {
-            uint16_t pair = (uint16_t)(src[j + q] | (uint16_t)src[j + q + 1] << 8);
-            addend[j] = (uint8_t)(pair >> s);
+            uint8_t i = (uint8_t)(j + q);
+            uint8_t lo = i >= 2 && i < WIDE_BYTES + 2 ? small->m[i - 2] : 0;
+            uint8_t hi = i + 1 >= 2 && i + 1 < WIDE_BYTES + 2 ? small->m[i - 1] : 0;
+            addend[j] = (uint8_t)((uint16_t)(lo | (uint16_t)hi << 8) >> s);
         }
     }
 

@@ -36,24 +36,24 @@ void wide_div(const Wide* a, const Wide* b, Wide* r) {
         wide_zero(r);
         return;
     }
-    Wide m = *b;
-    m.e = 0;
-    m.sign = 0;
-    Real approx, one;
-    wide_to_real(&m, &approx);
-    memset(one.b, 0, sizeof one.b);
-    real_set_exponent(&one, 0x8000);
-    real_div(&one, &approx, &approx);
-
-    Wide y, t, two;
-    wide_from_real(&approx, &y);
-    wide_mul(&m, &y, &t);
-    wide_from_int32(2, &two);
-    wide_sub(&two, &t, &t);
-    wide_mul(&y, &t, &y);
-
     int32_t e = b->e;
     uint8_t sign = b->sign;
+    Real approx; /* the top 64 bits of b's significand, as 1 <= m < 2 */
+    memcpy(approx.b, b->m + 4, 8);
+    approx.b[7] &= 0x7F;
+    approx.b[9] = 0;
+    real_set_exponent(&approx, 0x8000);
+    real_div(&c_one, &approx, &approx);
+
+    Wide y, t;
+    wide_from_real(&approx, &y);
+    wide_mul(b, &y, &t);
+    t.e -= e;
+    t.sign = 0;
+    wide_mul(&t, &y, &t);
+    y.e++;
+    wide_sub(&y, &t, &y); /* y (2 - m y) = 2 y - m y^2 */
+
     wide_mul(a, &y, r);
     r->e -= e;
     r->sign ^= sign;

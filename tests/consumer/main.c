@@ -1,7 +1,7 @@
 /* Uses the library as a client would, in C (C11) and, through main.cpp, in C++: working
  * constants and an addition, then the whole constant table, the display text of pi and the
  * sine of 30 degrees. Includes every public header. Prints that text and the version; exits
- * with 1 on a wrong sum or sine. */
+ * with 1 on a wrong sum, a wrong 10^3 or a wrong sine. */
 #include <stdio.h>
 #include <string.h>
 
@@ -9,6 +9,7 @@
 #include "check/report.h"
 #include "functions/elementary.h"
 #include "functions/trigonometry.h"
+#include "functions/powers.h"
 #include "number/real.h"
 #include "number/version.h"
 #include "real10.h"
@@ -23,6 +24,9 @@ int main(void) {
     if (memcmp(sum.b, three.b, sizeof sum.b) != 0) return 1;
 
     init_constants();
+    real_from_uint8(3, &sum);
+    real_exp10(&sum);
+    if (real_to_uint16(&sum) != 1000) return 1;
     g_fix = 0xFF;
     real_format(&c_pi);
     printf("%s\n", g_display);
