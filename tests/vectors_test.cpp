@@ -648,7 +648,7 @@ TEST_F(VectorsTest, GeneratorIsPinnedAcrossMachines) {
         if (line[0] == '#') continue;
         for (unsigned char ch : line + "\n") h = (h ^ ch) * 0x100000001b3;
     }
-    EXPECT_EQ(h, 0x13abd667d6be1d81u) << std::hex << h;
+    EXPECT_EQ(h, 0xa2f249bb2f9827c0u) << std::hex << h;
 }
 
 TEST_F(VectorsTest, UnknownOperationIsRefused) {

@@ -128,7 +128,7 @@ static void parse_long_step(uint8_t i) {
 }
 
 /* A part with 2 KB of RAM has no room for the stack of the circular functions (up to about
- * 420 bytes) beside this firmware's operands and tables: there their sections are left out. */
+ * 360 bytes) beside this firmware's operands and tables: there their sections are left out. */
 #if !defined(__AVR__) || RAMEND > 0x8FF
 #define CIRCULAR_SECTIONS 1
 #endif
