@@ -28,8 +28,8 @@ endfunction()
 
 set(cases ${WORK_DIR}/cases.txt)
 run(0 ARGS gen all --level 2 -n 50 --seed 3 OUTPUT ${cases})
-run(0 ARGS check ${cases} STDOUT "format +50 +0\n.*total +1150 +0\n")
-run(0 ARGS check - INPUT ${cases} STDOUT "total +1150 +0\n")
+run(0 ARGS check ${cases} STDOUT "format +50 +0\n.*total +[1-9][0-9]* +0\n")
+run(0 ARGS check - INPUT ${cases} STDOUT "total +[1-9][0-9]* +0\n")
 run(0 ARGS gen sqrt OUTPUT ${WORK_DIR}/level1.txt)
 run(0 ARGS check ${WORK_DIR}/level1.txt ${cases} STDOUT "sqrt +[1-9][0-9]* +0\n")
 
@@ -64,7 +64,7 @@ run(2 ARGS check ${WORK_DIR}/malformed.txt STDERR "malformed.txt:3: malformed: a
 
 # usage errors
 run(2 ARGS gen all -n 10 STDERR "level 2")
-run(2 ARGS gen pow STDERR "unknown operation")
+run(2 ARGS gen frobnicate STDERR "unknown operation")
 run(2 ARGS gen all --level 3)
 run(2 ARGS frobnicate)
 run(2 ARGS check ${WORK_DIR}/no-such-file.txt STDERR "cannot read")
@@ -86,7 +86,7 @@ endif()
 run(2 ARGS check ${WORK_DIR} STDERR "cannot read ${WORK_DIR}: Is a directory")
 run(2 ARGS check /proc/self/mem STDERR "cannot read /proc/self/mem: Input/output error")
 run(2 ARGS check ${WORK_DIR}/no-such-file.txt ${cases}
-    STDERR "cannot read .*no-such-file.txt: No such file" STDOUT "total +1150 +0\n")
+    STDERR "cannot read .*no-such-file.txt: No such file" STDOUT "total +[1-9][0-9]* +0\n")
 run(2 ARGS gen all OUTPUT /dev/full STDERR "cannot write the output: No space left on device")
 run(2 ARGS gen all --level 2 -n 18446744073709551615 OUTPUT /dev/full STDERR "No space left")
 run(2 ARGS eval INPUT ${WORK_DIR}/bare.txt OUTPUT /dev/full STDERR "No space left")

@@ -633,18 +633,19 @@ TEST_F(VectorsTest, GeneratorIsPinnedAcrossMachines) {
                                         "add 0 ffffffffffffff7fdabf a8027163abdf48020f5f"}));
 
     /* every operation's draws, through a 64-bit FNV-1a of the cases without their results;
-     * the header line, which names the version, left out */
+     * the header line, which names the version, left out; the hash moves when an operation is
+     * added, the cases of the others stay as they were */
     uint64_t h = 0xcbf29ce484222325;
     for (const std::string& line : lines_of(without_results(gen("all", 2, 50, 7)))) {
         if (line[0] == '#') continue;
         for (unsigned char ch : line + "\n") h = (h ^ ch) * 0x100000001b3;
     }
-    EXPECT_EQ(h, 0xd38962254f4269e3u) << std::hex << h;
+    EXPECT_EQ(h, 0x13abd667d6be1d81u) << std::hex << h;
 }
 
 TEST_F(VectorsTest, UnknownOperationIsRefused) {
     GenOptions options;
-    options.op = "pow";
+    options.op = "frobnicate";
     std::ostringstream out, err;
     EXPECT_EQ(run_gen(options, out, err), 2);
     EXPECT_NE(err.str().find("unknown operation"), std::string::npos);

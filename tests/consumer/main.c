@@ -1,13 +1,14 @@
 /* Uses the library as a client would, in C (C11) and, through main.cpp, in C++: working
  * constants and an addition, then the whole constant table and the display text of pi.
  * Includes every public header. Prints that text and the version; exits with 1 on a wrong
- * sum. */
+ * sum or a wrong 10^3. */
 #include <stdio.h>
 #include <string.h>
 
 #include "check/constants.h"
 #include "check/report.h"
 #include "functions/elementary.h"
+#include "functions/powers.h"
 #include "number/real.h"
 #include "number/version.h"
 #include "real10.h"
@@ -22,6 +23,9 @@ int main(void) {
     if (memcmp(sum.b, three.b, sizeof sum.b) != 0) return 1;
 
     init_constants();
+    real_from_uint8(3, &sum);
+    real_exp10(&sum);
+    if (real_to_uint16(&sum) != 1000) return 1;
     g_fix = 0xFF;
     real_format(&c_pi);
     printf("%s\n", g_display);

@@ -104,6 +104,14 @@ void level1_cases(const Operation& op, const Emit& emit) {
             for (int64_t n : boundary_integers(f.min, f.max)) out.integers(n);
     } else if (name == "ln" || name == "exp" || name == "sqrt" || name == "asin") {
         level1_function(out);
+    } else if (name == "log10" || name == "exp10" || name == "ln1p" || name == "expm1") {
+        level1_power(out);
+    } else if (name == "pow" || name == "root") {
+        level1_power_pair(out);
+    } else if (name == "gamma" || name == "lngamma" || name == "factorial") {
+        level1_gamma(out);
+    } else if (name == "ncr" || name == "npr") {
+        level1_combinations(out);
     } else if (name == "parse") {
         level1_parse(out);
     } else if (name == "format") {

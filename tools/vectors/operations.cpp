@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "check/constants.h"
+#include "functions/powers.h"
 
 namespace {
 
@@ -118,6 +119,17 @@ constexpr Operation kOperations[] = {
     {"exp", kOneReal, kOneReal, in_place<real_exp>},
     {"sqrt", kOneReal, kOneReal, on_gx<real_sqrt>},
     {"asin", kOneReal, kOneReal, on_gx<real_asin>},
+    {"log10", kOneReal, kOneReal, in_place<real_log10>},
+    {"exp10", kOneReal, kOneReal, in_place<real_exp10>},
+    {"ln1p", kOneReal, kOneReal, in_place<real_ln1p>},
+    {"expm1", kOneReal, kOneReal, in_place<real_expm1>},
+    {"pow", kTwoReals, kOneReal, binary<real_pow>},
+    {"root", kTwoReals, kOneReal, binary<real_root>},
+    {"gamma", kOneReal, kOneReal, in_place<real_gamma>},
+    {"lngamma", kOneReal, kOneReal, in_place<real_lngamma>},
+    {"factorial", kOneReal, kOneReal, in_place<real_factorial>},
+    {"ncr", kTwoReals, kOneReal, binary<real_ncr>},
+    {"npr", kTwoReals, kOneReal, binary<real_npr>},
     {"parse", kTextArg, kOneReal, parse},
     {"format", kFormatArgs, kDisplayResult, format},
     {"decimal_scale", kPositiveReal, kScaleResults, decimal_scale},
