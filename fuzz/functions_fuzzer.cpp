@@ -1,6 +1,6 @@
-// Fuzz target for the elementary functions. Input: the argument (10 bytes) and the error state
+// Fuzz target for the elementary functions and the square root. Input: the argument (10 bytes) and the error state
 // before each call (one byte, taken modulo 3); shorter inputs are padded with zeros. Each of
-// real_ln, real_exp, real_sqrt and real_asin runs on the argument and must end (libFuzzer's
+// real_ln, real_exp, real_sqrt, real_asin and real_square_root runs on the argument and must end (libFuzzer's
 // -timeout catches a hang), keep g_error at 0, 1 or 2 by the range-error rule, give ten zero
 // bytes for any zero it computes, and stay within an error bound derived from its method
 // against MPFR:
@@ -11,11 +11,13 @@
 //   sqrt: the ln bound, halved, carried through exp as a relative error, plus exp's bound;
 //   asin: 2^-54 relative where the series runs on the argument itself (|x| <= 0.75); the
 //         reflected branch and |x| >= 1 are checked only to stay within pi/2.
+// real_square_root must give MPFR's square root of |x| rounded to 64 bits, exactly.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "functions/elementary.h"
+#include "functions/powers.h"
 #include "harness.h"
 
 namespace {
@@ -171,6 +173,28 @@ void check_asin(const Input& in) {
     in.require(within(got, want, 0, 0x1p-54), "real_asin: outside the bound", got);
 }
 
+void check_square_root(const Input& in) {
+    Real got = in.x;
+    g_error = in.error;
+    real_square_root(&got);
+    bool zero = real_exponent(&in.x) == 0;
+    bool negative = !zero && real_sign(&in.x) == 1;
+    in.require(g_error == (negative ? in.after_range_error() : in.error),
+               "real_square_root: wrong g_error", got);
+    if (zero) {
+        in.require(is_clean_zero(got), "real_square_root(0) is not ten zero bytes", got);
+        return;
+    }
+    mpfr_t want;
+    mpfr_init2(want, 64);
+    to_mpfr(in.x, want);
+    mpfr_abs(want, want, MPFR_RNDN);
+    mpfr_sqrt(want, want, MPFR_RNDN);
+    const Real rounded = from_mpfr(want);
+    mpfr_clear(want);
+    in.require(got == rounded, "real_square_root: not the correctly rounded root", got);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -182,5 +206,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check_exp(in);
     check_sqrt(in);
     check_asin(in);
+    check_square_root(in);
     return 0;
 }

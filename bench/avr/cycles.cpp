@@ -11,6 +11,7 @@
 #include <stdio.h>
 
 #include "check/constants.h"
+#include "functions/powers.h"
 
 enum { OPERANDS = 8 };
 
@@ -48,6 +49,7 @@ static const char* const long_texts[OPERANDS] = {".1428571428571428571",    "2.8
 static Real a[OPERANDS], b[OPERANDS], e[OPERANDS], s[OPERANDS], d[OPERANDS];
 static Real r;
 static volatile int8_t order;
+static volatile int32_t integer;
 
 static void make(const Ratio* ratios, Real* x) {
     for (uint8_t i = 0; i < OPERANDS; i++) {
@@ -97,6 +99,17 @@ static void sqrt_step(uint8_t i) {
     real_abs(&g_x);
     real_sqrt();
 }
+static void square_root_step(uint8_t i) {
+    real_copy(&a[i], &r);
+    real_abs(&r);
+    real_square_root(&r);
+}
+static void from_int32_step(uint8_t i) {
+    real_from_int32((int32_t)((uint32_t)0x9E3779B9u >> (3 * i)), &r);
+}
+static void to_int32_step(uint8_t i) {
+    integer = real_to_int32(&b[i]);
+}
 static void asin_step(uint8_t i) {
     real_copy(&s[i], &g_x);
     real_asin();
@@ -124,6 +137,9 @@ static const Section sections[] = {
     {"exp", exp_step, OPERANDS},
     {"sqrt", sqrt_step, OPERANDS},
     {"asin", asin_step, OPERANDS},
+    {"square_root", square_root_step, OPERANDS},
+    {"from_int32", from_int32_step, OPERANDS},
+    {"to_int32", to_int32_step, OPERANDS},
     {"format", format_step, OPERANDS},
     {"parse, short text", parse_short_step, OPERANDS},
     {"parse, 19 digits", parse_long_step, OPERANDS},
