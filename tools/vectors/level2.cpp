@@ -2,8 +2,9 @@
 // their near neighbours and with random bytes; two-operand cases often put the second operand
 // within a few dozen binary places of the first, where the adder's alignment and rounding
 // act. The functions draw mostly from their domains (ln positive, exp within its bounds,
-// asin below 1 and around 0.75), format every display setting, parse number-like texts with
-// stray characters, long digit strings and huge exponents.
+// asin below 1 and around 0.75, square_root next to perfect squares and at binade edges),
+// format every display setting, parse number-like texts with stray characters, long digit
+// strings and huge exponents.
 #include <string>
 
 #include "check/constants.h"
@@ -195,6 +196,22 @@ Case draw_case(const Operation& op, Draw& d) {
         real_abs(&c.real[0]);
     } else if (name == "sqrt") {
         c.real[0] = d.real();
+    } else if (name == "square_root") {
+        uint64_t w = r.below(100);
+        if (w < 30) { /* next to a perfect square, scaled by a power of two */
+            uint64_t bits = r.next();
+            uint32_t root = static_cast<uint32_t>(bits >> (32 + r.below(32)));
+            Real x = d.around(square_of(root | 1), 2);
+            int64_t scale = static_cast<int64_t>(r.below(2001)) - 1000;
+            real_set_exponent(&x, Draw::clamp(exponent_of(x) + scale));
+            c.real[0] = x;
+        } else if (w < 50) { /* the edges of a binade */
+            uint16_t e = d.exponent();
+            uint64_t low = r.below(4);
+            c.real[0] = make_real(false, e, r.chance(50) ? kHidden | low : ~low);
+        } else {
+            c.real[0] = d.real();
+        }
     } else { /* trunc floor neg double halve to_uint16 to_int16 */
         c.real[0] = d.real();
         if (r.chance(50)) {
