@@ -94,7 +94,7 @@ void real_square_root(Real* x) {
     uint8_t v = (uint8_t)(0xFFFFu / t - 256);
 
     for (uint8_t k = 1; k < 8; k++) {
-        uint8_t* w = n + 14 - 2 * k; /* T = w[0..k+2] */
+        uint8_t* w = n + (uint8_t)(14 - 2 * k); /* T = w[0..k+2] */
         const uint8_t* sk = s + 8 - k;
         uint8_t d = estimate(w[k + 2], w[k + 1], w[k], t, v);
         int16_t top = take_digit(w, sk, k, d);
