@@ -2,9 +2,11 @@
 # against it with find_package (a version it satisfies, and one it must refuse) and with
 # pkg-config, and once more with the source tree added as a subdirectory, where real10 must
 # build only the library, install nothing and hand its headers over as system headers. The
-# consumer's own code is compiled with -Werror and strict conversion warnings throughout.
+# consumer's own code is compiled with -Werror and strict conversion warnings throughout; each
+# way builds the consumer twice, from C++ and from C (C11), both printing the same lines.
 #   cmake -DBUILD_DIR= -DSOURCE_DIR= -DWORK_DIR= -DGENERATOR= -DCXX_COMPILER= -DCXX_FLAGS=
-#         -DLINKER_FLAGS= -DBUILD_TYPE= -DLIBDIR= -DVERSION= -DPKG_CONFIG= -P install_test.cmake
+#         -DC_COMPILER= -DC_FLAGS= -DLINKER_FLAGS= -DBUILD_TYPE= -DLIBDIR= -DVERSION=
+#         -DPKG_CONFIG= -P install_test.cmake
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
     if(NOT rc STREQUAL "0")
@@ -26,7 +28,8 @@ endfunction()
 function(configure_consumer dir)
     run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/consumer -B ${dir} -G ${GENERATOR}
         -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
-        "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}"
+        "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" -DCMAKE_C_COMPILER=${C_COMPILER}
+        "-DCMAKE_C_FLAGS=${C_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}"
         -DCMAKE_EXPORT_COMPILE_COMMANDS=ON ${ARGN})
 endfunction()
 
@@ -34,9 +37,12 @@ function(consumer name)
     set(dir ${WORK_DIR}/${name})
     configure_consumer(${dir} ${ARGN})
     run(${CMAKE_COMMAND} --build ${dir} --config ${BUILD_TYPE})
-    find_program(program consumer PATHS ${dir} ${dir}/${BUILD_TYPE} NO_DEFAULT_PATH
-        NO_CACHE REQUIRED)
-    check_output(${program} ${name})
+    foreach(program_name consumer consumer_c)
+        find_program(program ${program_name} PATHS ${dir} ${dir}/${BUILD_TYPE}
+            NO_DEFAULT_PATH NO_CACHE REQUIRED)
+        check_output(${program} "${name} ${program_name}")
+        unset(program)
+    endforeach()
 endfunction()
 
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -75,6 +81,22 @@ file(MAKE_DIRECTORY ${WORK_DIR}/pkg-config)
 run(${CXX_COMPILER} ${cxx_flags} -Wall -Wextra -Wold-style-cast -Wconversion -Wsign-conversion
     -Werror ${SOURCE_DIR}/tests/consumer/main.cpp ${pc_flags} -o ${app})
 check_output(${app} pkg-config)
+# The C program links with the C compiler alone; a sanitized library needs the C++ driver,
+# which brings the sanitizers' C++ runtime.
+run(${PKG_CONFIG} --cflags real10)
+separate_arguments(pc_cflags UNIX_COMMAND "${out}")
+run(${PKG_CONFIG} --libs real10)
+separate_arguments(pc_libs UNIX_COMMAND "${out}")
+separate_arguments(c_flags UNIX_COMMAND "${C_FLAGS}")
+run(${C_COMPILER} ${c_flags} -std=c11 -Wall -Wextra -Wpedantic -Wconversion -Werror
+    ${pc_cflags} -c ${SOURCE_DIR}/tests/consumer/main.c -o ${app}_c.o)
+set(c_linker ${C_COMPILER})
+if(C_FLAGS MATCHES "-fsanitize")
+    set(c_linker ${CXX_COMPILER})
+endif()
+separate_arguments(link_flags UNIX_COMMAND "${C_FLAGS} ${LINKER_FLAGS}")
+run(${c_linker} ${link_flags} ${app}_c.o ${pc_libs} -o ${app}_c)
+check_output(${app}_c "pkg-config C")
 
 # add_subdirectory: only the library, no install rules, headers as system headers.
 consumer(subdirectory -DREAL10_SOURCE_DIR=${SOURCE_DIR})

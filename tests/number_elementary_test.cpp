@@ -5,6 +5,7 @@
 #include <random>
 #include <type_traits>
 
+#include "number/significand.h"
 #include "number_cases.h"
 
 namespace {

@@ -2,6 +2,7 @@
  * named ones first, then the powers of ten, the rounding halves and the Stirling
  * coefficients. Takes no input; always exits with 0. */
 #include "check/constants.h"
+#include "check/flash.h"
 #include "check/report.h"
 
 int main() {

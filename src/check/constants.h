@@ -5,6 +5,10 @@
 #include "functions/elementary.h"
 #include "text/decimal.h"
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 extern Real c_ln10;           /* ln 10 */
 extern Real c_inv_ln10;       /* 1 / ln 10 */
 extern Real c_e;              /* e */
@@ -18,6 +22,10 @@ extern Real c_stirling[12];   /* coefficients a0..a11 of the Stirling continued 
 
 /* Fills every constant slot once: the working constants first, then the derived ones in
  * dependency order. Leaves g_x holding pi/2. */
-void init_constants();
+void init_constants(void);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

@@ -1,7 +1,8 @@
 /* Read-only data of the constant check (reference tables, Stirling texts, names and report
  * formats) kept in program memory on AVR, where the compiler would otherwise copy every such
  * table into RAM at start. Data defined with REAL10_FLASH or REAL10_FLASH_TEXT is read only
- * through the functions below; on other targets they are plain reads and plain printf. */
+ * through the functions below; on other targets they are plain reads and plain printf.
+ * Internal to the library and its programs (not installed, C++ only). */
 #ifndef REAL10_CHECK_FLASH_H
 #define REAL10_CHECK_FLASH_H
 

@@ -3,6 +3,7 @@
  * magnitude and of the smallest positive value are taken exactly; the Stirling coefficients
  * are the exact quotients of their decimal texts. */
 #include "check/constants.h"
+#include "check/flash.h"
 #include "check/report.h"
 
 const NamedReference ref_named[16] REAL10_FLASH = {

@@ -10,6 +10,10 @@
 
 #include "number/real.h"
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 /* Working register of real_sqrt and real_asin; left holding pi/2 by init_constants. */
 extern Real g_x;
 
@@ -22,7 +26,7 @@ extern Real c_pi;      /* pi, read by real_asin for the branches that need pi/2 
 
 /* Fills c_ln2 with ln 2 from the odd-power series at u = 1/3. Needs c_one and c_two
  * (init_working_constants); without c_two: the range error, c_ln2 unchanged. */
-void real_ln2();
+void real_ln2(void);
 
 /* x = ln x. Zero: largest magnitude, negative, and the range error. Negative: ln |x| and the
  * range error. Exactly 1 (by real_cmp): ten zero bytes. x must not be c_ln2. Needs the
@@ -37,12 +41,16 @@ void real_exp(Real* x);
 /* g_x = sqrt |g_x| as exp(ln(g_x) / 2). Zero gives ten zero bytes; a negative g_x sets the
  * range error. Needs what real_ln and real_exp need; without c_exp_min: the range error,
  * g_x unchanged. */
-void real_sqrt();
+void real_sqrt(void);
 
 /* g_x = arcsin g_x in radians. Zero is left unchanged; |g_x| >= 1 gives +-pi/2 (the range
  * error when |g_x| > 1); above 0.75 the series runs on sqrt(1 - x^2). Needs c_one and
  * c_three_quarters, and for |g_x| above 0.75 also c_pi and what real_sqrt needs; without
  * c_three_quarters, or without c_pi there: the range error, g_x unchanged. */
-void real_asin();
+void real_asin(void);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

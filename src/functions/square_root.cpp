@@ -24,6 +24,7 @@
  * Bounds: 8 steps of the first digit, then 7 digits of at most 9 byte products each, at most
  * two add-backs per digit (bounded by the digit itself in any case). */
 #include "functions/powers.h"
+#include "number/significand.h"
 
 #include <string.h>
 

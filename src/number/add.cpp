@@ -25,6 +25,7 @@
  * at most one normalising scan and one shift by whole bytes and bits. */
 #include "number/pack.h"
 #include "number/real.h"
+#include "number/significand.h"
 
 #include <string.h>
 

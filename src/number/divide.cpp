@@ -26,6 +26,7 @@
  * a one-byte divisor takes eight 16-by-8 divisions instead. */
 #include "number/pack.h"
 #include "number/real.h"
+#include "number/significand.h"
 
 #include <string.h>
 

@@ -17,6 +17,7 @@
  * one one-bit shift and one increment of eight bytes. */
 #include "number/pack.h"
 #include "number/real.h"
+#include "number/significand.h"
 
 #include <string.h>
 

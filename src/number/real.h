@@ -16,24 +16,37 @@
  * 8 x 8 -> 16-bit byte product, and 16-bit intermediates for a carry, a digit estimate or a
  * running byte sum. A significand is never held in a wider integer, and nothing uses floating
  * point.
+ *
+ * The public headers are C as well as C++ (C11 or later): every name has C linkage.
  */
 #ifndef REAL10_NUMBER_REAL_H
 #define REAL10_NUMBER_REAL_H
 
 #include <stdint.h>
+#ifndef __cplusplus
+#include <stdbool.h>
+#endif
 
 #include "number/version.h"
 
-struct Real {
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef struct Real {
     uint8_t b[10];
-};
+} Real;
+#ifdef __cplusplus
 static_assert(sizeof(Real) == 10, "a Real is exactly its ten stored bytes");
+#else
+_Static_assert(sizeof(Real) == 10, "a Real is exactly its ten stored bytes");
+#endif
 
 /* Error state: 0 at start, 1 after a range error, 2 a held state nothing overwrites. */
 extern uint8_t g_error;
 
 /* Stores 1 in g_error unless it holds 2. */
-void real_set_range_error();
+void real_set_range_error(void);
 
 /* True when slot has exponent 0, that is, its constant is not filled yet; the range error is
  * then set. Operations that read constant slots test the one filled last and return at once
@@ -140,15 +153,23 @@ extern Real c_two;
 extern Real c_three_quarters;
 
 /* Names of c_pow10 entries, not separate storage. */
+#ifdef __cplusplus
 static constexpr Real& c_tenth = c_pow10[13];
 static constexpr Real& c_one = c_pow10[14];
 static constexpr Real& c_ten = c_pow10[15];
+#else
+#define c_tenth (c_pow10[13])
+#define c_one (c_pow10[14])
+#define c_ten (c_pow10[15])
+#endif
 
 /* Fills every slot above with the library's own arithmetic. Runs first in init_constants.
  * Until it has run every slot holds ten zero bytes; the arithmetic above needs none of them,
  * real_floor, the functions and the decimal text do. */
-void init_working_constants();
+void init_working_constants(void);
 
-#include "number/significand.h"
+#ifdef __cplusplus
+}
+#endif
 
 #endif

@@ -13,13 +13,16 @@
  * 8-bit sums with a carry, the 8 x 8 -> 16-bit byte product, 16-bit intermediates for a carry
  * or a running byte sum. A significand is never held in a wider integer.
  *
- * Included by number/real.h; defined inline because they are the inner loop of everything.
+ * Internal to the library (not installed, C++ only); defined inline because they are the inner
+ * loop of everything.
  */
 #ifndef REAL10_NUMBER_SIGNIFICAND_H
 #define REAL10_NUMBER_SIGNIFICAND_H
 
 #include <stdint.h>
 #include <string.h>
+
+#include "number/real.h"
 
 /* f = (2f + bit_in) mod 2^63. Returns the former fraction bit 62. */
 inline uint8_t mant_shift_left(Real* x, uint8_t bit_in) {

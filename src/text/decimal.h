@@ -4,6 +4,10 @@
 
 #include "number/real.h"
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 /* log10 2 = c_ln2 / c_ln10, read by real_decimal_scale; init_constants fills it. */
 extern Real c_log2;
 
@@ -47,5 +51,9 @@ int16_t real_decimal_scale(Real* x);
  * the working constants (init_constants); without c_log2 the range error is set and
  * g_display holds the display of zero, "                    0". */
 void real_format(const Real* x);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

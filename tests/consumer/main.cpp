@@ -1,29 +1,3 @@
-// Uses the library as a client would: working constants and an addition, then the whole
-// constant table and the display text of pi. Includes every public header. Prints that text
-// and the version; exits with 1 on a wrong sum.
-#include <stdio.h>
-#include <string.h>
-
-#include "check/constants.h"
-#include "check/report.h"
-#include "functions/elementary.h"
-#include "number/real.h"
-#include "number/significand.h"
-#include "number/version.h"
-#include "text/decimal.h"
-
-int main() {
-    init_working_constants();
-    Real sum, three;
-    real_add(&c_one, &c_two, &sum);
-    real_from_uint8(3, &three);
-    if (memcmp(sum.b, three.b, sizeof sum.b) != 0) return 1;
-
-    init_constants();
-    g_fix = 0xFF;
-    real_format(&c_pi);
-    printf("%s\n", g_display);
-    printf("real10 %s %d.%d.%d\n", REAL10_VERSION, REAL10_VERSION_MAJOR, REAL10_VERSION_MINOR,
-           REAL10_VERSION_PATCH);
-    return 0;
-}
+// The consumer program compiled as C++, with the C++ consumer's strict warnings: the same
+// source as main.c, so that both languages see every public header and call the same names.
+#include "main.c"
