@@ -1,8 +1,13 @@
 /* Cycle benchmark firmware, run in simavr by bench/avr/cycles: times each operation between
  * two writes to GPIOR0, whose cycle counts the runner logs. Section k (counted from 1 in the
  * order below) opens with GPIOR0 = k and closes with GPIOR0 = 0, and makes `count` calls of
- * one step. After the last section the firmware prints one line "name count" per section in
- * the same order, so the script can name the rows and divide by the calls.
+ * one step. After the last section the firmware prints one line "name count stack" per
+ * section in the same order, so the script can name the rows and divide by the calls.
+ *
+ * Peak stack by painting: before a section opens, the free RAM between the end of the static
+ * data and the stack pointer is filled with a pattern; after it closes, the lowest byte that
+ * no longer holds the pattern gives the depth the section reached below the stack pointer of
+ * its loop, the call of the step included.
  *
  * Operands are ordinary values k/7 * 10^n, eight per operation, with magnitudes that suit the
  * operation (exp below 13, asin below 1). Every step is called through the same pointer and
@@ -146,11 +151,32 @@ static const Section sections[] = {
 };
 enum { SECTIONS = sizeof sections / sizeof sections[0] };
 
+static uint16_t stack_depth[SECTIONS];
+
+enum { PAINT = 0xA5 };
+extern uint8_t __heap_start; /* the end of the static data, from the linker script */
+
+/* Fills the free RAM below this function's own frame with the pattern. */
+__attribute__((noinline)) static void paint_stack() {
+    uint8_t* top = (uint8_t*)SP - 4;
+    for (uint8_t* p = &__heap_start; p < top; p++) *p = PAINT;
+}
+
+/* The bytes used below top since paint_stack. */
+static uint16_t painted_depth(const uint8_t* top) {
+    const uint8_t* p = &__heap_start;
+    while (p < top && *p == PAINT) p++;
+    return (uint16_t)(top - p);
+}
+
 __attribute__((noinline)) static void time_section(uint8_t k) {
     const Section* section = &sections[k];
+    const uint8_t* top = (const uint8_t*)SP;
+    paint_stack();
     GPIOR0 = (uint8_t)(k + 1);
     for (uint8_t i = 0; i < section->count; i++) section->step(i);
     GPIOR0 = 0;
+    stack_depth[k] = painted_depth(top);
 }
 
 int main() {
@@ -163,6 +189,7 @@ int main() {
     for (uint8_t i = 0; i < OPERANDS; i++) real_from_uint8(byte_divisors[i], &d[i]);
 
     for (uint8_t k = 1; k < SECTIONS; k++) time_section(k);
-    for (uint8_t k = 0; k < SECTIONS; k++) printf("%s %u\n", sections[k].name, sections[k].count);
+    for (uint8_t k = 0; k < SECTIONS; k++)
+        printf("%s %u %u\n", sections[k].name, sections[k].count, stack_depth[k]);
     return 0;
 }
