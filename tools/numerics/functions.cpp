@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "functions/elementary.h"
+#include "functions/powers.h"
 #include "page.h"
 #include "support/function_calls.h"
 
@@ -154,6 +155,29 @@ Measurement measure_sqrt(size_t per_region, FILE* data) {
     return measure(f, regions, 0x1003, per_region, data);
 }
 
+Real run_square_root(Real x) {
+    real_square_root(&x);
+    return x;
+}
+
+// The same regions as sqrt; the test asserts the correctly rounded root, no step off.
+Measurement measure_square_root(size_t per_region, FILE* data) {
+    std::vector<Region> regions = {
+        sqrt_region("|e| < 16", "2^-15 <= x < 2^16", 0, 15),
+        sqrt_region("16 <= |e| < 256", "2^-255 <= x < 2^-15, 2^16 <= x < 2^256", 16, 255),
+        sqrt_region("256 <= |e| < 4096", "2^-4095 <= x < 2^-255, 2^256 <= x < 2^4096", 256, 4095),
+        sqrt_region("4096 <= |e|", "x < 2^-4095, x >= 2^4096", 4096, 32767),
+    };
+    FunctionUnderTest f{"square_root",
+                        mpfr_sqrt,
+                        run_square_root,
+                        [](const Real& x, size_t) { return std::fabs(binary_exponent(x) + 0.0); },
+                        [](const Real& x) { return binary_exponent(x) < 0 ? 1 : 0; },
+                        [](const Real&) { return 0.5; },
+                        "correctly rounded"};
+    return measure(f, regions, 0x1005, per_region, data);
+}
+
 Measurement measure_asin(size_t per_region, FILE* data) {
     Real low = make_real(0x7F00000000000000, biased(-1), false); /* 1 - 2^-8 */
     std::vector<Region> regions = {
@@ -203,20 +227,20 @@ std::string below_one_results() {
                   hex(asin_ref).c_str());
 }
 
-SquaresResult measure_squares() {
+SquaresResult measure_squares(Real (*root)(Real)) {
     SquaresResult s;
     for (uint32_t n = 1; n <= 10000; n++) {
-        Real x, root;
+        Real x, exact;
         real_from_uint32(n * n, &x);
-        real_from_uint32(n, &root);
-        Real got = run_sqrt(x);
-        double e = ulps(got, root);
+        real_from_uint32(n, &exact);
+        Real got = root(x);
+        double e = ulps(got, exact);
         s.count++;
         if (e == 0) {
             s.exact++;
             continue;
         }
-        int order = real_cmp(&got, &root);
+        int order = real_cmp(&got, &exact);
         if (e == 1 && order < 0) s.one_low++;
         if (e == 1 && order > 0) s.one_high++;
         if (e > s.max) s.max = e, s.worst = n;

@@ -14,6 +14,7 @@
 
 #include "check/constants.h"
 #include "functions.h"
+#include "support/function_calls.h"
 #include "page.h"
 #include "tables.h"
 #include "text.h"
@@ -128,7 +129,9 @@ int main(int argc, char** argv) {
         Measurement (*measure)(size_t, FILE*);
     };
     const Run runs[] = {
-        {"ln", measure_ln}, {"exp", measure_exp}, {"sqrt", measure_sqrt}, {"asin", measure_asin}};
+        {"ln", measure_ln},     {"exp", measure_exp},
+        {"sqrt", measure_sqrt}, {"asin", measure_asin},
+        {"square_root", measure_square_root}};
     std::vector<Measurement> results;
     std::string tsv = "function\tregion\tsamples\tmax_ulps\tp999_ulps\tmedian_ulps\n";
     for (const Run& r : runs) {
@@ -141,13 +144,18 @@ int main(int argc, char** argv) {
         summary_lines(&tsv, m);
     }
 
-    SquaresResult sq = measure_squares();
+    SquaresResult sq = measure_squares(run_sqrt);
     fields["squares"] = format(
         "Of the %zu perfect squares n^2 for n = 1 to %zu, %zu give exactly n (%s); %zu come out "
         "one ulp low, %zu one ulp high, and the worst, n = %u, is %s ulps off. Up to 24 the "
         "misses are n = %s.",
         sq.count, sq.count, sq.exact, percent(double(sq.exact) / double(sq.count)).c_str(),
         sq.one_low, sq.one_high, sq.worst, ulps_text(sq.max).c_str(), sq.examples.c_str());
+    SquaresResult exact_sq = measure_squares(run_square_root);
+    fields["square_root_squares"] =
+        format("Of the %zu perfect squares n^2 for n = 1 to %zu, %zu give exactly n (%s).",
+               exact_sq.count, exact_sq.count, exact_sq.exact,
+               percent(double(exact_sq.exact) / double(exact_sq.count)).c_str());
 
     FILE* parse_data = open_data(o, "parse.dat");
     ParseResult parse = measure_parse(o.samples / 2, parse_data);
@@ -200,6 +208,7 @@ int main(int argc, char** argv) {
          bound_row("exp", results[1].check, at_argument(results[1].check)),
          bound_row("sqrt", results[2].check, at_argument(results[2].check)),
          bound_row("asin", results[3].check, at_argument(results[3].check)),
+         bound_row("square_root", results[4].check, at_argument(results[4].check)),
          bound_row("parse", parse.check,
                    format("%.1f of %.1f (2^-63 relative)", parse.check.error, parse.check.allowed)),
          bound_row("display read back", display.check,
