@@ -70,6 +70,15 @@ Region sqrt_region(const char* name, const char* range, int lo, int hi) {
             }};
 }
 
+std::vector<Region> sqrt_regions() {
+    return {
+        sqrt_region("|e| < 16", "2^-15 <= x < 2^16", 0, 15),
+        sqrt_region("16 <= |e| < 256", "2^-255 <= x < 2^-15, 2^16 <= x < 2^256", 16, 255),
+        sqrt_region("256 <= |e| < 4096", "2^-4095 <= x < 2^-255, 2^256 <= x < 2^4096", 256, 4095),
+        sqrt_region("4096 <= |e|", "x < 2^-4095, x >= 2^4096", 4096, 32767),
+    };
+}
+
 double one_minus(const Real& x) {
     Real a = x, d;
     real_abs(&a);
@@ -139,12 +148,7 @@ Measurement measure_exp(size_t per_region, FILE* data) {
 }
 
 Measurement measure_sqrt(size_t per_region, FILE* data) {
-    std::vector<Region> regions = {
-        sqrt_region("|e| < 16", "2^-15 <= x < 2^16", 0, 15),
-        sqrt_region("16 <= |e| < 256", "2^-255 <= x < 2^-15, 2^16 <= x < 2^256", 16, 255),
-        sqrt_region("256 <= |e| < 4096", "2^-4095 <= x < 2^-255, 2^256 <= x < 2^4096", 256, 4095),
-        sqrt_region("4096 <= |e|", "x < 2^-4095, x >= 2^4096", 4096, 32767),
-    };
+    std::vector<Region> regions = sqrt_regions();
     FunctionUnderTest f{"sqrt",
                         mpfr_sqrt,
                         run_sqrt,
@@ -162,12 +166,7 @@ Real run_square_root(Real x) {
 
 // The same regions as sqrt; the test asserts the correctly rounded root, no step off.
 Measurement measure_square_root(size_t per_region, FILE* data) {
-    std::vector<Region> regions = {
-        sqrt_region("|e| < 16", "2^-15 <= x < 2^16", 0, 15),
-        sqrt_region("16 <= |e| < 256", "2^-255 <= x < 2^-15, 2^16 <= x < 2^256", 16, 255),
-        sqrt_region("256 <= |e| < 4096", "2^-4095 <= x < 2^-255, 2^256 <= x < 2^4096", 256, 4095),
-        sqrt_region("4096 <= |e|", "x < 2^-4095, x >= 2^4096", 4096, 32767),
-    };
+    std::vector<Region> regions = sqrt_regions();
     FunctionUnderTest f{"square_root",
                         mpfr_sqrt,
                         run_square_root,
