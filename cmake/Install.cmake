@@ -1,6 +1,6 @@
 # Installs the library, its headers under include/real10 (number/version.h among them),
 # constcheck when it is built, an exported CMake package with a version file, so that
-# find_package(real10 0.1) gives the target real10::real10, and the pkg-config file real10.pc.
+# find_package(real10 0.2) gives the target real10::real10, and the pkg-config file real10.pc.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 

@@ -56,7 +56,7 @@ foreach(file include/real10/number/real.h include/real10/number/version.h
     endif()
 endforeach()
 
-# find_package(real10 0.1) and a version the package must refuse.
+# find_package(real10 0.2) and a version the package must refuse.
 consumer(installed -DCMAKE_PREFIX_PATH=${prefix})
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/consumer
     -B ${WORK_DIR}/too_new -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}

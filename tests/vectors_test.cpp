@@ -549,8 +549,9 @@ TEST_F(VectorsTest, GeneratorIsPinnedAcrossMachines) {
                                         "add 0 0000000000000040e2bf 0000000000000020e73f",
                                         "add 0 ffffffffffffff7fdabf a8027163abdf48020f5f"}));
 
-    /* every operation's draws, through a 64-bit FNV-1a of the cases without their results:
-     * the first operations (and the header) in one figure, each one added later in its own */
+    /* every operation's draws, through a 64-bit FNV-1a of the cases without their results
+     * (the header line, which names the version, left out): the first operations in one
+     * figure, each one added later in its own */
     const std::map<std::string, uint64_t> added = {
         {"from_int32", 0xfe6539bfd6dd07a3},
         {"to_int32", 0x336a7d0874c2e159},
@@ -558,12 +559,13 @@ TEST_F(VectorsTest, GeneratorIsPinnedAcrossMachines) {
     };
     std::map<std::string, uint64_t> hashes;
     for (const std::string& line : lines_of(without_results(gen("all", 2, 50, 7)))) {
+        if (line[0] == '#') continue;
         std::string op = line.substr(0, line.find(' '));
         uint64_t& h = hashes.try_emplace(added.count(op) ? op : "first", 0xcbf29ce484222325)
                           .first->second;
         for (unsigned char ch : line + "\n") h = (h ^ ch) * 0x100000001b3;
     }
-    EXPECT_EQ(hashes["first"], 0xa58921fa391ff51fu) << std::hex << hashes["first"];
+    EXPECT_EQ(hashes["first"], 0xd38962254f4269e3u) << std::hex << hashes["first"];
     for (const auto& [op, pinned] : added)
         EXPECT_EQ(hashes[op], pinned) << op << " " << std::hex << hashes[op];
 }

@@ -1,22 +1,22 @@
-/* Cycle benchmark firmware, run in simavr by bench/avr/cycles: times each operation between
- * two writes to GPIOR0, whose cycle counts the runner logs. Section k (counted from 1 in the
- * order below) opens with GPIOR0 = k and closes with GPIOR0 = 0, and makes `count` calls of
- * one step. After the last section the firmware prints one line "name count stack" per
- * section in the same order, so the script can name the rows and divide by the calls.
- *
- * Peak stack by painting: before a section opens, the free RAM between the end of the static
- * data and the stack pointer is filled with a pattern; after it closes, the lowest byte that
- * no longer holds the pattern gives the depth the section reached below the stack pointer of
- * its loop, the call of the step included.
+/* Benchmark firmware of the microcontroller builds, run by bench/avr/cycles in simavr and by
+ * bench/qemu/instructions in qemu: times each operation between two calls of bench_mark
+ * (bench/firmware/marker.h), whose cycle or instruction counts the simulator logs. Section k
+ * (counted from 1 in the order below) opens with bench_mark(k) and closes with
+ * bench_mark(0), and makes `count` calls of one step. After the last section the firmware
+ * prints one line "name count stack" per section in the same order, so the scripts can name
+ * the rows and divide by the calls; stack is the section's peak stack in bytes below the
+ * stack pointer of its loop, the call of the step included (bench/firmware/stack.h: AVR
+ * only, 0 elsewhere).
  *
  * Operands are ordinary values k/7 * 10^n, eight per operation, with magnitudes that suit the
  * operation (exp below 13, asin below 1). Every step is called through the same pointer and
- * loop; the section "call" times an empty step, whose cost the script subtracts. */
-#include <avr/io.h>
+ * loop; the section "call" times an empty step, whose cost the scripts subtract. */
 #include <stdio.h>
 
 #include "check/constants.h"
 #include "functions/powers.h"
+#include "marker.h"
+#include "stack.h"
 
 enum { OPERANDS = 8 };
 
@@ -153,30 +153,14 @@ enum { SECTIONS = sizeof sections / sizeof sections[0] };
 
 static uint16_t stack_depth[SECTIONS];
 
-enum { PAINT = 0xA5 };
-extern uint8_t __heap_start; /* the end of the static data, from the linker script */
-
-/* Fills the free RAM below this function's own frame with the pattern. */
-__attribute__((noinline)) static void paint_stack() {
-    uint8_t* top = (uint8_t*)SP - 4;
-    for (uint8_t* p = &__heap_start; p < top; p++) *p = PAINT;
-}
-
-/* The bytes used below top since paint_stack. */
-static uint16_t painted_depth(const uint8_t* top) {
-    const uint8_t* p = &__heap_start;
-    while (p < top && *p == PAINT) p++;
-    return (uint16_t)(top - p);
-}
-
 __attribute__((noinline)) static void time_section(uint8_t k) {
     const Section* section = &sections[k];
-    const uint8_t* top = (const uint8_t*)SP;
-    paint_stack();
-    GPIOR0 = (uint8_t)(k + 1);
+    const uint8_t* top = stack_top();
+    stack_paint();
+    bench_mark((uint8_t)(k + 1));
     for (uint8_t i = 0; i < section->count; i++) section->step(i);
-    GPIOR0 = 0;
-    stack_depth[k] = painted_depth(top);
+    bench_mark(0);
+    stack_depth[k] = stack_used(top);
 }
 
 int main() {

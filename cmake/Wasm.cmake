@@ -1,0 +1,30 @@
+# The WebAssembly build (cmake/wasm32-wasi-toolchain.cmake, preset wasm): constcheck as a
+# WASI command module whose report under node must be tests/data/report.txt, and the library
+# as a WASI reactor module, real10.wasm, that exports every public function and variable by
+# its C name (its exports also give the address of each variable in the module's memory).
+# node 18 needs the flag for node:wasi; node 20 takes it and needs none.
+find_program(REAL10_NODE node REQUIRED)
+
+add_test(NAME wasm_report
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=${REAL10_NODE}
+        "-DARGS=--experimental-wasi-unstable-preview1 ${PROJECT_SOURCE_DIR}/tools/wasm/run.mjs $<TARGET_FILE:constcheck>"
+        -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/data/report.txt
+        -DOUTPUT=${PROJECT_BINARY_DIR}/report_wasm.out
+        -P ${PROJECT_SOURCE_DIR}/tests/report_test.cmake)
+
+set(_exports ${PROJECT_BINARY_DIR}/real10_exports.rsp)
+add_custom_command(OUTPUT ${_exports}
+    COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} "-DOBJECTS=$<TARGET_OBJECTS:real10>"
+        -DOUTPUT=${_exports} -P ${PROJECT_SOURCE_DIR}/cmake/wasm_exports.cmake
+    DEPENDS real10 ${PROJECT_SOURCE_DIR}/cmake/wasm_exports.cmake VERBATIM)
+add_custom_target(real10_exports DEPENDS ${_exports})
+add_executable(real10_module $<TARGET_OBJECTS:real10>)
+add_dependencies(real10_module real10_exports)
+set_target_properties(real10_module PROPERTIES OUTPUT_NAME real10 LINKER_LANGUAGE CXX
+    LINK_DEPENDS ${_exports})
+target_link_options(real10_module PRIVATE -mexec-model=reactor "-Wl,@${_exports}")
+
+add_test(NAME wasm_exports
+    COMMAND ${REAL10_NODE} --experimental-wasi-unstable-preview1
+        ${PROJECT_SOURCE_DIR}/tests/ffi/wasm_smoke.mjs $<TARGET_FILE:real10_module>)
+set_tests_properties(wasm_report wasm_exports PROPERTIES TIMEOUT 10)
