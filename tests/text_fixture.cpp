@@ -10,6 +10,7 @@ void DecimalText::SetUp() {
     g_fix = 0xFF;
     g_ee = 0;
     g_eng = 0;
+    g_digits = 0;
     g_error = 0;
 }
 

@@ -1,5 +1,5 @@
 // Fixture for the decimal text: the working constants and log10 2 exactly as the constant
-// table builds them, floating display, g_error cleared.
+// table builds them, floating display with every digit, g_error cleared.
 #pragma once
 
 #include <gtest/gtest.h>

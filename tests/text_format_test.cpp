@@ -97,6 +97,49 @@ TEST_F(Format, EngineeringCarryKeepsExponent) {
     EXPECT_EQ(display(nearest("9.99999999e-7"), 2, 0, 1), "               1.00-6");
 }
 
+// g_digits rounds at its digit in every notation; the digits after it show as zeros where the
+// layout keeps them, a carry moves the point or the exponent field, and 0 or anything from 19
+// up is the full display.
+TEST_F(Format, DigitsSetting) {
+    struct Digits {
+        uint8_t digits, fix, ee, eng;
+        const char* value;
+        const char* text; // right-aligned in the 21 positions
+    };
+    const Digits cases[] = {
+        {0, 0xFF, 0, 0, "2.7182818284590452354", "2.718281828459045235"},
+        {19, 0xFF, 0, 0, "2.7182818284590452354", "2.718281828459045235"},
+        {200, 0xFF, 0, 0, "2.7182818284590452354", "2.718281828459045235"},
+        {18, 0xFF, 0, 0, "2.7182818284590452354", "2.71828182845904524"},
+        {5, 0xFF, 0, 0, "2.7182818284590452354", "2.7183"},
+        {1, 0xFF, 0, 0, "2.7182818284590452354", "3"},
+        {17, 0xFF, 0, 0, "9999999999.999999992", "10000000000"},
+        {2, 0xFF, 0, 0, "9.96", "10"},
+        {1, 0xFF, 0, 0, "-9.5", "-10"},
+        {1, 0xFF, 0, 0, "-2.5", "-3"},
+        {3, 0xFF, 0, 0, "123456", "123000"},
+        {2, 0xFF, 0, 0, "0.000123456", "0.00012"},
+        {2, 0xFF, 0, 0, "1e-19", ".0000000000000000001"},
+        {3, 4, 0, 0, "3.14159265358979", "3.1400"},
+        {3, 2, 0, 0, "0.0123456", "0.01"},
+        {3, 0xFF, 1, 0, "123.456", "1.23+2"},
+        {2, 3, 1, 0, "123.456", "1.200+2"},
+        {2, 0xFF, 0, 1, "12345", "12+3"},
+        {4, 0xFF, 0, 1, "-0.00012345", "-123.5-6"},
+        {2, 0xFF, 0, 1, "999.6", "1+3"},
+        {1, 0xFF, 0, 0, "6.02e23", "6+23"},
+        {2, 0xFF, 0, 0, "9.96e99", "1+100"},
+        {2, 0xFF, 0, 0, "1.2345e-100", "1.2-100"},
+    };
+    for (const Digits& c : cases) {
+        g_digits = c.digits;
+        std::string expected = std::string(21 - strlen(c.text), ' ') + c.text;
+        EXPECT_EQ(display(nearest(c.value), c.fix, c.ee, c.eng), expected)
+            << c.value << " digits " << int{c.digits} << " fix " << int{c.fix} << " ee "
+            << int{c.ee} << " eng " << int{c.eng};
+    }
+}
+
 // g_fix 0x80 to 0xFE shows exactly what floating display shows.
 TEST_F(Format, FixAboveMaxIsFloating) {
     const char* values[] = {

@@ -2,10 +2,12 @@
 // the text, its value read back, the decimal scaling and the parser's accuracy, against MPFR.
 #include "text_fixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <random>
 #include <regex>
+#include <string>
 
 #include "support/mpfr_real.h"
 
@@ -193,6 +195,47 @@ TEST_F(Properties, DisplayTextReadsBack) {
             << " eng " << int{g_eng} << ": " << mpfr_get_d(diff, MPFR_RNDN) << " units";
     }
     mpfr_clears(value, back, unit, diff, (mpfr_ptr)0);
+}
+
+// g_digits n: the scientific display shows at most n significant digits (fewer where the
+// exponent field leaves less room), and they are x rounded to the last of them: within half its
+// unit, plus the error of the scaling, as above.
+TEST_F(Properties, DigitsSettingRoundsToThatManyDigits) {
+    mpfr_t value, shown, bound;
+    mpfr_inits2(256, value, shown, bound, (mpfr_ptr)0);
+    g_fix = 0xFF;
+    g_ee = 1;
+    for (int i = 0; i < 8000; i++) {
+        const Real x = random_real();
+        if (real_is_zero(&x)) continue;
+        g_digits = (uint8_t)(1 + rng() % 18);
+        real_format(&x);
+        expect_display_shape(x);
+
+        std::string text(g_display + std::strspn(g_display, " -"));
+        const size_t field = text.find_first_of("+-");
+        std::string digits = text.substr(0, field);
+        digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+        const size_t room = 19 - (text.size() - field); /* digit positions the layout has */
+        const long n = (long)std::min(size_t{g_digits}, room);
+        ASSERT_LE(digits.size(), (size_t)n) << '"' << g_display << '"';
+        const long exponent = std::strtol(text.c_str() + field, nullptr, 10);
+        mpfr_set_str(shown, (text.substr(0, field) + "e" + std::to_string(exponent)).c_str(), 10,
+                     MPFR_RNDN);
+
+        to_mpfr(x, value);
+        mpfr_abs(value, value, MPFR_RNDN);
+        mpfr_sub(shown, shown, value, MPFR_RNDN);
+        mpfr_abs(shown, shown, MPFR_RNDN);
+        mpfr_mul_d(bound, value, (36 + 2 * table_error) * 0x1p-63, MPFR_RNDN);
+        mpfr_set_ui(value, 10, MPFR_RNDN);
+        mpfr_pow_si(value, value, exponent - n + 1, MPFR_RNDN);
+        mpfr_div_2ui(value, value, 1, MPFR_RNDN);
+        mpfr_add(bound, bound, value, MPFR_RNDN);
+        ASSERT_LE(mpfr_cmp(shown, bound), 0)
+            << '"' << g_display << "\" " << hex(x) << " digits " << int{g_digits};
+    }
+    mpfr_clears(value, shown, bound, (mpfr_ptr)0);
 }
 
 TEST_F(Properties, DecimalScaleBringsIntoOneToTen) {

@@ -98,6 +98,7 @@
 #define g_fix sw_g_fix
 #define g_ee sw_g_ee
 #define g_eng sw_g_eng
+#define g_digits sw_g_digits
 #define g_display sw_g_display
 #define real_parse sw_real_parse
 #define real_decimal_scale sw_real_decimal_scale

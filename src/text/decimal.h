@@ -18,6 +18,13 @@ extern uint8_t g_fix;
 extern uint8_t g_ee;
 extern uint8_t g_eng;
 
+/* Significant digits shown, 0 at start. 0, and any value of 19 or more, shows every digit the
+ * layout has room for (at most 19); 1..18 round the display to that many significant digits in
+ * every notation, the digits after them showing as zeros where the layout keeps them (integer
+ * digits, fixed decimals) and dropped where floating display drops trailing zeros. The layout
+ * itself (point, exponent field, fixed decimals) is the one of the full display. */
+extern uint8_t g_digits;
+
 /* The display text: positions 0..20, right-aligned, and NUL at position 21. */
 extern char g_display[22];
 

@@ -10,6 +10,9 @@
  * off as integer parts, floating display drops trailing fraction zeros and a bare point, and
  * the text is right-aligned with a "0" before a leading point where there is room.
  *
+ * g_digits 1..18 rounds at that many significant digits instead, and the digits after them
+ * show as zeros.
+ *
  * g_fix 0..127 fixes the decimals; every other value is floating display. A value whose
  * first digit lies beyond the fixed decimals shows as zeros, unrounded. Every Real, zero with
  * stray bits and the largest magnitude included, gives 21 characters and a NUL. The digits
@@ -30,6 +33,7 @@ struct Layout {
     uint8_t frac;       /* significant digits after the point */
     uint8_t exp_len;    /* exponent field, its sign included; 0 without */
     uint8_t ndig;       /* significant digits written */
+    uint8_t sig;        /* of these, the digits taken from v (g_digits); the rest show as 0 */
 };
 
 } // namespace
@@ -66,6 +70,11 @@ static bool uses_exponent(const Layout* s) {
     return g_ee || g_eng || s->d >= 19 || (s->d < -19 && s->fix < 0);
 }
 
+/* Of ndig digits laid out, those taken from the value: all, or the first g_digits. */
+static uint8_t digits_taken(uint8_t ndig) {
+    return g_digits && g_digits < ndig ? g_digits : ndig;
+}
+
 static void lay_out(Layout* s) {
     s->exp_len = 0;
     s->lead_zeros = 0;
@@ -93,13 +102,14 @@ static void lay_out(Layout* s) {
     }
 
     s->ndig = (uint8_t)(s->int_digits + s->frac);
+    s->sig = digits_taken(s->ndig);
 }
 
 /* Adds half a unit of the last digit shown; true when that carried into a new leading digit,
  * which has then been taken into d or the integer digits. */
 static bool round_last_digit(Layout* s) {
-    if (s->ndig == 0) return false;
-    real_add(&c_round[s->ndig - 1], &s->v, &s->v);
+    if (s->sig == 0) return false;
+    real_add(&c_round[s->sig - 1], &s->v, &s->v);
     Real excess;
     real_sub(&s->v, &c_ten, &excess);
     if (real_sign(&excess)) return false;
@@ -122,6 +132,7 @@ static uint8_t write_mantissa(Layout* s) {
 
     uint8_t count = s->int_digits;
     for (uint8_t i = 0; i < s->ndig; i++) {
+        if (i == s->sig) memset(&s->v, 0, sizeof s->v); /* the digits after g_digits */
         uint8_t digit = (uint8_t)real_to_uint16(&s->v);
         g_display[p++] = (char)('0' + digit);
         Real t;
