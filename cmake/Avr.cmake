@@ -1,13 +1,17 @@
 # The AVR build (cmake/avr-toolchain.cmake, preset avr): the library and constcheck for
-# REAL10_AVR_MCU, the same firmware for the ATmega328P (2 KB RAM, 32 KB flash), the simavr
-# runner built for the host, the report compared byte for byte on both parts, the vector run
-# of the newer operations compared with the host's results, and the flash and RAM figures
-# printed after each link.
+# REAL10_AVR_MCU, the same firmware for the ATmega328P (2 KB RAM, 32 KB flash) when that is
+# another part, the simavr runner built for the host, the report compared byte for byte on
+# each part, the vector run of the newer operations compared with the host's results, the
+# flash and RAM figures printed after each link, the installed package used by an AVR
+# firmware, and the Arduino example sketch.
 include(ExternalProject)
+enable_language(C)
 
 find_program(REAL10_AVR_SIZE avr-size REQUIRED)
 set(REAL10_AVR_SMALL_MCU atmega328p CACHE STRING "The small AVR part the report must also fit")
 set(REAL10_AVR_CYCLE_LIMIT 1000000000 CACHE STRING "Cycles after which a firmware run fails")
+set(REAL10_ARDUINO_CYCLE_LIMIT 50000000 CACHE STRING
+    "Cycles within which the Arduino sketch must print its last line")
 
 # The runner is a host program: a separate project configured with the host compiler.
 ExternalProject_Add(avr_run
@@ -29,7 +33,7 @@ endfunction()
 # the board file wires stdout to UART0 and stops the simulation after main; the flash and
 # RAM use are printed after linking.
 function(real10_avr_firmware target mcu)
-    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tools/avr/board.cpp)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tools/avr/board.c)
     real10_warnings(${target})
     add_custom_command(TARGET ${target} POST_BUILD
         COMMAND ${REAL10_AVR_SIZE} -C --mcu=${mcu} $<TARGET_FILE:${target}>
@@ -52,17 +56,20 @@ real10_avr_part(real10 ${REAL10_AVR_MCU})
 real10_avr_firmware(constcheck ${REAL10_AVR_MCU})
 real10_avr_report_test(constcheck ${REAL10_AVR_MCU})
 
-# The same sources once more for the small part.
-get_target_property(_real10_sources real10 SOURCES)
-list(FILTER _real10_sources INCLUDE REGEX "\\.cpp$")
-add_library(real10_${REAL10_AVR_SMALL_MCU} STATIC ${_real10_sources})
-target_include_directories(real10_${REAL10_AVR_SMALL_MCU} PUBLIC ${REAL10_INCLUDE_DIR})
-real10_warnings(real10_${REAL10_AVR_SMALL_MCU})
-real10_avr_part(real10_${REAL10_AVR_SMALL_MCU} ${REAL10_AVR_SMALL_MCU})
-add_executable(constcheck_${REAL10_AVR_SMALL_MCU} ${PROJECT_SOURCE_DIR}/apps/constcheck/main.cpp)
-target_link_libraries(constcheck_${REAL10_AVR_SMALL_MCU} PRIVATE real10_${REAL10_AVR_SMALL_MCU})
-real10_avr_firmware(constcheck_${REAL10_AVR_SMALL_MCU} ${REAL10_AVR_SMALL_MCU})
-real10_avr_report_test(constcheck_${REAL10_AVR_SMALL_MCU} ${REAL10_AVR_SMALL_MCU})
+# The same sources once more for the small part, unless that is the part chosen above.
+if(NOT REAL10_AVR_SMALL_MCU STREQUAL REAL10_AVR_MCU)
+    set(_small ${REAL10_AVR_SMALL_MCU})
+    get_target_property(_real10_sources real10 SOURCES)
+    list(FILTER _real10_sources INCLUDE REGEX "\\.cpp$")
+    add_library(real10_${_small} STATIC ${_real10_sources})
+    target_include_directories(real10_${_small} PUBLIC ${REAL10_INCLUDE_DIR})
+    real10_warnings(real10_${_small})
+    real10_avr_part(real10_${_small} ${_small})
+    add_executable(constcheck_${_small} ${PROJECT_SOURCE_DIR}/apps/constcheck/main.cpp)
+    target_link_libraries(constcheck_${_small} PRIVATE real10_${_small})
+    real10_avr_firmware(constcheck_${_small} ${_small})
+    real10_avr_report_test(constcheck_${_small} ${_small})
+endif()
 
 # The library's own static RAM (src/number/, src/functions/, src/text/; read-only data included, since
 # avr-gcc places it in RAM) is printed after each build and must stay within 1 KB.
@@ -74,7 +81,8 @@ add_test(NAME avr_library_ram COMMAND ${_ram_check})
 # The cycle benchmark firmware; bench/avr/cycles turns its markers into the table.
 add_subdirectory(bench/avr)
 add_test(NAME avr_cycles_bench
-    COMMAND ${REAL10_AVR_RUN} -l ${REAL10_AVR_CYCLE_LIMIT} $<TARGET_FILE:cycles_bench>)
+    COMMAND ${REAL10_AVR_RUN} -m ${REAL10_AVR_MCU} -l ${REAL10_AVR_CYCLE_LIMIT}
+        $<TARGET_FILE:cycles_bench>)
 
 # The vector run: the level-1 cases of the operations in the table of tools/avr/vectors.cpp,
 # made by real10-vectors built for the host (this source tree configured once more with the
@@ -104,6 +112,31 @@ add_test(NAME avr_vectors_${REAL10_AVR_MCU}
 add_executable(avr_hang ${PROJECT_SOURCE_DIR}/tools/avr/hang.cpp)
 real10_avr_part(avr_hang ${REAL10_AVR_MCU})
 add_dependencies(avr_hang avr_run)
-add_test(NAME avr_run_cycle_limit COMMAND ${REAL10_AVR_RUN} -l 100000 $<TARGET_FILE:avr_hang>)
+add_test(NAME avr_run_cycle_limit COMMAND ${REAL10_AVR_RUN} -m ${REAL10_AVR_MCU} -l 100000
+    $<TARGET_FILE:avr_hang>)
 set_tests_properties(avr_run_cycle_limit PROPERTIES
     PASS_REGULAR_EXPRESSION "GPIOR0 42 [0-9]+\n.*still running after 1000[0-9][0-9] cycles \\(the limit\\); stopped")
+
+# The installed package in an AVR firmware: tests/consumer's programs, C++ and C, built
+# against this build's install through find_package and through pkg-config, run in simavr.
+if(REAL10_INSTALL)
+    find_program(REAL10_PKG_CONFIG pkg-config REQUIRED)
+    add_test(NAME avr_consumer
+        COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+            -DWORK_DIR=${PROJECT_BINARY_DIR}/avr_consumer -DGENERATOR=${CMAKE_GENERATOR}
+            -DTOOLCHAIN=${PROJECT_SOURCE_DIR}/cmake/avr-toolchain.cmake -DMCU=${REAL10_AVR_MCU}
+            -DCXX_COMPILER=${CMAKE_CXX_COMPILER} -DC_COMPILER=${CMAKE_C_COMPILER}
+            -DRUN=${REAL10_AVR_RUN} -DLIMIT=${REAL10_AVR_CYCLE_LIMIT}
+            -DBOARD=${PROJECT_SOURCE_DIR}/tools/avr/board.c -DBUILD_TYPE=$<CONFIG>
+            -DLIBDIR=${CMAKE_INSTALL_LIBDIR} -DVERSION=${PROJECT_VERSION}
+            -DPKG_CONFIG=${REAL10_PKG_CONFIG}
+            -P ${PROJECT_SOURCE_DIR}/tests/avr_consumer_test.cmake)
+    set_tests_properties(avr_consumer PROPERTIES TIMEOUT 120)
+endif()
+
+include(cmake/Arduino.cmake)
+
+# Each simulator run ends at REAL10_AVR_CYCLE_LIMIT on its own (10^9 cycles, about 20 s in
+# simavr); the timeout only catches a runner that hangs.
+set(REAL10_TEST_TIMEOUT 60)
+real10_default_timeouts()

@@ -7,14 +7,7 @@
 #   cmake -DBUILD_DIR= -DSOURCE_DIR= -DWORK_DIR= -DGENERATOR= -DCXX_COMPILER= -DCXX_FLAGS=
 #         -DC_COMPILER= -DC_FLAGS= -DLINKER_FLAGS= -DBUILD_TYPE= -DLIBDIR= -DVERSION=
 #         -DPKG_CONFIG= -P install_test.cmake
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-    if(NOT rc STREQUAL "0")
-        string(REPLACE ";" " " cmd "${ARGN}")
-        message(FATAL_ERROR "failed (${rc}): ${cmd}\n${out}")
-    endif()
-    set(out "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/support/run.cmake)
 
 set(expected " 3.141592653589793238\nreal10 ${VERSION} ${VERSION}\n")
 
@@ -48,9 +41,9 @@ endfunction()
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --config ${BUILD_TYPE})
-foreach(file include/real10/number/real.h include/real10/number/version.h
-        include/real10/check/constants.h ${LIBDIR}/pkgconfig/real10.pc
-        ${LIBDIR}/cmake/real10/real10ConfigVersion.cmake)
+foreach(file include/real10/real10.h include/real10/number/real.h
+        include/real10/number/version.h include/real10/check/constants.h
+        ${LIBDIR}/pkgconfig/real10.pc ${LIBDIR}/cmake/real10/real10ConfigVersion.cmake)
     if(NOT EXISTS ${prefix}/${file})
         message(FATAL_ERROR "not installed: ${file}")
     endif()

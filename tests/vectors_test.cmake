@@ -81,3 +81,60 @@ file(READ ${WORK_DIR}/last.txt last)
 if(NOT first STREQUAL last)
     message(FATAL_ERROR "gen depends on where the operation stands among the options")
 endif()
+
+# Read and write errors end in status 2 with the file and the reason named.
+run(2 ARGS check ${WORK_DIR} STDERR "cannot read ${WORK_DIR}: Is a directory")
+run(2 ARGS check /proc/self/mem STDERR "cannot read /proc/self/mem: Input/output error")
+run(2 ARGS check ${WORK_DIR}/no-such-file.txt ${cases}
+    STDERR "cannot read .*no-such-file.txt: No such file" STDOUT "total +1150 +0\n")
+run(2 ARGS gen all OUTPUT /dev/full STDERR "cannot write the output: No space left on device")
+run(2 ARGS gen all --level 2 -n 18446744073709551615 OUTPUT /dev/full STDERR "No space left")
+run(2 ARGS eval INPUT ${WORK_DIR}/bare.txt OUTPUT /dev/full STDERR "No space left")
+run(2 ARGS check ${cases} OUTPUT /dev/full STDERR "No space left")
+
+# Standard input closed or a directory: sh does the redirection.
+function(run_shell expected_status redirection)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "STDERR" "ARGS")
+    execute_process(COMMAND sh -c "\"$0\" \"$@\" ${redirection}" ${TOOL} ${arg_ARGS}
+        OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+    if(NOT status EQUAL expected_status OR NOT err MATCHES "${arg_STDERR}")
+        message(FATAL_ERROR "real10-vectors ${arg_ARGS} ${redirection}: status ${status}, "
+            "expected ${expected_status} and ${arg_STDERR}\n${out}\n${err}")
+    endif()
+endfunction()
+run_shell(2 "<&-" ARGS check - STDERR "cannot read standard input: Bad file descriptor")
+run_shell(2 "<&-" ARGS eval STDERR "cannot read standard input: Bad file descriptor")
+run_shell(2 "< ${WORK_DIR}" ARGS check - STDERR "cannot read standard input: Is a directory")
+
+# No case at all is an error unless asked for.
+file(WRITE ${WORK_DIR}/empty.txt "")
+file(WRITE ${WORK_DIR}/comments.txt "# nothing but comments\n\n# and an empty line\n")
+run(2 ARGS check ${WORK_DIR}/empty.txt STDERR "no cases")
+run(2 ARGS check ${WORK_DIR}/comments.txt STDERR "no cases")
+run(0 ARGS check --allow-empty ${WORK_DIR}/comments.txt STDOUT "total +0 +0\n")
+run(2 ARGS eval INPUT ${WORK_DIR}/comments.txt STDERR "no cases")
+run(0 ARGS eval --allow-empty INPUT ${WORK_DIR}/comments.txt)
+run(2 ARGS eval --frobnicate INPUT ${WORK_DIR}/comments.txt STDERR "usage")
+
+# 2,000 files with 64 descriptors: each is opened only when its turn comes.
+set(many)
+foreach(i RANGE 1 2000)
+    file(WRITE ${WORK_DIR}/many/f${i}.txt
+        "neg 0 00000000000000000040 -> 000000000000000000c0 0\n")
+    list(APPEND many ${WORK_DIR}/many/f${i}.txt)
+endforeach()
+execute_process(COMMAND sh -c "ulimit -n 64 && exec \"$@\"" sh ${TOOL} check ${many}
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT out MATCHES "total +2000 +0\n")
+    message(FATAL_ERROR "check of 2,000 files: status ${status}\n${out}\n${err}")
+endif()
+
+# A line beyond the 65536-byte limit: malformed, named by its number, shown cut and escaped;
+# the line after it is still read.
+string(REPEAT "\t" 40000 tabs)
+string(ASCII 27 escape)
+file(WRITE ${WORK_DIR}/long.txt
+    "# header\nneg 0 ${escape}[31m${tabs}${tabs}\nneg 0 00000000000000000040 -> 000000000000000000c0 0\n")
+run(2 ARGS check ${WORK_DIR}/long.txt
+    STDERR "long.txt:2: malformed: longer than 65536 bytes: \"neg 0 \\\\x1b\\[31m(\\\\x09)+\"[.][.][.]\n$"
+    STDOUT "neg +1 +0\n")

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "commands.h"
 #include "line_format.h"
 #include "patterns.h"
+#include "streams.h"
 #include "support/bytes.h"
 #include "support/model.h"
 
@@ -37,10 +39,10 @@ struct CheckResult {
     std::string out, err;
 };
 
-CheckResult check(const std::string& text) {
+CheckResult check(const std::string& text, bool allow_empty = false) {
     std::istringstream in(text);
     std::ostringstream out, err;
-    int status = run_check({{"cases", &in}}, out, err);
+    int status = run_check({{"cases", &in}}, out, err, allow_empty);
     return {status, out.str(), err.str()};
 }
 
@@ -221,7 +223,7 @@ TEST_F(VectorsTest, MalformedLineGivesStatusTwoWithLineNumberAndReason) {
                              "00000000000000000040 0";
     struct Bad {
         std::string line;
-        const char* reason;
+        std::string reason;
     } cases[] = {
         {"nop 0 00000000000000000040 -> 00000000000000000040 0", "unknown operation"},
         {"mul 3 00000000000000000040 00000000000000000040 -> 00000000000000000040 0",
@@ -255,7 +257,14 @@ TEST_F(VectorsTest, MalformedLineGivesStatusTwoWithLineNumberAndReason) {
          "nonzero with its sign clear"},
         {"parse 0 310032 -> 00000000000000000040 0", "without NUL"},
         {"parse 0 313 -> 00000000000000000040 0", "without NUL"},
-        {"parse 0  -> 00000000000000000000 0", "single spaces"},
+        {"parse 0  -> 00000000000000000000 0", "argument 1: empty field"},
+        {"mul 0 00000000000000000040 00000000000000000040  -> 00000000000000000040 0",
+         "a space too many"},
+        {"mul  0 00000000000000000040 00000000000000000040 -> 00000000000000000040 0",
+         "e0: empty field"},
+        {"neg 0 \x1b[2J\x01 -> 00000000000000000040 0", "\"\\x1b[2J\\x01\" is not 20 hex"},
+        {"neg 0 " + std::string(5000, 'x') + " -> 00000000000000000040 0",
+         "argument 1: \"" + std::string(40, 'x') + "\"... is not 20 hex digits"},
     };
     for (const Bad& b : cases) {
         CheckResult r = check("# header\n" + b.line + "\n" + good + "\n");
@@ -272,6 +281,99 @@ TEST_F(VectorsTest, MalformedLineGivesStatusTwoWithLineNumberAndReason) {
     std::ostringstream out, err;
     EXPECT_EQ(run_eval(in, out, err), 2);
     EXPECT_NE(err.str().find("line 1: "), std::string::npos);
+}
+
+// Integers are read in exactly the form the writer gives them.
+TEST_F(VectorsTest, IntegerFieldsTakeOnlyTheWritersForm) {
+    const struct {
+        const char* field;
+        bool taken;
+    } cases[] = {
+        {"0", true},           {"7", true},           {"4294967295", true},
+        {"-0", false},         {"00", false},         {"010", false},
+        {"+5", false},         {"-", false},          {"00000000001", false},
+        {"04294967295", false}, {"4294967296", false}, {"18446744073709551616", false},
+        {"-1", false},         {"1.0", false},        {"1e3", false},
+    };
+    for (const auto& c : cases) {
+        std::string line = std::string("from_uint32 0 ") + c.field + " -> 00000000000000000000 0";
+        ParsedLine p;
+        std::string error = parse_line(line, true, p);
+        EXPECT_EQ(error.empty(), c.taken) << c.field << ": " << error;
+        if (!c.taken) {
+            EXPECT_NE(error.find("is not a decimal integer"), std::string::npos) << error;
+        }
+    }
+    ParsedLine p;
+    EXPECT_EQ(parse_line("from_int16 0 -32768 -> 000000000000008007c0 0", true, p), "");
+    EXPECT_NE(parse_line("from_int16 0 -032768 -> 000000000000008007c0 0", true, p), "");
+    EXPECT_NE(parse_line("format 0 00000000000000000040 0255 0 0 -> \"" + std::string(20, ' ') +
+                             "1\" 0",
+                         true, p),
+              "");
+}
+
+// The first ten mismatches and malformed lines are shown, then one line counts the rest.
+TEST_F(VectorsTest, TenAreShownAndTheRestCounted) {
+    const std::string mismatch = "neg 0 00000000000000000040 -> 00000000000000000040 0\n";
+    const std::string malformed = "neg 0 0000 -> 00000000000000000040 0\n";
+    for (int n : {10, 11}) {
+        std::string text;
+        for (int i = 0; i < n; i++) text += mismatch;
+        CheckResult r = check(text);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.out.find("cases:10: "), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("cases:11: "), std::string::npos) << r.out;
+        std::string more = n == 10 ? "" : "(1 more mismatches)\n";
+        EXPECT_NE(r.out.find("expected: -> 000000000000000000c0 0\n" + more + "operation "),
+                  std::string::npos)
+            << r.out;
+        std::string row = "\nneg +" + std::to_string(n) + " +" + std::to_string(n) + "\n";
+        EXPECT_TRUE(std::regex_search(r.out, std::regex(row))) << r.out;
+
+        text = mismatch;
+        for (int i = 0; i < n; i++) text += malformed;
+        r = check(text);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("cases:11: malformed"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("cases:12: "), std::string::npos) << r.err;
+        EXPECT_TRUE(r.err.ends_with(n == 10 ? "is not 20 hex digits\n" : "\n(1 more malformed lines)\n"))
+            << r.err;
+    }
+}
+
+TEST_F(VectorsTest, NoCasesIsAnErrorUnlessAllowed) {
+    for (const char* text : {"", "# comments only\n\n# and an empty line\n"}) {
+        CheckResult r = check(text);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("no cases"), std::string::npos) << r.err;
+        EXPECT_EQ(check(text, true).status, 0);
+
+        std::istringstream in(text);
+        std::ostringstream out, err;
+        EXPECT_EQ(run_eval(in, out, err), 2);
+        EXPECT_NE(err.str().find("no cases"), std::string::npos);
+        std::istringstream again(text);
+        EXPECT_EQ(run_eval(again, out, err, true), 0);
+    }
+}
+
+// A line beyond the limit costs no more than the limit: it is malformed, shown cut and
+// escaped, and the lines after it keep their numbers.
+TEST_F(VectorsTest, OverlongLineIsMalformedAndShownCut) {
+    const std::string good = "neg 0 00000000000000000040 -> 000000000000000000c0 0\n";
+    for (size_t length : {kMaxLine + 1, size_t{3} << 20}) {
+        std::string text = good + "neg 0 \x07" + std::string(length - 7, 'f') + "\n" + good;
+        CheckResult r = check(text);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "cases:2: malformed: longer than 65536 bytes: \"neg 0 \\x07" +
+                             std::string(33, 'f') + "\"...\n");
+        EXPECT_NE(r.out.find("neg                       2            0\n"), std::string::npos)
+            << r.out;
+    }
+    std::string exact = "neg 0 00000000000000000040 -> " + std::string(kMaxLine - 30, 'f');
+    EXPECT_EQ(check(exact + "\n").err.find("longer than"), std::string::npos);
+    EXPECT_NE(check(exact + "f\n").err.find("cases:1: malformed: longer than"), std::string::npos);
 }
 
 TEST_F(VectorsTest, ReaderTakesUppercaseHexAndCarriageReturns) {

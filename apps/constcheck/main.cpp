@@ -1,6 +1,9 @@
 /* constcheck: rebuilds the constant table and writes one report line per constant, the 16
  * named ones first, then the powers of ten, the rounding halves and the Stirling
- * coefficients. Takes no input; always exits with 0. */
+ * coefficients. Takes no input. Exits with 0, or with 1 and one line on standard error when
+ * the report could not be written (checked once, at the end). */
+#include <stdio.h>
+
 #include "check/constants.h"
 #include "check/flash.h"
 #include "check/report.h"
@@ -20,6 +23,11 @@ int main() {
     }
     for (int i = 0; i < 12; i++) {
         check_constant(&c_stirling[i], REAL10_FLASH_TEXT("fact"), &ref_stirling[i]);
+    }
+
+    if (fflush(stdout) != 0 || ferror(stdout)) {
+        fputs("constcheck: cannot write the report to standard output\n", stderr);
+        return 1;
     }
     return 0;
 }

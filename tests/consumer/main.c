@@ -12,6 +12,7 @@
 #include "functions/powers.h"
 #include "number/real.h"
 #include "number/version.h"
+#include "real10.h"
 #include "text/decimal.h"
 
 int main(void) {

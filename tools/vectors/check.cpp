@@ -1,12 +1,15 @@
 // check: every case line is run through the library and its results compared with those on
 // the line. The first mismatches are shown with the results the library gives, then a
 // summary per operation. Malformed lines are reported with what is wrong and skipped; they
-// decide the exit status over any mismatch.
+// decide the exit status over any mismatch, as an unreadable input does. Files are opened
+// one at a time, when their turn comes.
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "commands.h"
 #include "line_format.h"
+#include "streams.h"
 
 namespace {
 
@@ -15,6 +18,12 @@ constexpr uint64_t kShown = 10; /* mismatches and malformed lines shown in full 
 struct Tally {
     uint64_t cases = 0;
     uint64_t mismatches = 0;
+};
+
+struct Totals {
+    std::vector<Tally> tally = std::vector<Tally>(operations().size());
+    uint64_t cases = 0, mismatches = 0, malformed = 0;
+    bool unreadable = false;
 };
 
 void summary(const std::vector<Tally>& tally, std::ostream& out) {
@@ -37,40 +46,69 @@ void summary(const std::vector<Tally>& tally, std::ostream& out) {
     out << row;
 }
 
-} // namespace
-
-int run_check(const std::vector<CheckInput>& inputs, std::ostream& out, std::ostream& err) {
-    prepare_library();
-    std::vector<Tally> tally(operations().size());
-    uint64_t mismatches = 0, malformed = 0;
-    std::string line, expected;
+void check_lines(const std::string& name, std::istream& in, Totals& t, std::ostream& out,
+                 std::ostream& err) {
+    LineReader reader(in);
+    std::string_view line;
+    std::string expected;
     ParsedLine parsed;
-    for (const CheckInput& input : inputs) {
-        for (uint64_t number = 1; std::getline(*input.in, line); number++) {
-            std::string error = parse_line(line, true, parsed);
-            if (!error.empty()) {
-                if (++malformed <= kShown)
-                    err << input.name << ":" << number << ": malformed: " << error << "\n";
-                continue;
-            }
-            if (!parsed.is_case) continue;
+    for (LineRead r; (r = reader.next(line)) != LineRead::end;) {
+        if (r == LineRead::error) {
+            report_read_error(name == "-" ? "standard input" : name, err);
+            t.unreadable = true;
+            return;
+        }
+        std::string error =
+            r == LineRead::too_long ? long_line_error(line) : parse_line(line, true, parsed);
+        if (!error.empty()) {
+            if (++t.malformed <= kShown)
+                err << name << ":" << reader.number << ": malformed: " << error << "\n";
+            continue;
+        }
+        if (!parsed.is_case) continue;
 
-            const Operation& op = *parsed.c.op;
-            Outcome got = run_case(parsed.c);
-            Tally& t = tally[static_cast<size_t>(&op - operations().data())];
-            t.cases++;
-            if (same_outcome(op, got, parsed.expected)) continue;
-            t.mismatches++;
-            if (++mismatches <= kShown) {
-                expected.clear();
-                append_outcome(expected, op, got);
-                out << input.name << ":" << number << ": " << line << "\n    expected: -> "
-                    << expected << "\n";
-            }
+        const Operation& op = *parsed.c.op;
+        Outcome got = run_case(parsed.c);
+        Tally& tally = t.tally[static_cast<size_t>(&op - operations().data())];
+        tally.cases++;
+        t.cases++;
+        if (same_outcome(op, got, parsed.expected)) continue;
+        tally.mismatches++;
+        if (++t.mismatches <= kShown) {
+            expected.clear();
+            append_outcome(expected, op, got);
+            out << name << ":" << reader.number << ": " << escaped(line)
+                << "\n    expected: -> " << expected << "\n";
         }
     }
-    if (mismatches > kShown) out << "(" << mismatches - kShown << " more mismatches)\n";
-    if (malformed > kShown) err << "(" << malformed - kShown << " more malformed lines)\n";
-    summary(tally, out);
-    return malformed ? 2 : mismatches ? 1 : 0;
+}
+
+} // namespace
+
+int run_check(const std::vector<CheckInput>& inputs, std::ostream& out, std::ostream& err,
+              bool allow_empty) {
+    prepare_library();
+    Totals t;
+    for (const CheckInput& input : inputs) {
+        if (input.in) {
+            check_lines(input.name, *input.in, t, out, err);
+            continue;
+        }
+        std::ifstream file(input.name);
+        if (!file) {
+            report_read_error(input.name, err);
+            t.unreadable = true;
+            continue;
+        }
+        check_lines(input.name, file, t, out, err);
+    }
+    if (t.mismatches > kShown) out << "(" << t.mismatches - kShown << " more mismatches)\n";
+    if (t.malformed > kShown) err << "(" << t.malformed - kShown << " more malformed lines)\n";
+    summary(t.tally, out);
+    if (write_failed(out, err)) return 2;
+    if (t.cases == 0 && !t.malformed && !t.unreadable && !allow_empty) {
+        err << "real10-vectors: no cases\n";
+        return 2;
+    }
+    return t.malformed || t.unreadable ? 2 : t.mismatches ? 1 : 0;
 }

@@ -1,11 +1,12 @@
 // gen: the header comment, then each operation's cases in table order with their results.
-// Lines are collected in a buffer and written in large blocks.
+// Lines are collected in a buffer and written in large blocks; a failed write ends the run.
 #include <string>
 
 #include "commands.h"
 #include "generation.h"
 #include "line_format.h"
 #include "number/version.h"
+#include "streams.h"
 
 int run_gen(const GenOptions& options, std::ostream& out, std::ostream& err) {
     const Operation* only = nullptr;
@@ -20,12 +21,16 @@ int run_gen(const GenOptions& options, std::ostream& out, std::ostream& err) {
     if (options.level == 2) buffer += " count " + std::to_string(options.count);
     buffer += '\n';
 
+    bool failed = false;
     Emit emit = [&](const Case& c) {
+        if (failed) return false;
         append_line(buffer, c, run_case(c));
         if (buffer.size() > (1 << 16)) {
             out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
             buffer.clear();
+            failed = write_failed(out, err);
         }
+        return !failed;
     };
     for (const Operation& op : operations()) {
         if (only && only != &op) continue;
@@ -36,7 +41,7 @@ int run_gen(const GenOptions& options, std::ostream& out, std::ostream& err) {
             level2_cases(op, options.count, random, emit);
         }
     }
+    if (failed) return 2;
     out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    out.flush();
-    return 0;
+    return write_failed(out, err) ? 2 : 0;
 }

@@ -229,5 +229,6 @@ void level2_cases(const Operation& op, uint64_t count, Random& random, const Emi
     Draw d{random, {}};
     if (std::string(op.name).starts_with("from_"))
         d.boundary_ints = boundary_integers(op.args[0].min, op.args[0].max);
-    for (uint64_t i = 0; i < count; i++) emit(draw_case(op, d));
+    for (uint64_t i = 0; i < count; i++)
+        if (!emit(draw_case(op, d))) return;
 }

@@ -1,10 +1,13 @@
 // Writing and reading case lines. Writers emit the canonical form (lowercase hex, decimal
-// without leading zeros or "+"); readers also take uppercase hex digits and are otherwise
-// strict: single spaces, every field in range, nothing after the last one.
+// without leading zeros, "+" or "-0"); readers also take uppercase hex digits and are
+// otherwise strict: single spaces, integers in the writer's form, every field in range,
+// nothing after the last one. Fields quoted in a message are cut and escaped.
 #include "line_format.h"
 
 #include <charconv>
 #include <cstring>
+
+#include "streams.h"
 
 namespace {
 
@@ -34,21 +37,27 @@ void append_text(std::string& out, const std::string& text) {
     }
 }
 
-// Splits the fields of a line one at a time, insisting on single spaces between them.
+// Splits the fields of a line one at a time. A space must stand between two fields and
+// nowhere else; an empty field (two spaces, or a space at the end) is blamed on the field
+// that should have stood there.
 struct Cursor {
     std::string_view rest;
+    bool after_space = false; /* a separating space was consumed: a field must follow */
 
     bool at_end() const {
-        return rest.empty();
+        return rest.empty() && !after_space;
     }
 
-    // The next space-free field; empty when none is left or the spacing is wrong.
+    // The next space-free field; empty when the line has ended.
     std::string_view take(std::string& error) {
-        if (rest.empty()) return {};
+        if (rest.empty()) {
+            if (after_space) error = "empty field: fields are separated by single spaces";
+            return {};
+        }
         size_t end = rest.find(' ');
         std::string_view field = rest.substr(0, end);
         if (field.empty()) {
-            error = "fields must be separated by single spaces";
+            error = "empty field: fields are separated by single spaces";
             return {};
         }
         advance(end, error);
@@ -69,6 +78,7 @@ struct Cursor {
     }
 
     void advance(size_t end, std::string& error) {
+        after_space = false;
         if (end == std::string_view::npos) {
             rest = {};
             return;
@@ -78,7 +88,14 @@ struct Cursor {
             return;
         }
         rest.remove_prefix(end + 1);
-        if (rest.empty() || rest[0] == ' ') error = "fields must be separated by single spaces";
+        after_space = true;
+    }
+
+    // Empty once every field was taken; else what is wrong with the rest.
+    std::string trailing(const std::string& what) const {
+        if (at_end()) return {};
+        if (rest.empty()) return "a space too many: fields are separated by single spaces";
+        return what;
     }
 };
 
@@ -92,8 +109,10 @@ bool read_real(std::string_view f, Real& x) {
     return true;
 }
 
+// Exactly the writer's form: "0", or an optional "-" and digits without a leading zero.
 bool read_integer(std::string_view f, int64_t min, int64_t max, int64_t& v) {
-    if (f.empty() || f.size() > 11 || f[0] == '+') return false;
+    std::string_view digits = f.substr(f.starts_with('-') ? 1 : 0);
+    if (digits.empty() || (digits[0] == '0' && f != "0")) return false;
     auto r = std::from_chars(f.data(), f.data() + f.size(), v);
     return r.ec == std::errc() && r.ptr == f.data() + f.size() && v >= min && v <= max;
 }
@@ -110,13 +129,6 @@ bool read_text(std::string_view f, std::string& text) {
     return true;
 }
 
-std::string quoted(std::string_view f) {
-    std::string q(1, '"');
-    q += f;
-    q += '"';
-    return q;
-}
-
 // Reads one field of kind `kind` into the next free slot of c (arguments) or o (results).
 std::string read_field(Cursor& cur, const FieldSpec& kind, const char* role, int number, Real* real,
                        int64_t* integer, std::string* text, char* display) {
@@ -130,29 +142,30 @@ std::string read_field(Cursor& cur, const FieldSpec& kind, const char* role, int
         return {};
     }
     std::string_view f = cur.take(error);
-    if (!error.empty()) return where() + error;
+    if (!error.empty())
+        return where() + error + (kind.kind == Field::text ? "; the empty text is -" : "");
     if (f.empty()) return where() + "missing";
     switch (kind.kind) {
     case Field::real:
-        if (!read_real(f, *real)) return where() + quoted(f) + " is not 20 hex digits";
+        if (!read_real(f, *real)) return where() + shown(f) + " is not 20 hex digits";
         return {};
     case Field::positive_real:
-        if (!read_real(f, *real)) return where() + quoted(f) + " is not 20 hex digits";
+        if (!read_real(f, *real)) return where() + shown(f) + " is not 20 hex digits";
         if (real_is_zero(real) || real_sign(real))
-            return where() + quoted(f) + " must be nonzero with its sign clear";
+            return where() + shown(f) + " must be nonzero with its sign clear";
         return {};
     case Field::integer:
         if (!read_integer(f, kind.min, kind.max, *integer))
-            return where() + quoted(f) + " is not a decimal integer from " +
+            return where() + shown(f) + " is not a decimal integer from " +
                    std::to_string(kind.min) + " to " + std::to_string(kind.max);
         return {};
     case Field::fix:
         if (!read_integer(f, 0, 255, *integer))
-            return where() + quoted(f) + " is not a display setting (0 to 255)";
+            return where() + shown(f) + " is not a display setting (0 to 255)";
         return {};
     default:
         if (!read_text(f, *text))
-            return where() + quoted(f) + " is not the hex of a text without NUL (or -)";
+            return where() + shown(f) + " is not the hex of a text without NUL (or -)";
         return {};
     }
 }
@@ -162,7 +175,7 @@ std::string read_error_state(Cursor& cur, const char* role, uint8_t& e) {
     std::string_view f = cur.take(error);
     if (!error.empty()) return std::string(role) + ": " + error;
     if (f.size() != 1 || f[0] < '0' || f[0] > '2')
-        return std::string(role) + ": " + (f.empty() ? "missing" : quoted(f) + " is not 0, 1 or 2");
+        return std::string(role) + ": " + (f.empty() ? "missing" : shown(f) + " is not 0, 1 or 2");
     e = static_cast<uint8_t>(f[0] - '0');
     return {};
 }
@@ -238,7 +251,7 @@ std::string parse_line(std::string_view line, bool want_results, ParsedLine& out
     if (!error.empty()) return error;
     Case& c = out.c;
     c.op = find_operation(name);
-    if (!c.op) return "unknown operation " + quoted(name);
+    if (!c.op) return "unknown operation " + shown(name);
     if (std::string e = read_error_state(cur, "e0", c.e0); !e.empty()) return e;
     int reals = 0, integers = 0, n = 0;
     for (const FieldSpec& f : c.op->args) {
@@ -249,7 +262,9 @@ std::string parse_line(std::string_view line, bool want_results, ParsedLine& out
         if (std::string e = read_field(cur, f, "argument", ++n, r, i, &c.text, nullptr); !e.empty())
             return e;
     }
-    if (!cur.at_end()) return "more arguments than " + std::string(c.op->name) + " takes";
+    if (std::string e = cur.trailing("more arguments than " + std::string(c.op->name) + " takes");
+        !e.empty())
+        return e;
     out.is_case = true;
     if (!want_results) return {};
 
@@ -264,7 +279,9 @@ std::string parse_line(std::string_view line, bool want_results, ParsedLine& out
             !e.empty())
             return e;
     if (std::string e = read_error_state(res, "e1", o.e1); !e.empty()) return e;
-    if (!res.at_end()) return "more results than " + std::string(c.op->name) + " gives";
+    if (std::string e = res.trailing("more results than " + std::string(c.op->name) + " gives");
+        !e.empty())
+        return e;
     out.has_results = true;
     return {};
 }

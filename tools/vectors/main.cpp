@@ -1,12 +1,10 @@
 // real10-vectors: test vectors of every operation for ports of the arithmetic.
 //   gen OP|all [-n COUNT] [--seed S] [--level 1|2]
-//   eval                (cases on stdin, completed cases on stdout)
-//   check FILE...       ("-" for stdin)
+//   eval [--allow-empty]           (cases on stdin, completed cases on stdout)
+//   check [--allow-empty] FILE...  ("-" for stdin)
 #include <charconv>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <memory>
 #include <string_view>
 
 #include "commands.h"
@@ -15,8 +13,8 @@ namespace {
 
 int usage() {
     std::cerr << "usage: real10-vectors gen OP|all [-n COUNT] [--seed S] [--level 1|2]\n"
-                 "       real10-vectors eval < cases\n"
-                 "       real10-vectors check FILE... (- for standard input)\n";
+                 "       real10-vectors eval [--allow-empty] < cases\n"
+                 "       real10-vectors check [--allow-empty] FILE... (- for standard input)\n";
     return 2;
 }
 
@@ -59,23 +57,28 @@ int gen(int argc, char** argv) {
     return run_gen(options, std::cout, std::cerr);
 }
 
+int eval(int argc, char** argv) {
+    bool allow_empty = false;
+    for (int i = 2; i < argc; i++) {
+        if (std::strcmp(argv[i], "--allow-empty") != 0) return usage();
+        allow_empty = true;
+    }
+    return run_eval(std::cin, std::cout, std::cerr, allow_empty);
+}
+
 int check(int argc, char** argv) {
-    if (argc < 3) return usage();
-    std::vector<std::unique_ptr<std::ifstream>> files;
+    bool allow_empty = false;
     std::vector<CheckInput> inputs;
     for (int i = 2; i < argc; i++) {
-        if (std::strcmp(argv[i], "-") == 0) {
+        if (std::strcmp(argv[i], "--allow-empty") == 0)
+            allow_empty = true;
+        else if (std::strcmp(argv[i], "-") == 0)
             inputs.push_back({"-", &std::cin});
-            continue;
-        }
-        files.push_back(std::make_unique<std::ifstream>(argv[i]));
-        if (!*files.back()) {
-            std::cerr << "real10-vectors: cannot read " << argv[i] << "\n";
-            return 2;
-        }
-        inputs.push_back({argv[i], files.back().get()});
+        else
+            inputs.push_back({argv[i]});
     }
-    return run_check(inputs, std::cout, std::cerr);
+    if (inputs.empty()) return usage();
+    return run_check(inputs, std::cout, std::cerr, allow_empty);
 }
 
 } // namespace
@@ -85,7 +88,7 @@ int main(int argc, char** argv) {
     if (argc < 2) return usage();
     std::string_view command = argv[1];
     if (command == "gen") return gen(argc, argv);
-    if (command == "eval" && argc == 2) return run_eval(std::cin, std::cout, std::cerr);
+    if (command == "eval") return eval(argc, argv);
     if (command == "check") return check(argc, argv);
     return usage();
 }

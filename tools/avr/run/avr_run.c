@@ -2,13 +2,17 @@
  * to standard output unchanged; every write to GPIOR0 is logged on standard error as
  * "GPIOR0 <value> <cycle>", so firmware can mark the start and end of what it wants timed.
  * The run ends when the firmware sleeps with interrupts off (what the board file does after
- * main returns). A firmware still running at the cycle limit, or one that crashes, ends the
- * run with a message and a nonzero status, so a hung firmware fails instead of hanging.
+ * main returns), or, with -e, once UART0 has written a given line: an Arduino sketch never
+ * returns, and its last line is its end. A firmware still running at the cycle limit, or one
+ * that crashes, ends the run with a message and a nonzero status, so a hung firmware fails
+ * instead of hanging.
  *
- *   avr-run [-m mcu] [-f hz] [-l cycles] [-c] [-i input] firmware.elf
+ *   avr-run [-m mcu] [-f hz] [-l cycles] [-e line] [-c] [-i input] firmware.elf
  *     -m  part to simulate (default atmega2560)
  *     -f  clock frequency (default 16000000)
  *     -l  cycle limit (default 2000000000)
+ *     -e  end the run, successfully, after UART0 has written this line (ended by "\n" or
+ *         "\r\n")
  *     -c  print on standard error at the end the cycles run and the peak stack depth in
  *         bytes below the top of RAM: "cycles <n> stack <bytes>"
  *     -i  send the bytes of the file input to UART0's receiver, as fast as the firmware
@@ -37,10 +41,27 @@ static void quiet_logger(avr_t* avr, const int level, const char* format, va_lis
     }
 }
 
+/* -e: the line that ends the run, the line UART0 is writing, and whether it has ended. */
+static const char* end_line;
+static char line[256];
+static size_t line_length;
+static int end_seen;
+
 static void uart_byte(struct avr_irq_t* irq, uint32_t value, void* param) {
     (void)irq;
     (void)param;
-    putchar((int)(value & 0xFF));
+    char c = (char)(value & 0xFF);
+    putchar(c);
+    if (!end_line || end_seen) return;
+    if (c != '\n') {
+        if (line_length < sizeof line) line[line_length] = c;
+        line_length++;
+        return;
+    }
+    if (line_length > 0 && line_length <= sizeof line && line[line_length - 1] == '\r')
+        line_length--;
+    end_seen = line_length == strlen(end_line) && memcmp(line, end_line, line_length) == 0;
+    line_length = 0;
 }
 
 /* The receiving side of -i: the file, its next byte (EOF once sent), and whether the UART's
@@ -83,7 +104,9 @@ static void marker_write(avr_t* avr, avr_io_addr_t addr, uint8_t value, void* pa
 }
 
 static void usage(void) {
-    fputs("usage: avr-run [-m mcu] [-f hz] [-l cycles] [-c] [-i input] firmware.elf\n", stderr);
+    fputs("usage: avr-run [-m mcu] [-f hz] [-l cycles] [-e line] [-c] [-i input] "
+          "firmware.elf\n",
+          stderr);
     exit(2);
 }
 
@@ -94,7 +117,7 @@ int main(int argc, char** argv) {
     int print_cycles = 0;
     const char* input_path = NULL;
     int opt;
-    while ((opt = getopt(argc, argv, "m:f:l:ci:")) != -1) {
+    while ((opt = getopt(argc, argv, "m:f:l:e:ci:")) != -1) {
         switch (opt) {
         case 'm':
             mcu = optarg;
@@ -104,6 +127,9 @@ int main(int argc, char** argv) {
             break;
         case 'l':
             limit = strtoull(optarg, NULL, 0);
+            break;
+        case 'e':
+            end_line = optarg;
             break;
         case 'c':
             print_cycles = 1;
@@ -158,7 +184,7 @@ int main(int argc, char** argv) {
 
     int state = cpu_Running;
     uint16_t lowest_sp = avr->ramend;
-    while (state != cpu_Done && state != cpu_Crashed && avr->cycle < limit) {
+    while (state != cpu_Done && state != cpu_Crashed && !end_seen && avr->cycle < limit) {
         state = avr_run(avr);
         uint16_t sp = (uint16_t)(avr->data[R_SPL] | avr->data[R_SPH] << 8);
         if (sp < lowest_sp) lowest_sp = sp;
@@ -170,7 +196,7 @@ int main(int argc, char** argv) {
                 (uint64_t)avr->cycle, (unsigned)avr->pc);
         return 1;
     }
-    if (state != cpu_Done) {
+    if (state != cpu_Done && !end_seen) {
         fprintf(stderr, "avr-run: %s still running after %" PRIu64 " cycles (the limit); stopped\n",
                 path, (uint64_t)avr->cycle);
         return 1;

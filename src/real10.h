@@ -1,0 +1,12 @@
+/* real10: the whole public interface in one header, for Arduino sketches (the library's
+ * "includes") and any other caller that wants it all. In C++ and in C (C11). */
+#ifndef REAL10_H
+#define REAL10_H
+
+#include "number/real.h"
+#include "functions/elementary.h"
+#include "text/decimal.h"
+#include "check/constants.h"
+#include "check/report.h"
+
+#endif
