@@ -12,6 +12,7 @@
  * operation (exp below 13, asin below 1). Every step is called through the same pointer and
  * loop; the section "call" times an empty step, whose cost the scripts subtract. */
 #include <stdio.h>
+#include <string.h>
 
 #include "check/constants.h"
 #include "functions/powers.h"
@@ -22,8 +23,19 @@ enum { OPERANDS = 8 };
 
 typedef void (*Step)(uint8_t i);
 
+/* The table of sections stays in program memory on AVR, names included (the ATmega328P has
+ * no RAM to spare for it), and is read by copying one entry. */
+#if defined(__AVR__)
+#include <avr/pgmspace.h>
+#define IN_FLASH PROGMEM
+#define copy_from_table memcpy_P
+#else
+#define IN_FLASH
+#define copy_from_table memcpy
+#endif
+
 struct Section {
-    const char* name;
+    char name[24];
     Step step;
     uint8_t count;
 };
@@ -129,7 +141,7 @@ static void parse_long_step(uint8_t i) {
     real_parse(long_texts[i], &r);
 }
 
-static const Section sections[] = {
+static const Section sections[] IN_FLASH = {
     {"init_constants", init_step, 1},
     {"call", call_step, OPERANDS},
     {"add", add_step, OPERANDS},
@@ -153,12 +165,18 @@ enum { SECTIONS = sizeof sections / sizeof sections[0] };
 
 static uint16_t stack_depth[SECTIONS];
 
+static Section section_at(uint8_t k) {
+    Section s;
+    copy_from_table(&s, &sections[k], sizeof s);
+    return s;
+}
+
 __attribute__((noinline)) static void time_section(uint8_t k) {
-    const Section* section = &sections[k];
+    const Section section = section_at(k);
     const uint8_t* top = stack_top();
     stack_paint();
     bench_mark((uint8_t)(k + 1));
-    for (uint8_t i = 0; i < section->count; i++) section->step(i);
+    for (uint8_t i = 0; i < section.count; i++) section.step(i);
     bench_mark(0);
     stack_depth[k] = stack_used(top);
 }
@@ -173,7 +191,9 @@ int main() {
     for (uint8_t i = 0; i < OPERANDS; i++) real_from_uint8(byte_divisors[i], &d[i]);
 
     for (uint8_t k = 1; k < SECTIONS; k++) time_section(k);
-    for (uint8_t k = 0; k < SECTIONS; k++)
-        printf("%s %u %u\n", sections[k].name, sections[k].count, stack_depth[k]);
+    for (uint8_t k = 0; k < SECTIONS; k++) {
+        const Section section = section_at(k);
+        printf("%s %u %u\n", section.name, section.count, stack_depth[k]);
+    }
     return 0;
 }
