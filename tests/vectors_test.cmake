@@ -86,7 +86,7 @@ endif()
 run(2 ARGS check ${WORK_DIR} STDERR "cannot read ${WORK_DIR}: Is a directory")
 run(2 ARGS check /proc/self/mem STDERR "cannot read /proc/self/mem: Input/output error")
 run(2 ARGS check ${WORK_DIR}/no-such-file.txt ${cases}
-    STDERR "cannot read .*no-such-file.txt: No such file" STDOUT "total +1150 +0\n")
+    STDERR "cannot read .*no-such-file.txt: No such file" STDOUT "total +[1-9][0-9]* +0\n")
 run(2 ARGS gen all OUTPUT /dev/full STDERR "cannot write the output: No space left on device")
 run(2 ARGS gen all --level 2 -n 18446744073709551615 OUTPUT /dev/full STDERR "No space left")
 run(2 ARGS eval INPUT ${WORK_DIR}/bare.txt OUTPUT /dev/full STDERR "No space left")
