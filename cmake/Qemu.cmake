@@ -1,7 +1,7 @@
-# The 32-bit MCU builds (cmake/cortex-m0-toolchain.cmake, rv32imac, rv32e; presets of the
-# same names): constcheck as a semihosting firmware for the qemu board of the toolchain file,
-# its report compared byte for byte, the flash and RAM figures printed after each link, and
-# the instruction benchmark firmware of bench/firmware.
+# The 32-bit MCU builds (cmake/cortex-m0-toolchain.cmake, cortex-m3, rv32imac, rv32e; presets
+# of the same names): constcheck as a semihosting firmware for the qemu board of the toolchain
+# file, its report compared byte for byte, the flash and RAM figures printed after each link,
+# and the instruction benchmark firmware of bench/firmware.
 find_program(REAL10_QEMU ${REAL10_QEMU_SYSTEM} REQUIRED)
 set(REAL10_QEMU_RUN ${PROJECT_SOURCE_DIR}/tools/qemu/run)
 # The runner's arguments before the firmware: the CPU, where the toolchain file names one,

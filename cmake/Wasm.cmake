@@ -15,8 +15,8 @@ add_test(NAME wasm_report
 set(_exports ${PROJECT_BINARY_DIR}/real10_exports.rsp)
 add_custom_command(OUTPUT ${_exports}
     COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} "-DOBJECTS=$<TARGET_OBJECTS:real10>"
-        -DOUTPUT=${_exports} -P ${PROJECT_SOURCE_DIR}/cmake/wasm_exports.cmake
-    DEPENDS real10 ${PROJECT_SOURCE_DIR}/cmake/wasm_exports.cmake VERBATIM)
+        -DFORMAT=wasm -DOUTPUT=${_exports} -P ${PROJECT_SOURCE_DIR}/cmake/exports.cmake
+    DEPENDS real10 ${PROJECT_SOURCE_DIR}/cmake/exports.cmake VERBATIM)
 add_custom_target(real10_exports DEPENDS ${_exports})
 add_executable(real10_module $<TARGET_OBJECTS:real10>)
 add_dependencies(real10_module real10_exports)

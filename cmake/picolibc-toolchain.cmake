@@ -1,6 +1,6 @@
-# The part shared by the 32-bit MCU toolchain files (cortex-m0, rv32imac, rv32e): a bare-metal
-# GCC cross compiler with Debian's picolibc, C++14 with no exceptions and no RTTI, size
-# optimised (MinSizeRel: -Os), executables linked as firmware for one qemu board with
+# The part shared by the 32-bit MCU toolchain files (cortex-m0, cortex-m3, rv32imac, rv32e): a
+# bare-metal GCC cross compiler with Debian's picolibc, C++14 with no exceptions and no RTTI,
+# size optimised (MinSizeRel: -Os), executables linked as firmware for one qemu board with
 # semihosting: stdout and exit() reach the host, so the firmware runs like a host program.
 # The including file sets:
 #   REAL10_CROSS_TRIPLE   the compiler prefix, e.g. arm-none-eabi
