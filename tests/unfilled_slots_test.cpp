@@ -5,9 +5,11 @@
 // and leave its argument as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -168,6 +170,174 @@ TEST_F(Unfilled, WithOnlyTheWorkingConstants) {
     EXPECT_EQ(g_error, 0);
 }
 
+// The slots in the order init_constants first writes them; g_x, the arcsine's register, is
+// an operand here rather than a slot.
+std::vector<Real*> fill_order() {
+    std::vector<Real*> order = {&c_one, &c_minus_one,      &c_round[0], &c_two,
+                                &c_ten, &c_three_quarters, &c_tenth};
+    for (int k = 16; k <= 28; k++) {
+        order.push_back(&c_pow10[k]);
+        order.push_back(&c_pow10[28 - k]);
+    }
+    for (int k = 1; k <= 20; k++) order.push_back(&c_round[k]);
+    for (Real* r : {&c_ln2, &c_inv_ln2, &c_ln10, &c_inv_ln10, &c_log2, &c_exp_max, &c_exp_min,
+                    &c_e, &c_pi, &c_two_pi, &c_half_ln_two_pi, &c_rad_to_deg, &c_deg_to_rad,
+                    &c_rad_to_grad, &c_grad_to_rad})
+        order.push_back(r);
+    for (int k = 0; k < 12; k++) order.push_back(&c_stirling[k]);
+    return order;
+}
+
+using Slots = std::vector<const Real*>;
+
+Slots operator+(Slots a, const Slots& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+Slots table(const Real* first, int count) {
+    Slots s;
+    for (int i = 0; i < count; i++) s.push_back(first + i);
+    return s;
+}
+
+// What an operation left: its result as text, and g_error.
+struct Outcome {
+    std::string result;
+    int error;
+    bool operator==(const Outcome&) const = default;
+};
+
+void PrintTo(const Outcome& o, std::ostream* os) {
+    *os << "\"" << o.result << "\" with g_error " << o.error;
+}
+
+Outcome in_place_outcome(void (*f)(Real*), Real x) {
+    f(&x);
+    return {hex(x), g_error};
+}
+
+Outcome on_g_x_outcome(void (*f)(), Real x) {
+    g_x = x;
+    f();
+    return {hex(g_x), g_error};
+}
+
+// Each operation with every slot it reads, directly or through the operations it calls, and
+// what it leaves when it refuses to run (the range error set, its argument unchanged).
+struct Reader {
+    const char* name;
+    Slots reads;
+    std::function<Outcome()> run;
+    Outcome refused;
+};
+
+const Real three_quarters = R("00 00 00 00 00 00 00 C0 FF 3F");
+const Real minus_three_quarters = R("00 00 00 00 00 00 00 C0 FF BF");
+const Real above_three_quarters = R("01 00 00 00 00 00 00 C0 FF 3F");
+const Real below_minus_three_quarters = R("01 00 00 00 00 00 00 C0 FF BF");
+
+std::vector<Reader> readers() {
+    const Slots powers = table(c_pow10, 29);
+    const Slots ln = {&c_ln2, &c_one, &c_minus_one, &c_two};
+    const Slots exp = {&c_exp_min, &c_exp_max, &c_inv_ln2, &c_ln2, &c_one};
+    const Slots asin = {&c_one, &c_three_quarters};
+    const Slots reflected = asin + ln + exp + Slots{&c_pi};
+    const Slots scale = powers + Slots{&c_log2, &c_minus_one, &c_two};
+    const Slots format = scale + table(c_round, 21);
+    auto asin_of = [](Real x) { return [x] { return on_g_x_outcome(real_asin, x); }; };
+    auto unchanged = [](Real x) { return Outcome{hex(x), 1}; };
+    return {
+        {"floor", {&c_minus_one}, [] { return in_place_outcome(real_floor, minus_half); },
+         unchanged(minus_half)},
+        {"parse", powers,
+         [] {
+             const char* text = "3.5e-7";
+             Real x = three;
+             const char* end = real_parse(text, &x);
+             return Outcome{hex(x) + " " + std::to_string(end - text), g_error};
+         },
+         {hex(Real{}) + " 0", 1}},
+        {"ln2", {&c_one, &c_two},
+         [] {
+             real_ln2();
+             return Outcome{hex(c_ln2), g_error};
+         },
+         unchanged(Real{})},
+        {"asin 0.5", asin, asin_of(R("00 00 00 00 00 00 00 80 FF 3F")),
+         unchanged(R("00 00 00 00 00 00 00 80 FF 3F"))},
+        {"asin 0.75", asin, asin_of(three_quarters), unchanged(three_quarters)},
+        {"asin -0.75", asin, asin_of(minus_three_quarters), unchanged(minus_three_quarters)},
+        {"asin above 0.75", reflected, asin_of(above_three_quarters),
+         unchanged(above_three_quarters)},
+        {"asin below -0.75", reflected, asin_of(below_minus_three_quarters),
+         unchanged(below_minus_three_quarters)},
+        {"asin 0.9", reflected, asin_of(nine_tenths), unchanged(nine_tenths)},
+        {"ln", ln, [] { return in_place_outcome(real_ln, three); }, unchanged(three)},
+        {"exp", exp, [] { return in_place_outcome(real_exp, three); }, unchanged(three)},
+        {"exp of zero", exp, [] { return in_place_outcome(real_exp, Real{}); }, unchanged(Real{})},
+        {"sqrt", ln + exp, [] { return on_g_x_outcome(real_sqrt, three); }, unchanged(three)},
+        {"decimal_scale", scale,
+         [] {
+             Real x = three;
+             int16_t d = real_decimal_scale(&x);
+             return Outcome{hex(x) + " " + std::to_string(d), g_error};
+         },
+         {hex(three) + " 0", 1}},
+        {"format", format,
+         [] {
+             g_fix = 2;
+             real_format(&three);
+             g_fix = 0xFF;
+             return Outcome{g_display, g_error};
+         },
+         {zero_display, 1}},
+        {"check_constant", format + ln + Slots{&c_inv_ln10},
+         [] {
+             testing::internal::CaptureStdout();
+             check_constant(&three, "x", &nine_tenths);
+             return Outcome{testing::internal::GetCapturedStdout().substr(0, 45), g_error};
+         },
+         {zero_display + " / " + zero_display, 1}},
+    };
+}
+
+// The slots filled one at a time in the order init_constants fills them: until every slot it
+// reads is filled an operation refuses, and from then on it gives what it gives with the
+// whole table. A guard that looks at the wrong slot runs too early or refuses too long.
+TEST_F(Unfilled, SlotsFilledOneAtATimeInTheirOrder) {
+    const std::vector<Real*> order = fill_order();
+    size_t slot_count = 0;
+    for (const SlotRange& r : slots) slot_count += r.first == &g_x ? 0 : r.count;
+    ASSERT_EQ(order.size(), slot_count);
+    ASSERT_EQ(std::set<Real*>(order.begin(), order.end()).size(), order.size());
+
+    std::vector<Real> value;
+    for (Real* slot : order) value.push_back(*slot);
+    auto fill_first = [&](size_t n) {
+        for (size_t i = 0; i < order.size(); i++) *order[i] = i < n ? value[i] : Real{};
+    };
+
+    for (const Reader& op : readers()) {
+        size_t needed = 0; /* slots of the order filled before op can run */
+        for (const Real* slot : op.reads) {
+            size_t at = std::find(order.begin(), order.end(), slot) - order.begin();
+            ASSERT_LT(at, order.size()) << op.name;
+            needed = std::max(needed, at + 1);
+        }
+        fill_first(order.size());
+        g_error = 0;
+        const Outcome whole = op.run();
+
+        for (size_t n = 0; n <= order.size(); n++) {
+            fill_first(n);
+            g_error = 0;
+            EXPECT_EQ(op.run(), n >= needed ? whole : op.refused)
+                << op.name << " with the first " << n << " slots filled (needs " << needed << ")";
+        }
+    }
+}
+
 // A lone slot lets the guard pass while everything else reads zero: 1 + 0 never grows the
 // denominators, so the series run into their bound instead of converging.
 TEST_F(Unfilled, LoneSlotsEndInTheSeriesBound) {
@@ -201,6 +371,14 @@ TEST_F(Unfilled, LoneSlotsEndInTheSeriesBound) {
     }
 }
 
+void fill_with_garbage(std::mt19937& rng) {
+    for (const SlotRange& r : slots) {
+        for (size_t i = 0; i < r.count * sizeof(Real); i++) {
+            reinterpret_cast<uint8_t*>(r.first)[i] = static_cast<uint8_t>(rng());
+        }
+    }
+}
+
 // Random bytes in every slot: each operation returns, stays inside its tables (checked by
 // the sanitizer build) and leaves a terminated 21-character display text.
 TEST_F(Unfilled, GarbageSlots) {
@@ -212,11 +390,7 @@ TEST_F(Unfilled, GarbageSlots) {
                          R("FF FF FF FF FF FF FF FF FF 7F"),
                          R("00 00 00 00 00 00 00 80 00 00")};
     for (int round = 0; round < 40; round++) {
-        for (const SlotRange& r : slots) {
-            for (size_t i = 0; i < r.count * sizeof(Real); i++) {
-                reinterpret_cast<uint8_t*>(r.first)[i] = static_cast<uint8_t>(rng());
-            }
-        }
+        fill_with_garbage(rng);
         for (const Real& a : args) {
             Real x = a;
             real_ln(&x);
@@ -252,6 +426,30 @@ TEST_F(Unfilled, GarbageSlots) {
         real_parse("-12.5e-300", &x);
         real_parse("9e9999", &x);
     }
+}
+
+// Whatever the slots hold, a display consists of the display's own characters: spaces, the
+// digits, the point and the signs, 21 of them and a NUL.
+TEST_F(Unfilled, GarbageSlotsKeepTheDisplayAlphabet) {
+    std::mt19937 rng(2718);
+    const Real values[] = {three, minus_half, nine_tenths, R("FF FF FF FF FF FF FF FF FF 7F"),
+                           R("12 34 56 78 9A BC DE F0 07 C0")};
+    for (int round = 0; round < 300; round++) {
+        fill_with_garbage(rng);
+        for (const Real& v : values) {
+            for (uint8_t fix : {uint8_t{0xFF}, uint8_t{3}, uint8_t{19}}) {
+                for (uint8_t ee : {uint8_t{0}, uint8_t{1}}) {
+                    g_fix = fix;
+                    g_ee = ee;
+                    real_format(&v);
+                    std::string text(g_display, sizeof g_display);
+                    ASSERT_EQ(text.find_first_not_of(" 0123456789.+-"), 21u)
+                        << "round " << round << ": \"" << g_display << "\"";
+                }
+            }
+        }
+    }
+    g_ee = 0;
 }
 
 // Engineering display splits the exponent with real_floor, which reads c_minus_one: with

@@ -26,7 +26,8 @@ int main() {
     }
 
     if (fflush(stdout) != 0 || ferror(stdout)) {
-        fputs("constcheck: cannot write the report to standard output\n", stderr);
+        flash_fputs(REAL10_FLASH_TEXT("constcheck: cannot write the report to standard output\n"),
+                    stderr);
         return 1;
     }
     return 0;

@@ -15,6 +15,7 @@
 #define REAL10_FLASH PROGMEM
 #define REAL10_FLASH_TEXT(s) PSTR(s)
 #define flash_printf printf_P
+#define flash_fputs fputs_P
 #define REAL10_FLASH_MEMCPY memcpy_P
 #define REAL10_FLASH_STRNCPY strncpy_P
 #define REAL10_FLASH_READ_PTR(p) pgm_read_ptr(p)
@@ -22,6 +23,7 @@
 #define REAL10_FLASH
 #define REAL10_FLASH_TEXT(s) (s)
 #define flash_printf printf
+#define flash_fputs fputs
 #define REAL10_FLASH_MEMCPY memcpy
 #define REAL10_FLASH_STRNCPY strncpy
 #define REAL10_FLASH_READ_PTR(p) (*(p))
@@ -29,7 +31,7 @@
 
 /* REAL10_FLASH places a const object in program memory; REAL10_FLASH_TEXT(s) is the string
  * literal s in program memory, inside a function only; flash_printf is printf with its
- * format in program memory. */
+ * format in program memory, flash_fputs fputs with its text there. */
 
 /* Copies n bytes from program memory at src to RAM at dst. */
 inline void flash_copy(void* dst, const void* src, size_t n) {

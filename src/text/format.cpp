@@ -124,6 +124,16 @@ static bool round_last_digit(Layout* s) {
     return true;
 }
 
+/* The integer part of v, which lies in [0, 10) unless the slots hold garbage: then 9 stands
+ * for anything above, so that the text keeps to the digits. */
+static uint8_t digit_of(const Real* v) {
+    uint16_t e = real_exponent(v);
+    if (real_sign(v) || e < 0x8000) return 0;
+    if (e > 0x8003) return 9;
+    uint8_t d = (uint8_t)((v->b[7] | 0x80) >> (0x8007 - e)); /* the top 1 to 4 bits */
+    return d < 9 ? d : 9;
+}
+
 /* Writes the point, the leading zeros and the digits from position 1; returns the end. */
 static uint8_t write_mantissa(Layout* s) {
     uint8_t p = 1;
@@ -133,7 +143,7 @@ static uint8_t write_mantissa(Layout* s) {
     uint8_t count = s->int_digits;
     for (uint8_t i = 0; i < s->ndig; i++) {
         if (i == s->sig) memset(&s->v, 0, sizeof s->v); /* the digits after g_digits */
-        uint8_t digit = (uint8_t)real_to_uint16(&s->v);
+        uint8_t digit = digit_of(&s->v);
         g_display[p++] = (char)('0' + digit);
         Real t;
         real_from_uint8(digit, &t);
