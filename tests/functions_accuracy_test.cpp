@@ -1,176 +1,204 @@
-// Accuracy of ln, exp, sqrt and asin against MPFR on random arguments over wide magnitudes.
-// Errors are counted in units in the last place: the distance between the library's result
-// and the correctly rounded 64-bit value, in steps of the representation.
+// Accuracy of the functions against MPFR, region by region, with the sampler and the regions
+// that docs/numerics.md is measured with (support/accuracy_functions.h). Errors are counted
+// in units in the last place: the distance between the library's result and the correctly
+// rounded 64-bit value, in steps of the representation.
+//
+// Each region runs a seeded search of the test's budget (kTestBudget: 1600 samples and a short
+// climb from the 4 worst) and asserts, for every argument measured, the test's bound and the
+// maximum that the page publishes for the region; then it replays the region's worst argument
+// of the page, read from docs/numerics-summary.tsv. The page's search is a hundred times
+// larger; a region without published figures fails: rerun numerics-doc.
+//
+// The bounds (support/accuracy_elementary.cpp), each above the page's searched worst case:
+// - ln: 10 for x >= 1, where the series and n ln 2 each round a little. It was 6, below the
+//   searched worst 8 ulps at 1.966 (the old samples, log-uniform by exponent, rarely reached
+//   the top of a binade). Below 1, 6 + 1 / |ln x|: the rounding of 1/x (up to 2^-64 absolute
+//   after the logarithm) is amplified where ln x is near 0.
+// - exp: 10 + 2 |k|. The reduction x - k ln 2 carries the error of c_ln2 (about one unit of
+//   2^-64) and the rounding of k c_ln2, both times |k|. It was 8 + 2 |k|, which the searched
+//   worst 8 ulps at k = 0 (x = -0.518) met with no room.
+// - sqrt: 14 + 1.25 |e|. exp(ln(x) / 2): the absolute error of ln x, proportional to its size
+//   |e| ln 2 for binary exponent e, becomes a relative error of the root, and exp adds its
+//   |k| term for k near e/2. It was 14 + |e|, which 1,538 ulps at e = 1,477 exceed.
+// - asin: 18 up to 0.75, where the series sums up to 68 rounded terms and their roundings add
+//   up near 0.75. It was 8, below the 10 ulps at x = -0.7404963007937597208 and the searched
+//   worst 15 at -0.742; 18 leaves room above that for arguments no search reaches. Above
+//   0.75, 1 - x^2 loses up to 2^-64 absolutely, which the root turns into an absolute error
+//   of about 2^-64 / y in the result, y = sqrt(1 - x^2): 18 + 4 / y.
 #include <cmath>
-#include <cstdint>
-#include <random>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
 
+#include "check/constants.h"
 #include "functions_fixture.h"
+#include "support/accuracy_functions.h"
 #include "support/mpfr_real.h"
 
 namespace {
 
-__extension__ typedef __int128 i128;
+// A region's figures as docs/numerics-summary.tsv publishes them.
+struct Published {
+    double max = -1;
+    Args worst{};
+    double worst_error = -1;
+};
 
-uint64_t fraction(const Real& x) {
-    uint64_t f = 0;
-    for (int i = 7; i >= 0; i--) f = f << 8 | x.b[i];
-    return f & 0x7FFFFFFFFFFFFFFF;
-}
+using Key = std::pair<std::string, std::string>; /* function, region */
 
-// Position of x on the line of representable values; neighbours differ by one.
-i128 ordinal(const Real& x) {
-    i128 k = static_cast<i128>(real_exponent(&x)) << 63 | fraction(x);
-    return real_sign(&x) ? -k : k;
-}
-
-uint64_t ulps(const Real& a, const Real& b) {
-    i128 d = ordinal(a) - ordinal(b);
-    return static_cast<uint64_t>(d < 0 ? -d : d);
-}
-
-using MpfrOp = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
-
-// The correctly rounded f(x).
-Real reference(MpfrOp f, const Real& x) {
-    mpfr_t v, r;
-    mpfr_init2(v, 64);
-    mpfr_init2(r, 256);
-    to_mpfr(x, v);
-    f(r, v, MPFR_RNDN);
-    Real out = from_mpfr(r);
-    mpfr_clears(v, r, nullptr);
+std::map<Key, Published> read_summary() {
+    std::map<Key, Published> out;
+    std::ifstream in(REAL10_NUMERICS_SUMMARY);
+    std::string line;
+    std::getline(in, line); /* header */
+    while (std::getline(in, line)) {
+        std::vector<std::string> cells;
+        std::stringstream s(line);
+        for (std::string c; std::getline(s, c, '\t');) cells.push_back(c);
+        if (cells.size() < 8) continue; /* the text tables' rows */
+        Published p;
+        p.max = std::strtod(cells[3].c_str(), nullptr);
+        std::string args = cells[6];
+        size_t split = args.find("; ");
+        p.worst[0] = R(args.substr(0, split).c_str());
+        if (split != std::string::npos) p.worst[1] = R(args.substr(split + 2).c_str());
+        p.worst_error = std::strtod(cells[7].c_str(), nullptr);
+        out[{cells[0], cells[1]}] = p;
+    }
     return out;
 }
 
-// A random Real with exponent in [lo, hi], random fraction and, if signed, random sign.
-Real random_real(std::mt19937_64& rng, uint16_t lo, uint16_t hi, bool sign) {
-    Real x{};
-    uint64_t f = rng();
-    for (int i = 0; i < 8; i++) x.b[i] = static_cast<uint8_t>(f >> 8 * i);
-    x.b[7] &= 0x7F;
-    real_set_exponent(&x, std::uniform_int_distribution<uint16_t>(lo, hi)(rng));
-    if (sign && (rng() & 1)) x.b[9] |= 0x80;
-    return x;
+const std::vector<AccuracyFunction>& catalogue() {
+    static const std::vector<AccuracyFunction> all = accuracy_functions();
+    return all;
 }
 
-// A random positive Real whose binary exponent is plus or minus a random number of 0 to 15
-// bits, so that small and large magnitudes are drawn equally often.
-Real random_wide(std::mt19937_64& rng) {
-    int bits = static_cast<int>(rng() % 16);
-    int e = static_cast<int>(rng() % (1u << bits));
-    if (rng() & 1) e = -e;
-    uint16_t biased = static_cast<uint16_t>(0x8000 + e);
-    return random_real(rng, biased, biased, false);
+const std::map<Key, Published>& published() {
+    static const std::map<Key, Published> all = read_summary();
+    return all;
 }
 
-int binary_exponent(const Real& x) {
-    return int{real_exponent(&x)} - 0x8000;
+struct Case {
+    size_t function, region;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << catalogue()[c.function].name << ", " << catalogue()[c.function].regions[c.region].name;
 }
 
-// The sample whose error exceeds its allowance the most.
+std::string case_name(const ::testing::TestParamInfo<Case>& info) {
+    const AccuracyFunction& f = catalogue()[info.param.function];
+    std::string name = f.name + "_" + f.regions[info.param.region].name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+std::vector<Case> all_cases() {
+    std::vector<Case> cases;
+    for (size_t i = 0; i < catalogue().size(); i++)
+        for (size_t r = 0; r < catalogue()[i].regions.size(); r++) cases.push_back({i, r});
+    return cases;
+}
+
+std::string arguments(const Args& a) {
+    return hex(a[0]) + (real_is_zero(&a[1]) ? "" : "; " + hex(a[1]));
+}
+
+// The argument that exceeds its allowance the most, and the largest error.
 struct Worst {
     double excess = -1e300;
-    Real x{};
-    uint64_t error = 0;
-    double allowed = 0;
+    Args args{};
+    double error = 0, allowed = 0;
+    double max = 0;
 
-    void note(const Real& arg, uint64_t ulps_off, double allowance) {
-        if (double(ulps_off) - allowance > excess)
-            excess = double(ulps_off) - allowance, x = arg, error = ulps_off, allowed = allowance;
+    void note(const Args& a, double e, double allowance) {
+        max = std::max(max, e);
+        if (e - allowance > excess) excess = e - allowance, args = a, error = e, allowed = allowance;
     }
 };
 
 void PrintTo(const Worst& w, std::ostream* os) {
-    *os << w.error << " ulps (allowed " << w.allowed << ") at " << hex(w.x);
+    *os << w.error << " ulps (allowed " << w.allowed << ") at " << arguments(w.args);
 }
 
 bool within(const Worst& w) {
     return w.excess <= 0;
 }
 
-constexpr int kSamples = 3000;
+class Accuracy : public ::testing::TestWithParam<Case> {
+  protected:
+    static void SetUpTestSuite() {
+        init_constants();
+        g_error = 0;
+    }
+};
 
 } // namespace
 
-// At or above 1 the series and the n ln 2 term each round a little. Below 1 the argument
-// is first inverted, and the rounding of 1/x (up to 2^-64 absolute after the logarithm) is
-// amplified where ln x is near 0: up to 1 / |ln x| ulps more. Worst measured over 240000
-// samples: 5 ulps at or above 1 (the rounding of up to 20 series terms); below 1, always
-// within 4 + 1 / |ln x|.
-TEST_F(Functions, LnAgreesWithMpfr) {
-    std::mt19937_64 rng(1);
-    Worst wide, below_one;
-    for (int i = 0; i < kSamples; i++) {
-        Real x = random_wide(rng);
-        if (binary_exponent(x) >= 0) wide.note(x, ulps(run_ln(x), reference(mpfr_log, x)), 6);
+TEST_P(Accuracy, BoundHoldsOnTheSearchedArguments) {
+    const AccuracyFunction& f = catalogue()[GetParam().function];
+    const Region& region = f.regions[GetParam().region];
+    auto page = published().find({f.name, region.name});
+    ASSERT_NE(page, published().end())
+        << "no published figures for " << f.name << ", " << region.name << " in "
+        << REAL10_NUMERICS_SUMMARY << ": run the numerics-doc target";
 
-        Real near = random_real(rng, 0x8000 - 62, 0x8000 - 2, false);
-        real_sub(&c_one, &near, &near);
-        below_one.note(near, ulps(run_ln(near), reference(mpfr_log, near)),
-                       6 + 1 / std::fabs(std::log(to_double(near))));
-    }
-    EXPECT_PRED1(within, wide);
-    EXPECT_PRED1(within, below_one);
+    Worst bound, figure;
+    RegionSearch s = search_region(f, GetParam().region, 0, kTestBudget,
+                                   [&](const Args& a, double e, Phase) {
+                                       bound.note(a, e, f.bound(a));
+                                       figure.note(a, e, page->second.max);
+                                   });
+    EXPECT_GE(s.evaluated, kTestBudget.samples * 9 / 10);
+    EXPECT_PRED1(within, bound) << "test bound: " << f.bound_text;
+    EXPECT_PRED1(within, figure) << "beyond the page's maximum";
+
+    const Args& w = page->second.worst;
+    double e = error_at(f, w);
+    EXPECT_EQ(e, page->second.worst_error) << "the page's worst argument " << arguments(w);
+    EXPECT_LE(e, f.bound(w)) << "test bound " << f.bound_text << " at " << arguments(w);
+    EXPECT_LE(page->second.worst_error, page->second.max);
 }
 
-// The reduction x - k ln 2 carries the error of c_ln2 (about one unit of 2^-64) and the
-// rounding of k c_ln2, both times |k|: about 2 |k| ulps at most. Worst measured over
-// 400000 samples: 5 ulps at k = 0, 20 for |k| < 16, 1.8 |k| beyond; allowed 8 + 2 |k|.
-TEST_F(Functions, ExpAgreesWithMpfr) {
-    std::mt19937_64 rng(2);
-    Worst w;
-    for (int i = 0; i < kSamples; i++) {
-        Real x = random_real(rng, 0x8000 - 80, 0x800E, true);
-        if (real_cmp(&x, &c_exp_max) > 0 || real_cmp(&x, &c_exp_min) < 0) continue;
-        Real K;
-        real_mul(&c_inv_ln2, &x, &K);
-        int k = real_to_int16(&K);
-        w.note(x, ulps(run_exp(x), reference(mpfr_exp, x)), 8 + 2 * std::abs(k));
-    }
-    EXPECT_PRED1(within, w);
-}
+INSTANTIATE_TEST_SUITE_P(Regions, Accuracy, ::testing::ValuesIn(all_cases()), case_name);
 
-// exp(ln(x) / 2): the absolute error of ln x, proportional to its size |e| ln 2 for binary
-// exponent e, becomes a relative error of the root, and exp adds its |k| term for k near
-// e/2. Worst measured over 240000 samples: 13 ulps for |e| < 16, 0.97 |e| beyond;
-// allowed 14 + |e|.
-TEST_F(Functions, SqrtAgreesWithMpfr) {
-    std::mt19937_64 rng(3);
-    Worst w;
-    for (int i = 0; i < kSamples; i++) {
-        Real x = random_wide(rng);
-        w.note(x, ulps(run_sqrt(x), reference(mpfr_sqrt, x)), 14 + std::abs(binary_exponent(x)));
+// Arguments found outside the page's search that any of its figures must cover.
+TEST_F(Functions, KnownWorstArgumentsStayWithinTheFigures) {
+    struct Known {
+        const char* function;
+        const char* region;
+        const char* bytes;
+        double error;
+    };
+    const Known known[] = {
+        {"asin", "series", "00 70 DA B7 62 2A 91 BD FF BF", 10}, /* -0.7404963007937597208 */
+    };
+    for (const Known& k : known) {
+        const AccuracyFunction* f = nullptr;
+        for (const AccuracyFunction& c : catalogue())
+            if (c.name == k.function) f = &c;
+        ASSERT_NE(f, nullptr) << k.function;
+        auto page = published().find({k.function, k.region});
+        ASSERT_NE(page, published().end()) << k.function << ", " << k.region;
+        Args a{R(k.bytes)};
+        double e = error_at(*f, a);
+        EXPECT_EQ(e, k.error) << k.function << " at " << k.bytes;
+        EXPECT_LE(e, f->bound(a)) << k.function << " at " << k.bytes;
+        EXPECT_LE(e, page->second.max) << k.function << " at " << k.bytes;
     }
-    EXPECT_PRED1(within, w);
-}
-
-// Up to 0.75 the series alone. Above, 1 - x^2 loses up to 2^-64 absolutely, which the root
-// turns into an absolute error of about 2^-64 / y in the result, y = sqrt(1 - x^2).
-// Worst measured over 240000 samples: 7 ulps up to 0.75 (up to 68 rounded terms); above,
-// 6 ulps where at least 14 were allowed.
-TEST_F(Functions, AsinAgreesWithMpfr) {
-    std::mt19937_64 rng(4);
-    Worst series, reflected;
-    for (int i = 0; i < kSamples; i++) {
-        Real x = random_real(rng, 0x7F00, 0x7FFF, true);
-        uint64_t u = ulps(run_asin(x), reference(mpfr_asin, x));
-        double a = std::fabs(to_double(x));
-        if (a <= 0.75)
-            series.note(x, u, 8);
-        else
-            reflected.note(x, u, 8 + 4 / std::sqrt((1 - a) * (1 + a)));
-    }
-    EXPECT_PRED1(within, series);
-    EXPECT_PRED1(within, reflected);
 }
 
 TEST_F(Functions, AsinOfNineTenthsAgreesWithMpfr) {
-    Real nine, ten, x;
+    Real nine, ten, x, want;
     real_from_uint8(9, &nine);
     real_from_uint8(10, &ten);
     real_div(&nine, &ten, &x);
-    EXPECT_LE(ulps(run_asin(x), reference(mpfr_asin, x)), 1u);
+    ASSERT_TRUE(reference(mpfr_asin, x, &want));
+    EXPECT_LE(ulps(run_asin(x), want), 1);
     EXPECT_EQ(g_error, 0);
 }
 
@@ -178,11 +206,23 @@ TEST_F(Functions, AsinOfNineTenthsAgreesWithMpfr) {
 // the relative error of the result, and exp adds its |k| term with k near e. Worst measured
 // over 400000 samples: 20 ulps for |e| < 16, 1.4 |e| beyond; allowed 20 + 2 |e|.
 TEST_F(Functions, ExpOfLnReturnsCloseToTheArgument) {
-    std::mt19937_64 rng(5);
-    Worst w;
-    for (int i = 0; i < kSamples; i++) {
-        Real x = random_wide(rng);
-        w.note(x, ulps(run_exp(run_ln(x)), x), 20 + 2 * std::abs(binary_exponent(x)));
+    AccuracyFunction round_trip{"exp of ln",
+                                one([](Real x) { return run_exp(run_ln(x)); }),
+                                [](mpfr_ptr out, const mpfr_srcptr* args) {
+                                    mpfr_set(out, args[0], MPFR_RNDN);
+                                },
+                                {{"|e| < 16", "2^-15 <= x < 2^16", {binades(-15, 15)}},
+                                 {"|e| >= 16", "x < 2^-15, x >= 2^16",
+                                  {binades(-32767, -16) | binades(16, 32767)}}},
+                                [](const Args& a) {
+                                    return 20.0 + 2 * std::abs(binary_exponent(a[0]));
+                                },
+                                "20 + 2 |e|",
+                                0x3001};
+    for (size_t r = 0; r < round_trip.regions.size(); r++) {
+        Worst w;
+        search_region(round_trip, r, 0, kTestBudget,
+                      [&](const Args& a, double e, Phase) { w.note(a, e, round_trip.bound(a)); });
+        EXPECT_PRED1(within, w) << round_trip.regions[r].name;
     }
-    EXPECT_PRED1(within, w);
 }

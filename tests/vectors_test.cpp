@@ -342,6 +342,16 @@ TEST_F(VectorsTest, TenAreShownAndTheRestCounted) {
     }
 }
 
+// A mismatching line is echoed with its control bytes escaped, so that a port's stray
+// output cannot drive the terminal.
+TEST_F(VectorsTest, MismatchIsEchoedEscaped) {
+    std::string display = "\x1b[2J" + std::string(16, ' ') + "1";
+    CheckResult r = check("format 0 00000000000000000040 255 0 0 -> \"" + display + "\" 0\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("-> \"\\x1b[2J"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << r.out;
+}
+
 TEST_F(VectorsTest, NoCasesIsAnErrorUnlessAllowed) {
     for (const char* text : {"", "# comments only\n\n# and an empty line\n"}) {
         CheckResult r = check(text);

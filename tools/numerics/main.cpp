@@ -3,9 +3,13 @@
 // docs/numerics.md from its template, a summary of the figures and the plot data.
 //
 //   real10-numerics --template numerics.md.in --page docs/numerics.md
-//                   --summary docs/numerics-summary.tsv --data DIR [--samples N]
+//                   --summary docs/numerics-summary.tsv --data DIR [--samples N] [--budget N]
 //
-// Every sample comes from a seeded splitmix64, so two runs write the same files.
+// --budget is the number of samples per region and seed set of the functions' searches
+// (support/sampler.h), --samples that per row of the text tables (halved). Every sample comes
+// from a seeded splitmix64, so two runs write the same files.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,8 +18,8 @@
 
 #include "check/constants.h"
 #include "functions.h"
-#include "support/function_calls.h"
 #include "page.h"
+#include "support/accuracy_functions.h"
 #include "tables.h"
 #include "text.h"
 
@@ -27,6 +31,7 @@ struct Options {
     const char* summary = nullptr;
     const char* data = nullptr;
     size_t samples = 20000;
+    Budget budget = kPageBudget;
 };
 
 bool parse_options(int argc, char** argv, Options* o) {
@@ -41,10 +46,13 @@ bool parse_options(int argc, char** argv, Options* o) {
             o->data = argv[i + 1];
         else if (!std::strcmp(argv[i], "--samples"))
             o->samples = std::strtoul(argv[i + 1], nullptr, 10);
+        else if (!std::strcmp(argv[i], "--budget"))
+            o->budget.samples = std::strtoul(argv[i + 1], nullptr, 10);
         else
             return false;
     }
-    return o->page_template && o->page && o->summary && o->data && o->samples > 0;
+    return o->page_template && o->page && o->summary && o->data && o->samples > 0 &&
+           o->budget.samples > 0;
 }
 
 FILE* open_data(const Options& o, const char* name) {
@@ -61,14 +69,69 @@ std::string percent(double share) {
     return format("%.1f %%", 100 * share);
 }
 
+double region_max(const RegionResult& r) {
+    return std::max(r.max[0], r.max[1]);
+}
+
 std::string function_table(const Measurement& m) {
     std::vector<Row> rows;
     for (const RegionResult& r : m.regions)
-        rows.push_back({r.name, r.range, std::to_string(r.summary.count), ulps_text(r.summary.max),
+        rows.push_back({r.name, r.range, std::to_string(r.evaluated), ulps_text(region_max(r)),
+                        ulps_text(r.max[0]) + " / " + ulps_text(r.max[1]),
                         ulps_text(r.summary.p999), ulps_text(r.summary.p50),
-                        percent(r.summary.zero_share)});
-    return markdown_table(
-        {"region", "arguments", "samples", "max", "99.9 %", "median", "correctly rounded"}, rows);
+                        percent(r.summary.zero_share), format("%.3f", r.bound_ratio)});
+    return markdown_table({"region", "arguments", "measured", "max", "max per seed", "99.9 %",
+                           "median", "correctly rounded", "max / test bound"},
+                          rows);
+}
+
+std::string arguments_hex(const Found& w, size_t arity) {
+    std::string s = hex(w.args[0]);
+    if (arity > 1) s += "`, `" + hex(w.args[1]);
+    return s;
+}
+
+std::string decimal(const Real& x) {
+    mpfr_t v;
+    mpfr_init2(v, 64);
+    to_mpfr(x, v);
+    char buf[64];
+    mpfr_snprintf(buf, sizeof buf, "%.19Rg", v);
+    mpfr_clear(v);
+    return buf;
+}
+
+std::string worst_table(const std::vector<AccuracyFunction>& functions,
+                        const std::vector<Measurement>& results) {
+    std::vector<Row> rows;
+    for (size_t i = 0; i < results.size(); i++)
+        for (size_t r = 0; r < results[i].regions.size(); r++) {
+            const RegionResult& g = results[i].regions[r];
+            size_t arity = functions[i].regions[r].axes.size();
+            std::string x = decimal(g.worst.args[0]);
+            if (arity > 1) x += ", " + decimal(g.worst.args[1]);
+            rows.push_back({results[i].function, g.name, x,
+                            "`" + arguments_hex(g.worst, arity) + "`", ulps_text(g.worst.error)});
+        }
+    return markdown_table({"function", "region", "argument", "bytes", "error (ulps)"}, rows);
+}
+
+// Whether the two seed sets agree within one ulp in every region, or where they do not.
+std::string seed_agreement(const std::vector<Measurement>& results) {
+    std::string apart;
+    for (const Measurement& m : results)
+        for (const RegionResult& r : m.regions)
+            if (std::fabs(r.max[0] - r.max[1]) > 1)
+                apart += format("%s%s, %s (%s and %s, %.2f %% apart)", apart.empty() ? "" : "; ",
+                                m.function.c_str(), r.name.c_str(), ulps_text(r.max[0]).c_str(),
+                                ulps_text(r.max[1]).c_str(),
+                                100 * std::fabs(r.max[0] - r.max[1]) / region_max(r));
+    if (apart.empty()) return "The two seed sets agree within one ulp on every region's maximum.";
+    return "The two seed sets agree within one ulp on every region's maximum except: " + apart +
+           ". There the error grows with the reduction's |k| or the exponent |e| into the "
+           "thousands of ulps, every one of the thousands of k (or e) in the region "
+           "rounds differently, and the maximum belongs to one of them that both searches may "
+           "not reach.";
 }
 
 std::string bound_row_ratio(const BoundCheck& c) {
@@ -89,10 +152,13 @@ std::string at_argument(const BoundCheck& c) {
                   hex(c.x).c_str());
 }
 
-void summary_lines(std::string* tsv, const Measurement& m) {
-    for (const RegionResult& r : m.regions)
-        *tsv += format("%s\t%s\t%zu\t%.0f\t%.0f\t%.0f\n", m.function.c_str(), r.name.c_str(),
-                       r.summary.count, r.summary.max, r.summary.p999, r.summary.p50);
+void summary_lines(std::string* tsv, const AccuracyFunction& f, const Measurement& m) {
+    for (size_t i = 0; i < m.regions.size(); i++) {
+        const RegionResult& r = m.regions[i];
+        *tsv += format("%s\t%s\t%zu\t%.0f\t%.0f\t%.0f\t%s\t%.0f\n", m.function.c_str(),
+                       r.name.c_str(), r.evaluated, region_max(r), r.summary.p999, r.summary.p50,
+                       arguments_hex(r.worst, f.regions[i].axes.size()).c_str(), r.worst.error);
+    }
 }
 
 bool write_file(const char* path, const std::string& text) {
@@ -123,39 +189,34 @@ int main(int argc, char** argv) {
     const Real half_pi = g_x; /* sqrt and asin work in g_x; the report compares it */
     Fields fields;
     fields["samples"] = std::to_string(o.samples);
+    fields["budget"] = std::to_string(o.budget.samples);
+    fields["spread"] = std::to_string(o.budget.samples / 2);
+    fields["climbers"] = std::to_string(o.budget.climbers);
+    fields["rounds"] = std::to_string(o.budget.rounds);
 
-    struct Run {
-        const char* name;
-        Measurement (*measure)(size_t, FILE*);
-    };
-    const Run runs[] = {
-        {"ln", measure_ln},     {"exp", measure_exp},
-        {"sqrt", measure_sqrt}, {"asin", measure_asin},
-        {"square_root", measure_square_root}};
+    const std::vector<AccuracyFunction> functions = accuracy_functions();
     std::vector<Measurement> results;
-    std::string tsv = "function\tregion\tsamples\tmax_ulps\tp999_ulps\tmedian_ulps\n";
-    for (const Run& r : runs) {
-        FILE* data = open_data(o, (std::string(r.name) + ".dat").c_str());
-        results.push_back(r.measure(o.samples, data));
+    std::string tsv = "function\tregion\tsamples\tmax_ulps\tp999_ulps\tmedian_ulps\t"
+                      "worst_argument\tworst_ulps\n";
+    for (const AccuracyFunction& f : functions) {
+        FILE* data = open_data(o, (f.name + ".dat").c_str());
+        results.push_back(measure(f, o.budget, data));
         std::fclose(data);
         const Measurement& m = results.back();
-        fields[std::string(r.name) + "_table"] = function_table(m);
-        fields[std::string(r.name) + "_seed"] = format("0x%llX", (unsigned long long)m.seed);
-        summary_lines(&tsv, m);
+        fields[f.name + "_table"] = function_table(m);
+        fields[f.name + "_seed"] = format("0x%llX", (unsigned long long)m.seed);
+        summary_lines(&tsv, f, m);
     }
+    fields["worst_table"] = worst_table(functions, results);
+    fields["seed_agreement"] = seed_agreement(results);
 
-    SquaresResult sq = measure_squares(run_sqrt);
+    SquaresResult sq = measure_squares();
     fields["squares"] = format(
         "Of the %zu perfect squares n^2 for n = 1 to %zu, %zu give exactly n (%s); %zu come out "
         "one ulp low, %zu one ulp high, and the worst, n = %u, is %s ulps off. Up to 24 the "
         "misses are n = %s.",
         sq.count, sq.count, sq.exact, percent(double(sq.exact) / double(sq.count)).c_str(),
         sq.one_low, sq.one_high, sq.worst, ulps_text(sq.max).c_str(), sq.examples.c_str());
-    SquaresResult exact_sq = measure_squares(run_square_root);
-    fields["square_root_squares"] =
-        format("Of the %zu perfect squares n^2 for n = 1 to %zu, %zu give exactly n (%s).",
-               exact_sq.count, exact_sq.count, exact_sq.exact,
-               percent(double(exact_sq.exact) / double(exact_sq.count)).c_str());
 
     FILE* parse_data = open_data(o, "parse.dat");
     ParseResult parse = measure_parse(o.samples / 2, parse_data);
@@ -202,17 +263,25 @@ int main(int argc, char** argv) {
                       r.units.max, r.units.p999, r.units.p50);
 
     fields["table_error"] = format("%.1f", power_table_error());
+    std::vector<Row> bound_rows;
+    for (const Measurement& m : results)
+        bound_rows.push_back(bound_row(m.function.c_str(), m.check, at_argument(m.check)));
+    bound_rows.push_back(
+        bound_row("parse", parse.check,
+                  format("%.1f of %.1f (2^-63 relative)", parse.check.error, parse.check.allowed)));
+    bound_rows.push_back(bound_row("display read back", display.check,
+                                   format("`%s`", hex(display.check.x).c_str())));
+    std::string over;
+    for (const Measurement& m : results)
+        if (m.check.over) over += (over.empty() ? "" : ", ") + m.function;
+    if (parse.check.over) over += over.empty() ? "parse" : ", parse";
+    if (display.check.over) over += over.empty() ? "display" : ", display";
+    fields["bounds_verdict"] = over.empty() ? "Every bound holds on every argument measured."
+                                            : "The bounds of " + over + " do not hold.";
+    fields["test_budget"] = std::to_string(kTestBudget.samples);
     fields["bounds_table"] = markdown_table(
         {"test", "asserted bound", "samples", "largest error / bound", "there", "verdict"},
-        {bound_row("ln", results[0].check, at_argument(results[0].check)),
-         bound_row("exp", results[1].check, at_argument(results[1].check)),
-         bound_row("sqrt", results[2].check, at_argument(results[2].check)),
-         bound_row("asin", results[3].check, at_argument(results[3].check)),
-         bound_row("square_root", results[4].check, at_argument(results[4].check)),
-         bound_row("parse", parse.check,
-                   format("%.1f of %.1f (2^-63 relative)", parse.check.error, parse.check.allowed)),
-         bound_row("display read back", display.check,
-                   format("`%s`", hex(display.check.x).c_str()))});
+        bound_rows);
 
     g_x = half_pi;
     fields["below_one"] = below_one_results();

@@ -1,5 +1,6 @@
 #include "measure.h"
 
+#include <algorithm>
 #include <cmath>
 
 void BoundCheck::note(const Real& arg, double err, double allowance) {
@@ -15,25 +16,47 @@ int log_uniform(SplitMix& rng, int lo, int hi) {
     return v < lo ? lo : v > hi ? hi : v;
 }
 
-Measurement measure(const FunctionUnderTest& f, const std::vector<Region>& regions, uint64_t seed,
-                    size_t per_region, FILE* data) {
+namespace {
+
+// A pseudo-random choice of one argument in n, by its bytes, so that no stratum is skipped.
+bool chosen(const Args& a, size_t n) {
+    uint64_t h = 0;
+    for (const Real& x : a)
+        for (uint8_t b : x.b) h = (h ^ b) * 0x100000001B3;
+    return (h ^ (h >> 29)) % n == 0;
+}
+
+} // namespace
+
+Measurement measure(const AccuracyFunction& f, const Budget& budget, FILE* data) {
     Measurement m;
     m.function = f.name;
-    m.seed = seed;
-    m.check.bound = f.bound;
-    SplitMix rng{seed};
-    for (size_t r = 0; r < regions.size(); r++) {
-        std::vector<double> errors;
-        while (errors.size() < per_region) {
-            Real x, want;
-            if (!regions[r].draw(rng, &x) || !reference(f.oracle, x, &want)) continue;
-            Real got = f.run(x);
-            double err = ulps(got, want);
-            errors.push_back(err);
-            m.check.note(x, err, f.allowance(x));
-            std::fprintf(data, "%zu %d %.9g %.9g\n", r, f.series(x), f.abscissa(x, r), err);
+    m.seed = f.seed;
+    m.check.bound = f.bound_text;
+    size_t arity = f.regions.empty() ? 1 : f.regions[0].axes.size();
+    const size_t one_in[] = {budget.samples / 2 / 20000 + 1, budget.samples / 2 / 20000 + 1,
+                             budget.climbers * (8 * arity + 12 * budget.rounds) / 5000 + 1};
+    auto plot = [&](size_t r, const Args& a, double e) {
+        if (f.abscissa)
+            std::fprintf(data, "%zu %d %.9g %.9g\n", r, f.series ? f.series(a) : 0,
+                         f.abscissa(a, r), e);
+    };
+    for (size_t r = 0; r < f.regions.size(); r++) {
+        RegionResult out{f.regions[r].name, f.regions[r].range, {}, {}, {}, 0};
+        for (int set = 0; set < 2; set++) {
+            RegionSearch s = search_region(f, r, set, budget, [&](const Args& a, double e, Phase p) {
+                double allowance = f.bound(a);
+                m.check.note(a[0], e, allowance);
+                out.bound_ratio = std::max(out.bound_ratio, e / allowance);
+                if (set == 0 && chosen(a, one_in[static_cast<int>(p)])) plot(r, a, e);
+            });
+            if (set == 0) out.summary = summarize(s.spread);
+            out.max[set] = s.worst.error;
+            out.evaluated += s.evaluated;
+            if (s.worst.error > out.worst.error) out.worst = s.worst;
         }
-        m.regions.push_back({regions[r].name, regions[r].range, summarize(errors)});
+        plot(r, out.worst.args, out.worst.error);
+        m.regions.push_back(out);
     }
     return m;
 }

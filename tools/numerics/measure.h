@@ -1,26 +1,22 @@
-// Sampling of one function region by region against a correctly rounded MPFR reference,
-// with the summary of each region and the comparison with the bound a test asserts.
+// The accuracy of one function region by region, searched twice with the shared sampler
+// (support/sampler.h), and the comparison with the bound its test asserts.
 #pragma once
 
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "stats.h"
-#include "ulps.h"
-
-// One named part of a domain and how to draw an argument from it (false: draw again).
-struct Region {
-    std::string name;
-    std::string range;
-    std::function<bool(SplitMix&, Real*)> draw;
-};
+#include "support/sampler.h"
 
 struct RegionResult {
     std::string name;
     std::string range;
-    Summary summary;
+    Summary summary;      /* of the spread samples of the first seed set */
+    double max[2] = {};   /* the searched maximum of each seed set */
+    Found worst;          /* the worst argument of both */
+    size_t evaluated = 0; /* arguments measured, both seed sets */
+    double bound_ratio = 0; /* largest error / the test's allowance */
 };
 
 // The sample that came closest to a test's allowance, or passed it by the most.
@@ -43,21 +39,11 @@ struct Measurement {
     BoundCheck check;
 };
 
-struct FunctionUnderTest {
-    std::string name;
-    MpfrOp oracle;
-    Real (*run)(Real);
-    double (*abscissa)(const Real& x, size_t region); /* the plot's x value */
-    int (*series)(const Real& x);                     /* which point set of the plot */
-    double (*allowance)(const Real& x);               /* the bound the accuracy test asserts */
-    std::string bound;
-};
-
-// Draws per_region arguments from each region, measures the error in ulps of each against
-// the correctly rounded value (arguments whose value leaves the range are drawn again),
-// and writes "region series abscissa error" lines to data.
-Measurement measure(const FunctionUnderTest& f, const std::vector<Region>& regions, uint64_t seed,
-                    size_t per_region, FILE* data);
+// Searches every region of f with both seed sets, checks every argument measured against
+// the test's bound, and writes "region series abscissa error" lines to data for the plots:
+// of the first seed set about 20000 arguments of each drawing phase and 5000 of the climb
+// per region, chosen by their bytes, and the worst argument of both.
+Measurement measure(const AccuracyFunction& f, const Budget& budget, FILE* data);
 
 // |e| drawn log-uniformly from [lo, hi].
 int log_uniform(SplitMix& rng, int lo, int hi);

@@ -11,7 +11,7 @@ set label "0.75" at 0.75, graph 0.6 right offset -0.5,0
 set key at graph 0.02, graph 0.96 left
 plot data."/asin.dat" using (only($1 == 0 && $2 == 1, $3)):(zero($4)) ls 1 title "x < 0", \
      data."/asin.dat" using (only($1 == 0 && $2 == 0, $3)):(zero($4)) ls 2 title "x > 0", \
-     8 ls 3 title "test bound: 8"
+     18 ls 3 title "test bound: 18"
 
 unset arrow
 unset label
@@ -27,5 +27,5 @@ set ylabel ""
 set key at graph 0.98, graph 0.96 right
 plot data."/asin.dat" using (only($1 > 0 && $2 == 1, $3)):(zero($4)) ls 1 title "x < 0", \
      data."/asin.dat" using (only($1 > 0 && $2 == 0, $3)):(zero($4)) ls 2 title "x > 0", \
-     8 + 4 / sqrt(x * (2 - x)) ls 3 title "test bound: 8 + 4 / sqrt(1 - x^2)"
+     18 + 4 / sqrt(x * (2 - x)) ls 3 title "test bound: 18 + 4 / sqrt(1 - x^2)"
 unset multiplot

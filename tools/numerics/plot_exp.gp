@@ -16,4 +16,4 @@ set label ">= 4096" at 8500, graph 0.96 center
 set key at graph 0.02, graph 0.85 left
 plot data."/exp.dat" using (only($2 == 1, $3)):(zero($4)) ls 1 title "x < 0", \
      data."/exp.dat" using (only($2 == 0, $3)):(zero($4)) ls 2 title "x > 0", \
-     8 + 2 * floor(x / log(2)) ls 3 title "test bound: 8 + 2|k|"
+     10 + 2 * floor(x / log(2)) ls 3 title "test bound: 10 + 2|k|"

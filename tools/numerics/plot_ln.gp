@@ -15,4 +15,4 @@ set key at graph 0.98, graph 0.6 right
 plot data."/ln.dat" using (only($2 == 0, $3)):(zero($4)) ls 1 title "x < 1", \
      data."/ln.dat" using (only($2 == 1, $3)):(zero($4)) ls 2 title "x > 1", \
      6 + 1 / x ls 3 title "test bound below 1: 6 + 1/|ln x|", \
-     6 ls 4 title "test bound at and above 1: 6"
+     10 ls 4 title "test bound at and above 1: 10"

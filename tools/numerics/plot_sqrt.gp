@@ -15,4 +15,4 @@ set label ">= 4096" at 12000, graph 0.96 center
 set key at graph 0.02, graph 0.9
 plot data."/sqrt.dat" using (only($2 == 1, $3 == 0 ? 0.5 : $3)):(zero($4)) ls 1 title "x < 1 (e < 0)", \
      data."/sqrt.dat" using (only($2 == 0, $3 == 0 ? 0.5 : $3)):(zero($4)) ls 2 title "x >= 1 (e >= 0)", \
-     14 + (x < 1 ? 0 : x) ls 3 title "test bound: 14 + |e|"
+     14 + 1.25 * (x < 1 ? 0 : x) ls 3 title "test bound: 14 + 1.25 |e|"

@@ -10,7 +10,7 @@
 #include "check/constants.h"
 #include "check/report.h"
 #include "page.h"
-#include "ulps.h"
+#include "support/ulps.h"
 
 namespace {
 

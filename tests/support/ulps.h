@@ -1,10 +1,10 @@
-// Errors of Reals against MPFR: distances in units in the last place, correctly rounded
-// references, and the construction of sample arguments.
+// Errors of Reals against MPFR: positions on the line of representable values, distances in
+// units in the last place, correctly rounded references, and the construction of arguments.
 #pragma once
 
 #include <cstdint>
 
-#include "splitmix.h"
+#include "support/splitmix.h"
 #include "support/bytes.h"
 #include "support/mpfr_real.h"
 
@@ -20,6 +20,15 @@ Real random_real(SplitMix& rng, uint16_t exponent, bool negative);
 // 1 - j 2^-64 (below) or 1 + j 2^-63 (above), the neighbours of 1 on its two grids, for a
 // random j of bits+1 bits, bits drawn uniformly from [lo, hi] (0 to 62 below, 0 to 61 above).
 Real near_one(SplitMix& rng, int lo, int hi, bool below);
+
+__extension__ typedef __int128 Ordinal;
+
+// Position of x on the line of representable values: neighbours differ by one, zero is 0,
+// negative values mirror positive ones. A nonzero magnitude lies at 2^63 or above.
+Ordinal ordinal(const Real& x);
+
+// The Real at position k (|k| below 2^63 gives zero; |k| at most ordinal of the largest).
+Real from_ordinal(Ordinal k);
 
 // Number of representable steps between a and b (zero and both signs included).
 double ulps(const Real& a, const Real& b);

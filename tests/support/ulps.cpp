@@ -1,19 +1,18 @@
-#include "ulps.h"
+#include "support/ulps.h"
 
-namespace {
-
-__extension__ typedef __int128 i128;
-
-// Position on the line of representable values: neighbours differ by one, zero is 0.
-i128 ordinal(const Real& x) {
+Ordinal ordinal(const Real& x) {
     if (real_is_zero(&x)) return 0;
     uint64_t f = 0;
     for (int i = 7; i >= 0; i--) f = f << 8 | x.b[i];
-    i128 k = static_cast<i128>(real_exponent(&x)) << 63 | (f & 0x7FFFFFFFFFFFFFFF);
+    Ordinal k = static_cast<Ordinal>(real_exponent(&x)) << 63 | (f & 0x7FFFFFFFFFFFFFFF);
     return real_sign(&x) ? -k : k;
 }
 
-} // namespace
+Real from_ordinal(Ordinal k) {
+    Ordinal m = k < 0 ? -k : k;
+    if (m >> 63 == 0) return Real{};
+    return make_real(static_cast<uint64_t>(m), static_cast<uint16_t>(m >> 63), k < 0);
+}
 
 Real make_real(uint64_t fraction, uint16_t exponent, bool negative) {
     Real x{};
@@ -37,7 +36,7 @@ Real near_one(SplitMix& rng, int lo, int hi, bool below) {
 }
 
 double ulps(const Real& a, const Real& b) {
-    i128 d = ordinal(a) - ordinal(b);
+    Ordinal d = ordinal(a) - ordinal(b);
     return static_cast<double>(d < 0 ? -d : d);
 }
 

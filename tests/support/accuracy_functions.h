@@ -1,0 +1,20 @@
+// The functions whose accuracy the tests assert and docs/numerics.md publishes, each with its
+// regions, its oracle and its test bound (see support/sampler.h for how to add one).
+#pragma once
+
+#include <vector>
+
+#include "support/sampler.h"
+
+// ln, exp, sqrt and asin.
+std::vector<AccuracyFunction> elementary_accuracy();
+
+// square_root.
+std::vector<AccuracyFunction> powers_accuracy();
+
+// Every family, in the order of the page.
+std::vector<AccuracyFunction> accuracy_functions();
+
+// The searches of the page and of the tests.
+constexpr Budget kPageBudget{200000, 96, 64};
+constexpr Budget kTestBudget{3000, 4, 8};

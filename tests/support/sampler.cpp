@@ -1,0 +1,243 @@
+#include "support/sampler.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+__extension__ typedef unsigned __int128 u128;
+
+constexpr Ordinal kBinade = Ordinal{1} << 63;
+
+Ordinal binade_start(int e) {
+    return static_cast<Ordinal>(e + 0x8000) << 63;
+}
+
+// Uniform in [0, span), span > 0.
+Ordinal random_below(SplitMix& rng, Ordinal span) {
+    u128 r = static_cast<u128>(rng.next()) << 64 | rng.next();
+    return static_cast<Ordinal>(r % static_cast<u128>(span));
+}
+
+// [lo, hi) cut at the binade boundaries, then merged into at most max_strata strata.
+std::vector<Stratum> split(Ordinal lo, Ordinal hi, size_t max_strata) {
+    std::vector<Stratum> cut;
+    for (Ordinal a = lo; a < hi;) {
+        Ordinal b = std::min(hi, (a / kBinade + 1) * kBinade);
+        cut.push_back({a, b});
+        a = b;
+    }
+    if (cut.size() <= max_strata || max_strata == 0) return cut;
+    std::vector<Stratum> merged;
+    size_t group = (cut.size() + max_strata - 1) / max_strata;
+    for (size_t i = 0; i < cut.size(); i += group)
+        merged.push_back({cut[i].lo, cut[std::min(cut.size(), i + group) - 1].hi});
+    return merged;
+}
+
+bool negative(SplitMix& rng, Signs s) {
+    return s == Signs::negative || (s == Signs::both && rng.coin());
+}
+
+bool inside(const Axis& axis, Ordinal magnitude) {
+    for (const Stratum& s : axis.strata)
+        if (magnitude >= s.lo && magnitude < s.hi) return true;
+    return false;
+}
+
+// The region's strata as a grid: stratum i of a two-argument region is the pair
+// (i mod n0, i / n0).
+struct Grid {
+    const Region& region;
+
+    size_t count() const {
+        size_t n = 1;
+        for (const Axis& a : region.axes) n *= a.strata.size();
+        return n;
+    }
+
+    // An argument drawn from stratum i that the region accepts; false after 64 refusals.
+    bool draw(SplitMix& rng, size_t i, Args* out) const {
+        for (int attempt = 0; attempt < 64; attempt++) {
+            size_t rest = i;
+            for (size_t k = 0; k < region.axes.size(); k++) {
+                const Axis& a = region.axes[k];
+                const Stratum& s = a.strata[rest % a.strata.size()];
+                rest /= a.strata.size();
+                Ordinal m = s.lo + random_below(rng, s.hi - s.lo);
+                (*out)[k] = from_ordinal(negative(rng, a.signs) ? -m : m);
+            }
+            if (!region.accept || region.accept(*out)) return true;
+        }
+        return false;
+    }
+
+    // a with argument k moved by step ordinals of its magnitude; false outside the region.
+    bool move(const Args& a, size_t k, Ordinal step, Args* out) const {
+        Ordinal o = ordinal(a[k]);
+        Ordinal m = (o < 0 ? -o : o) + step;
+        if (!inside(region.axes[k], m)) return false;
+        *out = a;
+        (*out)[k] = from_ordinal(o < 0 ? -m : m);
+        return !region.accept || region.accept(*out);
+    }
+};
+
+// The worst arguments so far, distinct, worst first.
+struct Podium {
+    size_t size;
+    std::vector<Found> places;
+
+    void note(const Args& a, double error) {
+        if (places.size() == size && error <= places.back().error) return;
+        for (const Found& f : places)
+            if (f.args[0] == a[0] && f.args[1] == a[1]) return;
+        places.push_back({a, error});
+        std::sort(places.begin(), places.end(),
+                  [](const Found& x, const Found& y) { return x.error > y.error; });
+        if (places.size() > size) places.pop_back();
+    }
+};
+
+struct Search {
+    const AccuracyFunction& f;
+    Grid grid;
+    SplitMix rng;
+    const Visit& visit;
+    RegionSearch result;
+    Podium podium;
+
+    double evaluate(const Args& a, Phase phase) {
+        double e = error_at(f, a);
+        if (e < 0) return e;
+        result.evaluated++;
+        if (e > result.worst.error) result.worst = {a, e};
+        podium.note(a, e);
+        if (visit) visit(a, e, phase);
+        return e;
+    }
+
+    void sample(size_t stratum, Phase phase, std::vector<double>* worst) {
+        Args a{};
+        if (!grid.draw(rng, stratum, &a)) return;
+        double e = evaluate(a, phase);
+        if (e < 0) return;
+        (*worst)[stratum] = std::max((*worst)[stratum], e);
+        if (phase == Phase::spread) result.spread.push_back(e);
+    }
+
+    void weighted_round(size_t samples, std::vector<double>* worst) {
+        std::vector<double> cumulative;
+        double total = 0;
+        for (double w : *worst) cumulative.push_back(total += w < 0 ? 1 : std::pow(w + 1, 4));
+        for (size_t n = 0; n < samples; n++) {
+            double u = static_cast<double>(rng.next() >> 11) * 0x1p-53 * total;
+            size_t i = static_cast<size_t>(
+                std::upper_bound(cumulative.begin(), cumulative.end(), u) - cumulative.begin());
+            sample(std::min(i, cumulative.size() - 1), Phase::weighted, worst);
+        }
+    }
+
+    // Moves to the best of 12 random steps while its error does not fall.
+    void climb(Found start, int rounds) {
+        Found here = start;
+        size_t arity = grid.region.axes.size();
+        for (size_t k = 0; k < arity; k++)
+            for (Ordinal d = -4; d <= 4; d++) {
+                Args a{};
+                if (d == 0 || !grid.move(start.args, k, d, &a)) continue;
+                double e = evaluate(a, Phase::search);
+                if (e > here.error) here = {a, e};
+            }
+        for (int r = 0; r < rounds; r++) {
+            Found best;
+            for (int t = 0; t < 12; t++) {
+                size_t k = static_cast<size_t>(rng.range(0, static_cast<int64_t>(arity) - 1));
+                Ordinal step = 1 + random_below(rng, Ordinal{1} << rng.range(0, 62));
+                Args a{};
+                if (!grid.move(here.args, k, rng.coin() ? -step : step, &a)) continue;
+                double e = evaluate(a, Phase::search);
+                if (e > best.error) best = {a, e};
+            }
+            if (best.error >= here.error) here = best;
+        }
+    }
+};
+
+} // namespace
+
+Axis binades(int elo, int ehi, Signs signs, size_t max_strata) {
+    return {split(binade_start(elo), binade_start(ehi + 1), max_strata), signs};
+}
+
+Axis between(const Real& lo, const Real& hi, Signs signs, size_t max_strata) {
+    return {split(ordinal(lo), ordinal(hi), max_strata), signs};
+}
+
+Axis toward(const Real& point, bool below, int lo_bits, int hi_bits, Signs signs) {
+    Axis a{{}, signs};
+    Ordinal p = ordinal(point);
+    for (int b = lo_bits; b <= hi_bits; b++) {
+        Ordinal near = Ordinal{1} << b, far = Ordinal{1} << (b + 1);
+        a.strata.push_back(below ? Stratum{p - far + 1, p - near + 1} : Stratum{p + near, p + far});
+    }
+    return a;
+}
+
+Axis operator|(Axis a, const Axis& b) {
+    a.strata.insert(a.strata.end(), b.strata.begin(), b.strata.end());
+    return a;
+}
+
+Exact exact(int (*f)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t)) {
+    return [f](mpfr_ptr out, const mpfr_srcptr* args) { f(out, args[0], MPFR_RNDN); };
+}
+
+Exact exact(int (*f)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t)) {
+    return [f](mpfr_ptr out, const mpfr_srcptr* args) { f(out, args[0], args[1], MPFR_RNDN); };
+}
+
+Run one(Real (*f)(Real)) {
+    return [f](const Args& a) { return f(a[0]); };
+}
+
+Run two(void (*f)(const Real*, const Real*, Real*)) {
+    return [f](const Args& a) {
+        Real r;
+        f(&a[0], &a[1], &r);
+        return r;
+    };
+}
+
+double error_at(const AccuracyFunction& f, const Args& a) {
+    mpfr_t in[2], out;
+    mpfr_inits2(64, in[0], in[1], (mpfr_ptr)0);
+    mpfr_init2(out, kWide);
+    to_mpfr(a[0], in[0]);
+    to_mpfr(a[1], in[1]);
+    const mpfr_srcptr args[2] = {in[0], in[1]};
+    f.exact(out, args);
+    Real want;
+    bool ok = mpfr_number_p(out) && nearest_real(out, &want);
+    mpfr_clears(in[0], in[1], out, (mpfr_ptr)0);
+    return ok ? ulps(f.run(a), want) : -1;
+}
+
+RegionSearch search_region(const AccuracyFunction& f, size_t r, int seed_set,
+                           const Budget& budget, const Visit& visit) {
+    uint64_t seed = f.seed + 0x100 * static_cast<uint64_t>(seed_set) + r;
+    Search s{f, {f.regions[r]}, {seed}, visit, {}, {budget.climbers, {}}};
+    s.result.seed = seed;
+    size_t strata = s.grid.count();
+    std::vector<double> worst(strata, -1);
+
+    size_t spread = budget.samples / 2;
+    for (size_t n = 0; n < spread; n++) s.sample(n % strata, Phase::spread, &worst);
+
+    size_t weighted = budget.samples - spread;
+    for (int round = 0; round < 4; round++) s.weighted_round(weighted / 4, &worst);
+
+    std::vector<Found> start = s.podium.places;
+    for (const Found& p : start) s.climb(p, budget.rounds);
+    return s.result;
+}
