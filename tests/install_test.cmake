@@ -60,8 +60,11 @@ if(rc STREQUAL "0")
     message(FATAL_ERROR "find_package(real10 ${VERSION}.1) accepted version ${VERSION}")
 endif()
 
-# g++ app.cpp $(pkg-config --cflags --libs real10), with the same strict warnings.
+# g++ app.cpp $(pkg-config --cflags --libs real10), with the same strict warnings. pkg-config
+# gives no run path: a shared library (BUILD_SHARED_LIBS) in the scratch prefix is found
+# through LD_LIBRARY_PATH.
 set(ENV{PKG_CONFIG_PATH} ${prefix}/${LIBDIR}/pkgconfig)
+set(ENV{LD_LIBRARY_PATH} ${prefix}/${LIBDIR})
 run(${PKG_CONFIG} --modversion real10)
 if(NOT out STREQUAL "${VERSION}\n")
     message(FATAL_ERROR "pkg-config --modversion real10 gave \"${out}\"")
