@@ -3,11 +3,12 @@
 // in units in the last place: the distance between the library's result and the correctly
 // rounded 64-bit value, in steps of the representation.
 //
-// Each region runs a seeded search of the test's budget (kTestBudget: 1600 samples and a short
-// climb from the 4 worst) and asserts, for every argument measured, the test's bound and the
-// maximum that the page publishes for the region; then it replays the region's worst argument
-// of the page, read from docs/numerics-summary.tsv. The page's search is a hundred times
-// larger; a region without published figures fails: rerun numerics-doc.
+// Each region runs a search of the test's budget (kTestBudget: 3000 samples, a short climb
+// from the 4 worst, then the region's candidates) with a seed set of its own, 2, so that its
+// arguments are not the page's, and asserts, for every argument measured, the test's bound and
+// the maximum that the page publishes for the region; then it replays the region's worst
+// argument of the page, read from docs/numerics-summary.tsv. The page's search is a hundred
+// times larger; a region without published figures fails: rerun numerics-doc.
 //
 // The bounds (support/accuracy_elementary.cpp), each above the page's searched worst case:
 // - ln: 10 for x >= 1, where the series and n ln 2 each round a little. It was 6, below the
@@ -16,7 +17,7 @@
 //   after the logarithm) is amplified where ln x is near 0.
 // - exp: 10 + 2 |k|. The reduction x - k ln 2 carries the error of c_ln2 (about one unit of
 //   2^-64) and the rounding of k c_ln2, both times |k|. It was 8 + 2 |k|, which the searched
-//   worst 8 ulps at k = 0 (x = -0.518) met with no room.
+//   worst 8 ulps at k = 0 (x = -0.527) met with no room.
 // - sqrt: 14 + 1.25 |e|. exp(ln(x) / 2): the absolute error of ln x, proportional to its size
 //   |e| ln 2 for binary exponent e, becomes a relative error of the root, and exp adds its
 //   |k| term for k near e/2. It was 14 + |e|, which 1,538 ulps at e = 1,477 exceed.
@@ -24,7 +25,8 @@
 //   up near 0.75. It was 8, below the 10 ulps at x = -0.7404963007937597208 and the searched
 //   worst 15 at -0.742; 18 leaves room above that for arguments no search reaches. Above
 //   0.75, 1 - x^2 loses up to 2^-64 absolutely, which the root turns into an absolute error
-//   of about 2^-64 / y in the result, y = sqrt(1 - x^2): 18 + 4 / y.
+//   of about 2^-64 / y in the result, y = sqrt(1 - x^2): 18 + 4 / y (searched worst 17 at
+//   -0.754, where 24 are allowed).
 #include <cmath>
 #include <cctype>
 #include <cstdio>
@@ -148,7 +150,7 @@ TEST_P(Accuracy, BoundHoldsOnTheSearchedArguments) {
         << REAL10_NUMERICS_SUMMARY << ": run the numerics-doc target";
 
     Worst bound, figure;
-    RegionSearch s = search_region(f, GetParam().region, 0, kTestBudget,
+    RegionSearch s = search_region(f, GetParam().region, 2, kTestBudget,
                                    [&](const Args& a, double e, Phase) {
                                        bound.note(a, e, f.bound(a));
                                        figure.note(a, e, page->second.max);

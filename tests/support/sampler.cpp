@@ -19,11 +19,12 @@ Ordinal random_below(SplitMix& rng, Ordinal span) {
     return static_cast<Ordinal>(r % static_cast<u128>(span));
 }
 
-// [lo, hi) cut at the binade boundaries, then merged into at most max_strata strata.
+// [lo, hi) cut into eighths of binades, then merged into at most max_strata strata.
 std::vector<Stratum> split(Ordinal lo, Ordinal hi, size_t max_strata) {
+    constexpr Ordinal kEighth = kBinade / 8;
     std::vector<Stratum> cut;
     for (Ordinal a = lo; a < hi;) {
-        Ordinal b = std::min(hi, (a / kBinade + 1) * kBinade);
+        Ordinal b = std::min(hi, (a / kEighth + 1) * kEighth);
         cut.push_back({a, b});
         a = b;
     }
@@ -70,6 +71,16 @@ struct Grid {
             if (!region.accept || region.accept(*out)) return true;
         }
         return false;
+    }
+
+    bool contains(const Args& a) const {
+        for (size_t k = 0; k < region.axes.size(); k++) {
+            Ordinal o = ordinal(a[k]);
+            Signs s = region.axes[k].signs;
+            if ((o < 0 && s == Signs::positive) || (o > 0 && s == Signs::negative)) return false;
+            if (!inside(region.axes[k], o < 0 ? -o : o)) return false;
+        }
+        return !region.accept || region.accept(a);
     }
 
     // a with argument k moved by step ordinals of its magnitude; false outside the region.
@@ -153,7 +164,7 @@ struct Search {
             Found best;
             for (int t = 0; t < 12; t++) {
                 size_t k = static_cast<size_t>(rng.range(0, static_cast<int64_t>(arity) - 1));
-                Ordinal step = 1 + random_below(rng, Ordinal{1} << rng.range(0, 62));
+                Ordinal step = 1 + random_below(rng, Ordinal{1} << rng.range(0, rng.coin() ? 16 : 62));
                 Args a{};
                 if (!grid.move(here.args, k, rng.coin() ? -step : step, &a)) continue;
                 double e = evaluate(a, Phase::search);
@@ -187,6 +198,28 @@ Axis toward(const Real& point, bool below, int lo_bits, int hi_bits, Signs signs
 Axis operator|(Axis a, const Axis& b) {
     a.strata.insert(a.strata.end(), b.strata.begin(), b.strata.end());
     return a;
+}
+
+Candidates known(std::vector<const char*> bytes) {
+    return [bytes] {
+        std::vector<Args> out;
+        for (const char* b : bytes) {
+            std::string text = b;
+            size_t split = text.find(';');
+            Args a{R(text.substr(0, split).c_str())};
+            if (split != std::string::npos) a[1] = R(text.substr(split + 1).c_str());
+            out.push_back(a);
+        }
+        return out;
+    };
+}
+
+Candidates operator+(Candidates a, Candidates b) {
+    return [a, b] {
+        std::vector<Args> out = a(), more = b();
+        out.insert(out.end(), more.begin(), more.end());
+        return out;
+    };
 }
 
 Exact exact(int (*f)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t)) {
@@ -239,5 +272,15 @@ RegionSearch search_region(const AccuracyFunction& f, size_t r, int seed_set,
 
     std::vector<Found> start = s.podium.places;
     for (const Found& p : start) s.climb(p, budget.rounds);
+    s.result.drawn = s.result.worst.error;
+
+    if (!f.regions[r].candidates) return s.result;
+    Podium best{budget.climbers, {}};
+    for (const Args& a : f.regions[r].candidates()) {
+        if (!s.grid.contains(a)) continue;
+        double e = s.evaluate(a, Phase::search);
+        if (e >= 0) best.note(a, e);
+    }
+    for (const Found& p : best.places) s.climb(p, budget.rounds);
     return s.result;
 }

@@ -1,18 +1,22 @@
 // Searched worst cases of a function's error against MPFR, region by region: the one sampler
 // of the accuracy tests (functions_accuracy_test) and of real10-numerics (docs/numerics.md).
 //
-// A region is a list of strata, each a range of representable magnitudes drawn uniformly:
-// one binade each (|x| from 2^e to 2^(e+1), see binades and between), or one binade of the
-// distance to a point (x = 1 - d with d from 2^b to 2^(b+1) steps, see toward). A search of
-// a region with a budget of n samples
+// A region is a list of strata, each a range of representable magnitudes drawn uniformly: an
+// eighth of a binade each (|x| from 2^e to 2^(e+1), see binades and between; more than 512
+// are merged into groups of equally many binades), or one binade of the distance to a point
+// (x = 1 - d with d from 2^b to 2^(b+1) steps, see toward). A search of a region with a
+// budget of n samples
 //   1. spreads n/2 arguments evenly over the strata: log-uniform across the binades and
 //      uniform within each;
 //   2. draws n/2 more in four rounds, each stratum in proportion to (its worst error + 1)^4,
 //      so that the binades where the error is largest get most of them;
 //   3. climbs from the worst arguments found: their neighbours up to 4 ulps away, then rounds
-//      of 12 random steps of 1 to 2^62 ulps each, moving to the best step whenever its error
-//      is not lower;
-// and its result is the worst argument of all three phases. Each argument of a function of
+//      of 12 random steps (half of them of 1 to 2^16 ulps, half of 1 to 2^62), moving to the
+//      best step whenever its error is not lower;
+//   4. measures the region's candidates, if it has any (the worst arguments that other
+//      searches found, the ends of a reduction's intervals), and climbs from the worst of
+//      them as in 3;
+// and its result is the worst argument of all four phases. Each argument of a function of
 // two arguments has its own strata, and a stratum is then a pair of them.
 //
 // To add a function, write its AccuracyFunction beside the others of its family (as
@@ -23,6 +27,9 @@
 //      {{"small", "2^-64 <= |x| < 1", {binades(-64, -1, Signs::both)}},
 //       {"large", "1 <= |x| < 2^64", {binades(0, 63, Signs::both)}}},
 //      [](const Args&) { return 2.0; }, "2", 0x1005}
+//
+// A region's fourth member, accept, rejects arguments (a pole, a result out of range), its
+// fifth, candidates, adds arguments: known({"EB E1 1B 0C DC 84 03 BE FF BF"}).
 //
 // Then `cmake --build build/test --target numerics-doc` measures it into docs/numerics.md
 // (fields @@sin_table@@ and @@sin_seed@@ for its section of the template, sin.dat for a plot)
@@ -52,13 +59,13 @@ struct Axis {
     Signs signs = Signs::positive;
 };
 
-// 2^elo <= |x| < 2^(ehi + 1), binary exponents from -32767 to 32767: one stratum per binade,
-// or at most max_strata strata of equally many binades.
-Axis binades(int elo, int ehi, Signs signs = Signs::positive, size_t max_strata = 64);
+// 2^elo <= |x| < 2^(ehi + 1), binary exponents from -32767 to 32767: one stratum per eighth
+// of a binade, or at most max_strata strata of equally many binades.
+Axis binades(int elo, int ehi, Signs signs = Signs::positive, size_t max_strata = 512);
 
-// lo <= |x| < hi (lo, hi positive), split at the binades as binades() does.
+// lo <= |x| < hi (lo, hi positive), split as binades() does.
 Axis between(const Real& lo, const Real& hi, Signs signs = Signs::positive,
-             size_t max_strata = 64);
+             size_t max_strata = 512);
 
 // x = point - d (below) or point + d steps of the Reals next to point, d from 2^lo_bits to
 // 2^(hi_bits + 1) - 1: one stratum per bit length of d.
@@ -75,7 +82,18 @@ struct Region {
     std::string range;      /* its arguments as the page writes them */
     std::vector<Axis> axes; /* one per argument */
     std::function<bool(const Args&)> accept = nullptr; /* optional; false draws again */
+    /* optional: arguments measured before the climb, such as the worst ones earlier searches
+     * found or the ends of a reduction's intervals; those outside the region are left out */
+    std::function<std::vector<Args>()> candidates = nullptr;
 };
+
+using Candidates = std::function<std::vector<Args>()>;
+
+// Arguments as byte strings, "EB E1 1B 0C DC 84 03 BE FF BF" (two as "a; b").
+Candidates known(std::vector<const char*> bytes);
+
+// The arguments of both.
+Candidates operator+(Candidates a, Candidates b);
 
 // The exact value of a function at its arguments, into out (precision set by the caller).
 using Exact = std::function<void(mpfr_ptr out, const mpfr_srcptr* args)>;
@@ -119,7 +137,8 @@ struct RegionSearch {
     uint64_t seed = 0;
     size_t evaluated = 0;
     std::vector<double> spread; /* the errors of phase 1 */
-    Found worst;
+    double drawn = -1;          /* the worst error of phases 1 to 3 */
+    Found worst;                /* the worst argument, the region's candidates included */
 };
 
 // Every evaluated argument, with its error and the phase that drew it.

@@ -70,7 +70,7 @@ std::string percent(double share) {
 }
 
 double region_max(const RegionResult& r) {
-    return std::max(r.max[0], r.max[1]);
+    return r.worst.error;
 }
 
 std::string function_table(const Measurement& m) {
@@ -81,7 +81,7 @@ std::string function_table(const Measurement& m) {
                         ulps_text(r.summary.p999), ulps_text(r.summary.p50),
                         percent(r.summary.zero_share), format("%.3f", r.bound_ratio)});
     return markdown_table({"region", "arguments", "measured", "max", "max per seed", "99.9 %",
-                           "median", "correctly rounded", "max / test bound"},
+                           "median", "correctly rounded", "largest error / bound"},
                           rows);
 }
 

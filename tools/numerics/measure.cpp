@@ -51,7 +51,7 @@ Measurement measure(const AccuracyFunction& f, const Budget& budget, FILE* data)
                 if (set == 0 && chosen(a, one_in[static_cast<int>(p)])) plot(r, a, e);
             });
             if (set == 0) out.summary = summarize(s.spread);
-            out.max[set] = s.worst.error;
+            out.max[set] = s.drawn;
             out.evaluated += s.evaluated;
             if (s.worst.error > out.worst.error) out.worst = s.worst;
         }

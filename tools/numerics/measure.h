@@ -13,7 +13,7 @@ struct RegionResult {
     std::string name;
     std::string range;
     Summary summary;      /* of the spread samples of the first seed set */
-    double max[2] = {};   /* the searched maximum of each seed set */
+    double max[2] = {};   /* the maximum each seed set finds, without the candidates */
     Found worst;          /* the worst argument of both */
     size_t evaluated = 0; /* arguments measured, both seed sets */
     double bound_ratio = 0; /* largest error / the test's allowance */
