@@ -1,6 +1,6 @@
 /* Measured operations over ordinary operands: a[i] = k/7 x 10^n for k = 1..6 and n = -2..2,
  * b[i] another such value, the one-byte divisors 3, 5, 6, 7, 9, 10, 12 and 100, arcsine
- * arguments k/7 and k/70, and decimal texts of 19 significant digits and of 1 to 3 digits.
+ * arguments k/7 and k/70, nCr and nPr of n = 10, 17, ... 59 and r = 2 .. 9, and decimal texts of 19 significant digits and of 1 to 3 digits.
  * Each run function makes every call of its pass with the same operands in both copies of
  * the library; results go to a volatile sink so that no call is dropped.
  *
@@ -23,6 +23,8 @@ Real a[kOperands];
 Real b[kOperands];
 Real one_byte[kOperands];
 Real asin_args[kOperands];
+Real counts[kOperands]; /* n of nCr and nPr: 10, 17, 24, ... 59 */
+Real chosen[kOperands]; /* r: 2, 3, ... 9 */
 volatile uint8_t sink;
 
 const char* const kLong[kOperands] = {"1.428571428571428571",  "28.57142857142857143",
@@ -151,6 +153,39 @@ RUN(to_int32) {
 RUN(asin) {
     on_register<real_asin>(asin_args, passes);
 }
+RUN(log10) {
+    in_place<real_log10>(passes);
+}
+RUN(exp10) {
+    in_place<real_exp10>(passes);
+}
+RUN(ln1p) {
+    in_place<real_ln1p>(passes);
+}
+RUN(expm1) {
+    in_place<real_expm1>(passes);
+}
+RUN(pow) {
+    binary<real_pow>(a, b, passes);
+}
+RUN(root) {
+    binary<real_root>(a, b, passes);
+}
+RUN(gamma) {
+    in_place<real_gamma>(passes);
+}
+RUN(lngamma) {
+    in_place<real_lngamma>(passes);
+}
+RUN(factorial) {
+    in_place<real_factorial>(passes);
+}
+RUN(ncr) {
+    binary<real_ncr>(counts, chosen, passes);
+}
+RUN(npr) {
+    binary<real_npr>(counts, chosen, passes);
+}
 RUN(format) {
     for (int p = 0; p < passes; p++) {
         for (int i = 0; i < kOperands; i++) {
@@ -178,6 +213,8 @@ void prepare() {
         ordinary(1 + (i + 3) % 6, (i + 2) % 5 - 2, &b[i]);
         real_from_uint8(divisors[i], &one_byte[i]);
         ordinary(1 + i % 6, -(i % 2), &asin_args[i]);
+        real_from_uint8((uint8_t)(10 + 7 * i), &counts[i]);
+        real_from_uint8((uint8_t)(2 + i), &chosen[i]);
     }
 }
 
@@ -198,6 +235,17 @@ const BenchCase kCases[] = {
     CASE(square_root, real_square_root, kOperands),
     CASE(from_int32, real_from_int32, kOperands),
     CASE(to_int32, real_to_int32, kOperands),
+    CASE(log10, real_log10, kOperands),
+    CASE(exp10, real_exp10, kOperands),
+    CASE(ln1p, real_ln1p, kOperands),
+    CASE(expm1, real_expm1, kOperands),
+    CASE(pow, real_pow, kOperands),
+    CASE(root, real_root, kOperands),
+    CASE(gamma, real_gamma, kOperands),
+    CASE(lngamma, real_lngamma, kOperands),
+    CASE(factorial, real_factorial, kOperands),
+    CASE(ncr, real_ncr, kOperands),
+    CASE(npr, real_npr, kOperands),
     CASE(format, real_format, kOperands),
     CASE(parse_short, real_parse, kOperands),
     CASE(parse_19, real_parse, kOperands),

@@ -1,6 +1,7 @@
-// Fuzz target for the elementary functions and the square root. Input: the argument (10 bytes) and the error state
-// before each call (one byte, taken modulo 3); shorter inputs are padded with zeros. Each of
-// real_ln, real_exp, real_sqrt, real_asin and real_square_root runs on the argument and must end (libFuzzer's
+// Fuzz target for the elementary functions, the square root and the powers. Input: the argument
+// (10 bytes), the error state before each call (one byte, taken modulo 3) and a second operand
+// for pow and root (10 bytes); shorter inputs are padded with zeros. Each of
+// real_ln, real_exp, real_sqrt and real_asin runs on the argument and must end (libFuzzer's
 // -timeout catches a hang), keep g_error at 0, 1 or 2 by the range-error rule, give ten zero
 // bytes for any zero it computes, and stay within an error bound derived from its method
 // against MPFR:
@@ -10,11 +11,21 @@
 //         the remainder x - k ln 2; saturation and underflow are accepted next to the bounds;
 //   sqrt: the ln bound, halved, carried through exp as a relative error, plus exp's bound;
 //   asin: 2^-54 relative where the series runs on the argument itself (|x| <= 0.75); the
-//         reflected branch and |x| >= 1 are checked only to stay within pi/2.
-// real_square_root must give MPFR's square root of |x| rounded to 64 bits, exactly.
+//         reflected branch and |x| >= 1 are checked only to stay within pi/2;
+//   log10, exp10, ln1p, expm1: 2 ulps (2^-62 relative) wherever the true result is a normal
+//         Real, the range error exactly outside the domain; saturation and underflow are
+//         accepted where the true result lies within 2^-60 of the end of the range;
+//   gamma, factorial: 4 ulps (2^-61) by the same rules, the poles with the range error and
+//         the largest magnitude; lngamma for x > 0: 4 ulps or 2^-70 absolute (next to its
+//         zeros at 1 and 2), saturation beyond the largest magnitude;
+//   ncr, npr: on integers up to 3000 against GMP's exact counts, 2 ulps and the range rules;
+//   pow, root: the same on y^x and y^(1/x) (of |y| with the range error where y < 0 has no
+//         real power), both operands from the input;
+//   square_root: exactly MPFR's root of |x| rounded to 64 bits.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <gmp.h>
 
 #include "functions/elementary.h"
 #include "functions/powers.h"
@@ -24,6 +35,7 @@ namespace {
 
 struct Input {
     Real x;
+    Real y;
     uint8_t error;
     const uint8_t* data;
     size_t size;
@@ -195,17 +207,169 @@ void check_square_root(const Input& in) {
     in.require(got == rounded, "real_square_root: not the correctly rounded root", got);
 }
 
+using MpfrUnary = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+
+// Accepts the result of a power whose exact value is want: within 2^-62 where that is a normal
+// Real, saturated or zero next to the ends of the range. True where want is a normal Real.
+bool check_in_range(const Input& in, const char* name, const Real& got, const mpfr_t want,
+                    double bound = 0x1p-62) {
+    if (mpfr_zero_p(want)) {
+        in.require(is_clean_zero(got), name, got);
+        return false;
+    }
+    Big magnitude, limit;
+    mpfr_abs(magnitude, want, MPFR_RNDN);
+    set_largest(limit);
+    widen(limit, limit, -0x1p-60);
+    bool beyond = mpfr_cmp(magnitude, limit) > 0;
+    set_smallest(limit);
+    widen(limit, limit, 0x1p-60);
+    bool below = mpfr_cmp(magnitude, limit) < 0;
+    bool saturated = (beyond && is_largest(got)) || (below && is_clean_zero(got));
+    in.require(saturated || within(got, want, 0, bound), name, got);
+    return !beyond && !below;
+}
+
+// One of log10, exp10, ln1p, expm1. outside: the argument lies outside the domain, where the
+// function of |x| (log10) or of |1 + x| (ln1p) is taken with the range error.
+void check_power(const Input& in, const char* name, void (*f)(Real*), MpfrUnary g, bool outside,
+                 bool of_magnitude, double bound = 0x1p-62) {
+    Real got = in.x;
+    g_error = in.error;
+    f(&got);
+    in.require(real_exponent(&got) != 0 || is_clean_zero(got), name, got);
+
+    Big want;
+    to_mpfr(in.x, want);
+    if (of_magnitude) mpfr_abs(want, want, MPFR_RNDN);
+    g(want, want, MPFR_RNDN);
+    if (mpfr_zero_p(want)) {
+        in.require(is_clean_zero(got), name, got);
+        return;
+    }
+    if (!mpfr_regular_p(want)) {
+        in.require(g_error == in.after_range_error() && is_largest(got), name, got);
+        return;
+    }
+    if (check_in_range(in, name, got, want, bound))
+        in.require(g_error == (outside ? in.after_range_error() : in.error), name, got);
+}
+
+void check_pow_and_root(const Input& in) {
+    if (real_is_zero(&in.x) || real_is_zero(&in.y)) return; /* the table tests cover these */
+    for (bool root : {false, true}) {
+        const char* name = root ? "real_root" : "real_pow";
+        Real got;
+        g_error = in.error;
+        (root ? real_root : real_pow)(&in.y, &in.x, &got);
+        in.require(real_exponent(&got) != 0 || is_clean_zero(got), name, got);
+
+        Big y, x, half, want;
+        to_mpfr(in.y, y);
+        to_mpfr(in.x, x);
+        mpfr_div_2ui(half, x, 1, MPFR_RNDN);
+        bool odd = mpfr_integer_p(x) && !mpfr_integer_p(half);
+        bool allowed = root ? odd : mpfr_integer_p(x) != 0;
+        bool negative = real_sign(&in.y) == 1;
+        if (root) mpfr_ui_div(x, 1, x, MPFR_RNDN);
+        mpfr_abs(y, y, MPFR_RNDN);
+        mpfr_pow(want, y, x, MPFR_RNDN);
+        if (negative && odd) mpfr_neg(want, want, MPFR_RNDN);
+        bool normal = check_in_range(in, name, got, want);
+        if (negative && !allowed) {
+            in.require(g_error == in.after_range_error(), name, got);
+        } else if (normal) {
+            in.require(g_error == in.error, name, got);
+        }
+    }
+}
+
+int ln_abs_gamma(mpfr_ptr r, mpfr_srcptr x, mpfr_rnd_t rnd) {
+    int sign;
+    return mpfr_lgamma(r, &sign, x, rnd);
+}
+
+int factorial(mpfr_ptr r, mpfr_srcptr x, mpfr_rnd_t rnd) {
+    Big y;
+    mpfr_add_ui(y, x, 1, MPFR_RNDN);
+    return mpfr_gamma(r, y, rnd);
+}
+
+void check_gamma(const Input& in) {
+    check_power(in, "real_gamma", real_gamma, mpfr_gamma, false, false, 0x1p-61);
+    check_power(in, "real_factorial", real_factorial, factorial, false, false, 0x1p-61);
+    if (real_is_zero(&in.x) || real_sign(&in.x)) return;
+    /* x > 0: 4 ulps, or 2^-70 absolute next to the zeros at 1 and 2 */
+    Real got = in.x;
+    g_error = in.error;
+    real_lngamma(&got);
+    Big want;
+    to_mpfr(in.x, want);
+    ln_abs_gamma(want, want, MPFR_RNDN);
+    bool saturated = is_largest(got) && g_error == in.after_range_error();
+    in.require(saturated || within(got, want, 0x1p-70, 0x1p-61), "real_lngamma", got);
+}
+
+// nCr and nPr of two integers below 2^16 against GMP: exact where the count is a Real, within
+// 2 ulps otherwise; for other operands only a clean result.
+void check_combinations(const Input& in) {
+    for (bool choose : {true, false}) {
+        const char* name = choose ? "real_ncr" : "real_npr";
+        Real got;
+        g_error = in.error;
+        (choose ? real_ncr : real_npr)(&in.x, &in.y, &got);
+        in.require(real_exponent(&got) != 0 || is_clean_zero(got), name, got);
+        Big n, r;
+        to_mpfr(in.x, n);
+        to_mpfr(in.y, r);
+        if (!mpfr_integer_p(n) || !mpfr_integer_p(r) || real_sign(&in.x) || real_sign(&in.y) ||
+            mpfr_cmp_ui(n, 3000) > 0 || mpfr_cmp(r, n) > 0)
+            continue;
+        unsigned long nu = mpfr_get_ui(n, MPFR_RNDN), ru = mpfr_get_ui(r, MPFR_RNDN);
+        mpz_t z;
+        mpz_init(z);
+        if (choose) {
+            mpz_bin_uiui(z, nu, ru);
+        } else {
+            mpz_set_ui(z, 1);
+            for (unsigned long i = nu - ru + 1; i <= nu; i++) mpz_mul_ui(z, z, i);
+        }
+        mpfr_t want;
+        mpfr_init2(want, 40000);
+        mpfr_set_z(want, z, MPFR_RNDN);
+        mpz_clear(z);
+        check_in_range(in, name, got, want);
+        mpfr_clear(want);
+    }
+}
+
+void check_powers(const Input& in) {
+    bool nonpositive = real_exponent(&in.x) == 0 || real_sign(&in.x) == 1;
+    Big x;
+    to_mpfr(in.x, x);
+    bool below_minus_one = mpfr_cmp_si(x, -1) <= 0;
+    check_power(in, "real_log10", real_log10, mpfr_log10, nonpositive, true);
+    check_power(in, "real_exp10", real_exp10, mpfr_exp10, false, false);
+    check_power(in, "real_expm1", real_expm1, mpfr_expm1, false, false);
+    if (below_minus_one) return; /* ln |1 + x| has its own table test */
+    check_power(in, "real_ln1p", real_ln1p, mpfr_log1p, false, false);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_init();
-    uint8_t bytes[11] = {};
+    uint8_t bytes[21] = {};
     if (size > 0) std::memcpy(bytes, data, size < sizeof bytes ? size : sizeof bytes);
-    const Input in{fuzz_real(bytes), uint8_t(bytes[10] % 3), data, size};
+    const Input in{fuzz_real(bytes), fuzz_real(bytes + 11), uint8_t(bytes[10] % 3), data, size};
     check_ln(in);
     check_exp(in);
     check_sqrt(in);
     check_asin(in);
     check_square_root(in);
+    check_powers(in);
+    check_pow_and_root(in);
+    check_gamma(in);
+    check_combinations(in);
     return 0;
 }

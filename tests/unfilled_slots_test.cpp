@@ -104,6 +104,38 @@ const Call calls[] = {
     {"asin", true, [] { return on_g_x(real_asin, minus_half); }},
     {"asin reflected", false, [] { return on_g_x(real_asin, nine_tenths); }},
     {"floor", true, [] { return in_place(real_floor, minus_half); }},
+    {"log10", false, [] { return in_place(real_log10, three); }},
+    {"exp10", false, [] { return in_place(real_exp10, three); }},
+    {"ln1p", false, [] { return in_place(real_ln1p, three); }},
+    {"expm1", false, [] { return in_place(real_expm1, three); }},
+    {"ncr", false,
+     [] {
+         Real r = nine_tenths;
+         real_ncr(&three, &three, &r);
+         return r == nine_tenths;
+     }},
+    {"npr", false,
+     [] {
+         Real r = nine_tenths;
+         real_npr(&three, &three, &r);
+         return r == nine_tenths;
+     }},
+    {"gamma", false, [] { return in_place(real_gamma, three); }},
+    {"gamma of an integer", false, [] { return in_place(real_gamma, from_u32(5)); }},
+    {"lngamma", false, [] { return in_place(real_lngamma, minus_half); }},
+    {"factorial", false, [] { return in_place(real_factorial, nine_tenths); }},
+    {"pow", false,
+     [] {
+         Real r = nine_tenths;
+         real_pow(&three, &minus_half, &r);
+         return r == nine_tenths;
+     }},
+    {"root", false,
+     [] {
+         Real r = nine_tenths;
+         real_root(&three, &minus_half, &r);
+         return r == nine_tenths;
+     }},
     {"ln2", true,
      [] {
          Real before = c_ln2;
@@ -398,6 +430,17 @@ TEST_F(Unfilled, GarbageSlots) {
             real_exp(&x);
             x = a;
             real_floor(&x);
+            for (void (*f)(Real*) : {real_log10, real_exp10, real_ln1p, real_expm1, real_gamma,
+                                     real_lngamma, real_factorial}) {
+                x = a;
+                f(&x);
+            }
+            for (const Real& b : args) {
+                real_pow(&a, &b, &x);
+                real_root(&a, &b, &x);
+                real_ncr(&a, &b, &x);
+                real_npr(&a, &b, &x);
+            }
             g_x = a;
             real_sqrt();
             g_x = a;

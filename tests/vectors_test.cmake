@@ -64,7 +64,7 @@ run(2 ARGS check ${WORK_DIR}/malformed.txt STDERR "malformed.txt:3: malformed: a
 
 # usage errors
 run(2 ARGS gen all -n 10 STDERR "level 2")
-run(2 ARGS gen pow STDERR "unknown operation")
+run(2 ARGS gen frobnicate STDERR "unknown operation")
 run(2 ARGS gen all --level 3)
 run(2 ARGS frobnicate)
 run(2 ARGS check ${WORK_DIR}/no-such-file.txt STDERR "cannot read")

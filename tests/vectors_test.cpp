@@ -668,6 +668,17 @@ TEST_F(VectorsTest, GeneratorIsPinnedAcrossMachines) {
         {"from_int32", 0xfe6539bfd6dd07a3},
         {"to_int32", 0x336a7d0874c2e159},
         {"square_root", 0x21ebcc5c0de4ddf3},
+        {"log10", 0x83e1cdf140bd9ebd},
+        {"exp10", 0xdc232de04247cc28},
+        {"ln1p", 0xf38e66043901ee8},
+        {"expm1", 0xf282498a7bb75798},
+        {"pow", 0x38c0ce849485a65a},
+        {"root", 0x9c3192eb4c85287c},
+        {"gamma", 0x665895f351c60d02},
+        {"lngamma", 0x9b421bd96743b5af},
+        {"factorial", 0xec9c0aebad61db21},
+        {"ncr", 0x432f82ff788ba50f},
+        {"npr", 0x3a114d7577051bf},
     };
     std::map<std::string, uint64_t> hashes;
     for (const std::string& line : lines_of(without_results(gen("all", 2, 50, 7)))) {
@@ -684,7 +695,7 @@ TEST_F(VectorsTest, GeneratorIsPinnedAcrossMachines) {
 
 TEST_F(VectorsTest, UnknownOperationIsRefused) {
     GenOptions options;
-    options.op = "pow";
+    options.op = "frobnicate";
     std::ostringstream out, err;
     EXPECT_EQ(run_gen(options, out, err), 2);
     EXPECT_NE(err.str().find("unknown operation"), std::string::npos);

@@ -141,6 +141,67 @@ static void parse_long_step(uint8_t i) {
     real_parse(long_texts[i], &r);
 }
 
+/* The extra-precision functions need up to about 500 B of stack, which the ATmega328P (2 KB)
+ * does not have left beside this firmware's own data: there they are left out. */
+#if defined(RAMEND) && RAMEND <= 0x900
+#define REAL10_BENCH_POWERS 0
+#else
+#define REAL10_BENCH_POWERS 1
+#endif
+#if REAL10_BENCH_POWERS
+static void log10_step(uint8_t i) {
+    real_copy(&a[i], &r);
+    real_abs(&r);
+    real_log10(&r);
+}
+static void exp10_step(uint8_t i) {
+    real_copy(&e[i], &r);
+    real_exp10(&r);
+}
+static void ln1p_step(uint8_t i) {
+    real_copy(&s[i], &r);
+    real_ln1p(&r);
+}
+static void pow_step(uint8_t i) {
+    real_copy(&a[i], &r);
+    real_abs(&r);
+    real_pow(&r, &b[i], &r);
+}
+static void root_step(uint8_t i) {
+    real_copy(&a[i], &r);
+    real_abs(&r);
+    real_root(&r, &b[i], &r);
+}
+static void gamma_step(uint8_t i) {
+    real_copy(&e[i], &r);
+    real_gamma(&r);
+}
+static void lngamma_step(uint8_t i) {
+    real_copy(&e[i], &r);
+    real_lngamma(&r);
+}
+static void factorial_step(uint8_t i) {
+    real_copy(&e[i], &r);
+    real_factorial(&r);
+}
+static void ncr_step(uint8_t i) {
+    Real n, k;
+    real_from_uint8((uint8_t)(10 + 7 * i), &n);
+    real_from_uint8((uint8_t)(2 + i), &k);
+    real_ncr(&n, &k, &r);
+}
+static void npr_step(uint8_t i) {
+    Real n, k;
+    real_from_uint8((uint8_t)(10 + 7 * i), &n);
+    real_from_uint8((uint8_t)(2 + i), &k);
+    real_npr(&n, &k, &r);
+}
+static void expm1_step(uint8_t i) {
+    real_copy(&e[i], &r);
+    real_expm1(&r);
+}
+#endif
+
 static const Section sections[] IN_FLASH = {
     {"init_constants", init_step, 1},
     {"call", call_step, OPERANDS},
@@ -160,6 +221,19 @@ static const Section sections[] IN_FLASH = {
     {"format", format_step, OPERANDS},
     {"parse, short text", parse_short_step, OPERANDS},
     {"parse, 19 digits", parse_long_step, OPERANDS},
+#if REAL10_BENCH_POWERS
+    {"log10", log10_step, OPERANDS},
+    {"exp10", exp10_step, OPERANDS},
+    {"ln1p", ln1p_step, OPERANDS},
+    {"expm1", expm1_step, OPERANDS},
+    {"pow", pow_step, OPERANDS},
+    {"root", root_step, OPERANDS},
+    {"gamma", gamma_step, OPERANDS},
+    {"lngamma", lngamma_step, OPERANDS},
+    {"factorial", factorial_step, OPERANDS},
+    {"ncr", ncr_step, OPERANDS},
+    {"npr", npr_step, OPERANDS},
+#endif
 };
 enum { SECTIONS = sizeof sections / sizeof sections[0] };
 

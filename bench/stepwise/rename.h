@@ -93,6 +93,52 @@
 #define series_done sw_series_done
 #define odd_power_series sw_odd_power_series
 
+/* functions/powers.h, functions/wide.h, functions/wide_functions.h, functions/integral.h */
+#define c_ln10 sw_c_ln10
+#define c_inv_ln10 sw_c_inv_ln10
+#define c_half_ln_two_pi sw_c_half_ln_two_pi
+#define real_log10 sw_real_log10
+#define real_exp10 sw_real_exp10
+#define real_ln1p sw_real_ln1p
+#define real_expm1 sw_real_expm1
+#define real_pow sw_real_pow
+#define real_root sw_real_root
+#define wide_zero sw_wide_zero
+#define wide_is_zero sw_wide_is_zero
+#define wide_from_real sw_wide_from_real
+#define wide_from_int32 sw_wide_from_int32
+#define wide_to_real sw_wide_to_real
+#define wide_normalize sw_wide_normalize
+#define wide_add sw_wide_add
+#define wide_sub sw_wide_sub
+#define wide_mul sw_wide_mul
+#define wide_div_small sw_wide_div_small
+#define wide_div sw_wide_div
+#define wide_cmp_magnitude sw_wide_cmp_magnitude
+#define wide_neg sw_wide_neg
+#define wide_ln2 sw_wide_ln2
+#define wide_ln10 sw_wide_ln10
+#define wide_inv_ln10 sw_wide_inv_ln10
+#define wide_pi sw_wide_pi
+#define wide_half_ln_two_pi sw_wide_half_ln_two_pi
+#define wide_exp sw_wide_exp
+#define wide_expm1 sw_wide_expm1
+#define wide_ln sw_wide_ln
+#define wide_ln1p sw_wide_ln1p
+#define real_integer_kind sw_real_integer_kind
+#define real_gamma sw_real_gamma
+#define real_factorial sw_real_factorial
+#define real_lngamma sw_real_lngamma
+#define wide_sin_pi sw_wide_sin_pi
+#define wide_shift_up sw_wide_shift_up
+#define real_small_factorial sw_real_small_factorial
+#define wide_lngamma sw_wide_lngamma
+#define wide_stirling sw_wide_stirling
+#define real_ncr sw_real_ncr
+#define real_npr sw_real_npr
+#define wide_gamma sw_wide_gamma
+#define wide_ln_abs_gamma sw_wide_ln_abs_gamma
+
 /* text/decimal.h */
 #define c_log2 sw_c_log2
 #define g_fix sw_g_fix
@@ -105,11 +151,8 @@
 #define real_format sw_real_format
 
 /* check/constants.h, check/report.h, check/stirling.h */
-#define c_ln10 sw_c_ln10
-#define c_inv_ln10 sw_c_inv_ln10
 #define c_e sw_c_e
 #define c_two_pi sw_c_two_pi
-#define c_half_ln_two_pi sw_c_half_ln_two_pi
 #define c_rad_to_deg sw_c_rad_to_deg
 #define c_deg_to_rad sw_c_deg_to_rad
 #define c_rad_to_grad sw_c_rad_to_grad

@@ -9,16 +9,12 @@
 #include "check/flash.h"
 #include "check/stirling.h"
 
-Real c_ln10;
-Real c_inv_ln10;
 Real c_e;
 Real c_two_pi;
-Real c_half_ln_two_pi;
 Real c_rad_to_deg;
 Real c_deg_to_rad;
 Real c_rad_to_grad;
 Real c_grad_to_rad;
-Real c_stirling[12];
 
 /* 2^-32767: 00 00 00 00 00 00 00 80 00 00 */
 static const Real smallest_positive REAL10_FLASH = {{0, 0, 0, 0, 0, 0, 0, 0x80, 0, 0}};

@@ -3,22 +3,19 @@
 #define REAL10_CHECK_CONSTANTS_H
 
 #include "functions/elementary.h"
+#include "functions/powers.h"
 #include "text/decimal.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-extern Real c_ln10;           /* ln 10 */
-extern Real c_inv_ln10;       /* 1 / ln 10 */
 extern Real c_e;              /* e */
 extern Real c_two_pi;         /* 2 pi */
-extern Real c_half_ln_two_pi; /* ln(2 pi) / 2 */
 extern Real c_rad_to_deg;     /* 180 / pi */
 extern Real c_deg_to_rad;     /* pi / 180 */
 extern Real c_rad_to_grad;    /* 200 / pi */
 extern Real c_grad_to_rad;    /* pi / 200 */
-extern Real c_stirling[12];   /* coefficients a0..a11 of the Stirling continued fraction */
 
 /* Fills every constant slot once: the working constants first, then the derived ones in
  * dependency order. Leaves g_x holding pi/2. */

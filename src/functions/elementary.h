@@ -30,7 +30,8 @@ void real_ln2(void);
 
 /* x = ln x. Zero: largest magnitude, negative, and the range error. Negative: ln |x| and the
  * range error. Exactly 1 (by real_cmp): ten zero bytes. x must not be c_ln2. Needs the
- * working constants and c_ln2; without c_ln2: the range error, x unchanged. */
+ * working constants and c_ln2; without c_ln2: the range error, x unchanged. Just below 1 it
+ * loses digits (1/x is rounded first): real_ln1p(x - 1) of functions/powers.h keeps them. */
 void real_ln(Real* x);
 
 /* x = e^x. Zero: exactly 1. Above c_exp_max: largest magnitude and the range error; below

@@ -2,7 +2,7 @@
  * constants and an addition, the square root of 9 and -7 through 32-bit integers, then the
  * whole constant table and the display text of pi.
  * Includes every public header. Prints that text and the version; exits with 1 on a wrong
- * sum. */
+ * sum or a wrong 10^3. */
 #include <stdio.h>
 #include <string.h>
 
@@ -29,6 +29,9 @@ int main(void) {
     if (real_to_int32(&root) != -7) return 1;
 
     init_constants();
+    real_from_uint8(3, &sum);
+    real_exp10(&sum);
+    if (real_to_uint16(&sum) != 1000) return 1;
     g_fix = 0xFF;
     real_format(&c_pi);
     printf("%s\n", g_display);

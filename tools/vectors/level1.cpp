@@ -106,6 +106,14 @@ void level1_cases(const Operation& op, const Emit& emit) {
         level1_function(out);
     } else if (name == "square_root") {
         level1_square_root(out);
+    } else if (name == "log10" || name == "exp10" || name == "ln1p" || name == "expm1") {
+        level1_power(out);
+    } else if (name == "pow" || name == "root") {
+        level1_power_pair(out);
+    } else if (name == "gamma" || name == "lngamma" || name == "factorial") {
+        level1_gamma(out);
+    } else if (name == "ncr" || name == "npr") {
+        level1_combinations(out);
     } else if (name == "parse") {
         level1_parse(out);
     } else if (name == "format") {

@@ -74,5 +74,18 @@ void level1_function(Emitter& out);
 // square_root: the grid, perfect squares and their neighbours, binade edges of both parities.
 void level1_square_root(Emitter& out);
 void level1_decimal_scale(Emitter& out);
+
+// log10, exp10, ln1p, expm1: the grid and each function's exact and edge cases; pow and root:
+// a table of operand pairs, and perfect powers for root.
+void level1_power(Emitter& out);
+void level1_power_pair(Emitter& out);
+
+// gamma, lngamma, factorial: integers and half-integers, the poles and their neighbours, the
+// zeros of ln Gamma at 1 and 2 and their neighbours, tiny arguments, the overflow edge.
+void level1_gamma(Emitter& out);
+
+// ncr, npr: every pair n, r up to 70 (both sides of the exact range), large pairs on both
+// sides of 255 steps and of n = 2^20, r > n, negative and non-integer operands, overflow.
+void level1_combinations(Emitter& out);
 void level1_parse(Emitter& out);
 void level1_format(Emitter& out);

@@ -2,9 +2,12 @@
 // their near neighbours and with random bytes; two-operand cases often put the second operand
 // within a few dozen binary places of the first, where the adder's alignment and rounding
 // act. The functions draw mostly from their domains (ln positive, exp within its bounds,
-// asin below 1 and around 0.75, square_root next to perfect squares and at binade edges),
-// format every display setting, parse number-like texts with stray characters, long digit
-// strings and huge exponents.
+// asin below 1 and around 0.75; log10 positive and next to 1, exp10 and expm1 below 2^14,
+// ln1p tiny or next to -1; pow and root on positive bases, small integer and moderate
+// exponents; Gamma, ln Gamma and the factorial below 2^12 and on small integers; ncr and npr
+// on integer pairs up to 80, sometimes 5000, and a few arbitrary operands; square_root next to
+// perfect squares and at binade edges), format every display setting, parse number-like texts
+// with stray characters, long digit strings and huge exponents.
 #include <string>
 
 #include "check/constants.h"
@@ -180,6 +183,39 @@ Case draw_case(const Operation& op, Draw& d) {
         else
             c.real[0] = d.real();
         if (r.chance(50)) real_neg(&c.real[0]);
+    } else if (name == "log10") {
+        c.real[0] = r.chance(20) ? d.around(c_one, uint64_t{1} << 40) : d.real();
+        if (r.chance(85)) real_abs(&c.real[0]);
+    } else if (name == "exp10" || name == "expm1") {
+        uint64_t w = r.below(100);
+        c.real[0] = w < 60 ? d.with_exponent(static_cast<uint16_t>(0x7FB0 + r.below(0x5E)))
+                           : d.real();
+        if (r.chance(50)) real_neg(&c.real[0]);
+    } else if (name == "ln1p") {
+        uint64_t w = r.below(100);
+        c.real[0] = w < 40   ? d.with_exponent(static_cast<uint16_t>(0x7FB0 + r.below(0x50)))
+                    : w < 55 ? d.around(c_minus_one, uint64_t{1} << 40)
+                             : d.real();
+        if (w < 40 && r.chance(50)) real_neg(&c.real[0]);
+    } else if (name == "gamma" || name == "lngamma" || name == "factorial") {
+        uint64_t w = r.below(100);
+        c.real[0] = w < 60   ? d.with_exponent(static_cast<uint16_t>(0x7FE0 + r.below(0x2C)))
+                    : w < 75 ? uint_value(static_cast<uint32_t>(r.below(60)))
+                             : d.real();
+        if (r.chance(30)) real_neg(&c.real[0]);
+    } else if (name == "ncr" || name == "npr") {
+        uint64_t n = r.below(r.chance(80) ? 80 : 5000);
+        c.real[0] = uint_value(static_cast<uint32_t>(n));
+        c.real[1] = uint_value(static_cast<uint32_t>(r.below(n + 2)));
+        if (r.chance(10)) c.real[r.below(2)] = d.real();
+    } else if (name == "pow" || name == "root") {
+        c.real[0] = d.real();
+        if (r.chance(80)) real_abs(&c.real[0]);
+        uint64_t w = r.below(100);
+        c.real[1] = w < 30   ? uint_value(static_cast<uint32_t>(r.below(70)))
+                    : w < 80 ? d.with_exponent(static_cast<uint16_t>(0x7FC0 + r.below(0x50)))
+                             : d.real();
+        if (r.chance(30)) real_neg(&c.real[1]);
     } else if (name == "parse") {
         c.text = d.text();
     } else if (name == "format") {
