@@ -101,12 +101,22 @@ add_executable(avr_vectors ${PROJECT_SOURCE_DIR}/tools/avr/vectors.cpp)
 target_link_libraries(avr_vectors PRIVATE real10)
 real10_avr_firmware(avr_vectors ${REAL10_AVR_MCU})
 add_dependencies(avr_vectors host_vectors)
-add_test(NAME avr_vectors_${REAL10_AVR_MCU}
-    COMMAND ${CMAKE_COMMAND} -DVECTORS=${PROJECT_BINARY_DIR}/host/tools/vectors/real10-vectors
-        -DRUN=${REAL10_AVR_RUN} -DFIRMWARE=$<TARGET_FILE:avr_vectors> -DMCU=${REAL10_AVR_MCU}
-        -DTABLE=${PROJECT_SOURCE_DIR}/tools/avr/vectors.cpp -DLIMIT=${REAL10_AVR_CYCLE_LIMIT}
-        -DWORK_DIR=${PROJECT_BINARY_DIR}/vectors
-        -P ${PROJECT_SOURCE_DIR}/tools/avr/vectors.cmake)
+# One test an operation, so that they run side by side: the slowest (root, some 3,000 cases of
+# up to 400,000 cycles each) takes about 1.3 x 10^9 cycles, hence a limit of its own.
+set(_table ${PROJECT_SOURCE_DIR}/tools/avr/vectors.cpp)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_table})
+file(STRINGS ${_table} _entries REGEX "^    {\"[a-z0-9_]+\", \"[riu]*>[riu]+\", ")
+foreach(_entry IN LISTS _entries)
+    string(REGEX MATCH "\"([a-z0-9_]+)\"" _name "${_entry}")
+    set(_op ${CMAKE_MATCH_1})
+    add_test(NAME avr_vectors_${REAL10_AVR_MCU}_${_op}
+        COMMAND ${CMAKE_COMMAND} -DVECTORS=${PROJECT_BINARY_DIR}/host/tools/vectors/real10-vectors
+            -DRUN=${REAL10_AVR_RUN} -DFIRMWARE=$<TARGET_FILE:avr_vectors> -DMCU=${REAL10_AVR_MCU}
+            -DTABLE=${_table} -DLIMIT=4000000000 -DOPERATION=${_op}
+            -DWORK_DIR=${PROJECT_BINARY_DIR}/vectors/${_op}
+            -P ${PROJECT_SOURCE_DIR}/tools/avr/vectors.cmake)
+    set_tests_properties(avr_vectors_${REAL10_AVR_MCU}_${_op} PROPERTIES TIMEOUT 120)
+endforeach()
 
 # A firmware that never stops must fail at the cycle limit with a clear message.
 add_executable(avr_hang ${PROJECT_SOURCE_DIR}/tools/avr/hang.cpp)

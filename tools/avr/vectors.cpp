@@ -40,6 +40,10 @@ template <void (*f)(Real*)> void in_place(Fields* c) {
     f(&c->result);
 }
 
+template <void (*f)(const Real*, const Real*, Real*)> void binary(Fields* c) {
+    f(&c->real[0], &c->real[1], &c->result);
+}
+
 static void from_int32(Fields* c) {
     real_from_int32(c->integer[0], &c->result);
 }
@@ -52,6 +56,17 @@ static const Operation operations[] = {
     {"from_int32", "i>r", from_int32},
     {"to_int32", "r>i", to_int32},
     {"square_root", "r>r", in_place<real_square_root>},
+    {"log10", "r>r", in_place<real_log10>},
+    {"exp10", "r>r", in_place<real_exp10>},
+    {"ln1p", "r>r", in_place<real_ln1p>},
+    {"expm1", "r>r", in_place<real_expm1>},
+    {"pow", "rr>r", binary<real_pow>},
+    {"root", "rr>r", binary<real_root>},
+    {"gamma", "r>r", in_place<real_gamma>},
+    {"lngamma", "r>r", in_place<real_lngamma>},
+    {"factorial", "r>r", in_place<real_factorial>},
+    {"ncr", "rr>r", binary<real_ncr>},
+    {"npr", "rr>r", binary<real_npr>},
 };
 
 static const Operation* find(const char* name) {
