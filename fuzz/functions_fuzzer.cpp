@@ -1,6 +1,8 @@
-// Fuzz target for the elementary functions, the square root and the powers. Input: the argument
-// (10 bytes), the error state before each call (one byte, taken modulo 3) and a second operand
-// for pow and root (10 bytes); shorter inputs are padded with zeros. Each of
+// Fuzz target for the elementary functions, the square root, the powers and the circular
+// functions. Input: the argument (10 bytes), the error state before each call (one byte, taken
+// modulo 3), a second operand for pow and root and the second coordinate of the polar
+// conversions (10 bytes) and g_angle for the circular functions (one byte); shorter inputs are
+// padded with zeros. Each of
 // real_ln, real_exp, real_sqrt and real_asin runs on the argument and must end (libFuzzer's
 // -timeout catches a hang), keep g_error at 0, 1 or 2 by the range-error rule, give ten zero
 // bytes for any zero it computes, and stay within an error bound derived from its method
@@ -27,6 +29,7 @@
 #include <cstring>
 #include <gmp.h>
 
+#include "circular_checks.h"
 #include "functions/elementary.h"
 #include "functions/powers.h"
 #include "harness.h"
@@ -357,9 +360,16 @@ void check_powers(const Input& in) {
 
 } // namespace
 
+void FuzzCase::fail(const char* what, const Real& got) const {
+    std::fprintf(stderr, "result:");
+    for (uint8_t byte : got.b) std::fprintf(stderr, " %02X", byte);
+    std::fprintf(stderr, "  g_error %u (before: %u), g_angle %u\n", g_error, error, angle);
+    fuzz_fail(what, data, size);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_init();
-    uint8_t bytes[21] = {};
+    uint8_t bytes[22] = {};
     if (size > 0) std::memcpy(bytes, data, size < sizeof bytes ? size : sizeof bytes);
     const Input in{fuzz_real(bytes), fuzz_real(bytes + 11), uint8_t(bytes[10] % 3), data, size};
     check_ln(in);
@@ -371,5 +381,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check_pow_and_root(in);
     check_gamma(in);
     check_combinations(in);
+    check_circular(FuzzCase{in.x, in.error, bytes[21], fuzz_real(bytes + 11), data, size});
     return 0;
 }

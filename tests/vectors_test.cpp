@@ -168,6 +168,12 @@ TEST_F(VectorsTest, KnownVectorsCheckClean) {
         "square_root 0 00000000000000900140 -> 00000000000000c00040 0", /* sqrt 9 */
         "square_root 2 000000000000000001c0 -> 00000000000000800040 2", /* sqrt -4 */
         "square_root 0 ffffffffffffffffff7f -> ffffffffffffffffff5f 0",
+        "sin 0 00000000000000700240 1 -> 0000000000000080ff3f 0", /* sin 30 degrees */
+        "tan 0 00000000000000340340 1 -> ffffffffffffffffff7f 1", /* tan 90 degrees */
+        ("to_polar 0 00000000000000c000c0 00000000000000000140 1 -> 00000000000000200140 "
+         "c0f088673963bd7d0340 0"), /* (-3, 4): 5 at 126.87 degrees */
+        ("to_rect 0 00000000000000800040 00000000000000340340 1 -> 00000000000000000000 "
+         "00000000000000800040 0"), /* (2, 90 degrees): (0, 2) */
     };
     std::string text;
     for (const char* line : lines) text += std::string(line) + "\n";
@@ -206,6 +212,8 @@ TEST_F(VectorsTest, ChangedResultFieldIsCaught) {
         "decimal_scale 0 00000000000000a00140 -> 00000000000000000040 0 0",
         "decimal_scale 0 00000000000000a00140 -> 00000000000000000140 1 0",
         "parse 0 3132 -> 00000000000000800140 0",
+        ("to_polar 0 00000000000000c000c0 00000000000000000140 1 -> 00000000000000200140 "
+         "c0f088673963bd7d0341 0"),
     };
     for (const char* line : cases) {
         CheckResult r = check(std::string("# one case\n") + line + "\n");
@@ -679,6 +687,15 @@ TEST_F(VectorsTest, GeneratorIsPinnedAcrossMachines) {
         {"factorial", 0xec9c0aebad61db21},
         {"ncr", 0x432f82ff788ba50f},
         {"npr", 0x3a114d7577051bf},
+        {"sin", 0x8f5cd037343e233d},
+        {"cos", 0x9831f4fa8e416d00},
+        {"tan", 0x2654465b6e081e1d},
+        {"arcsin", 0xe9791ba8b36b8e63},
+        {"arccos", 0xe28ed8414cfe2c78},
+        {"arctan", 0xa7033ef55733f27d},
+        {"convert_angle", 0xe975b49289032c3e},
+        {"to_polar", 0x497fb46ad9ceb559},
+        {"to_rect", 0x392a17eb2c385df7},
     };
     std::map<std::string, uint64_t> hashes;
     for (const std::string& line : lines_of(without_results(gen("all", 2, 50, 7)))) {

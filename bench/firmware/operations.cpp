@@ -15,6 +15,7 @@
 #include <string.h>
 
 #include "check/constants.h"
+#include "functions/trigonometry.h"
 #include "functions/powers.h"
 #include "marker.h"
 #include "stack.h"
@@ -35,7 +36,7 @@ typedef void (*Step)(uint8_t i);
 #endif
 
 struct Section {
-    char name[24];
+    char name[36];
     Step step;
     uint8_t count;
 };
@@ -141,6 +142,65 @@ static void parse_long_step(uint8_t i) {
     real_parse(long_texts[i], &r);
 }
 
+/* A part with 2 KB of RAM has no room for the stack of the circular functions (up to about
+ * 360 bytes) beside this firmware's operands and tables: there their sections are left out. */
+#if !defined(__AVR__) || RAMEND > 0x8FF
+#define CIRCULAR_SECTIONS 1
+#endif
+
+#if CIRCULAR_SECTIONS
+static void in_unit(void (*f)(Real*), const Real* x, uint8_t unit) {
+    real_copy(x, &r);
+    g_angle = unit;
+    f(&r);
+    g_angle = 0;
+}
+static void sin_step(uint8_t i) {
+    in_unit(real_sin, &a[i], 0);
+}
+static void sin_degrees_step(uint8_t i) {
+    in_unit(real_sin, &a[i], 1);
+}
+static void cos_step(uint8_t i) {
+    in_unit(real_cos, &a[i], 0);
+}
+static void tan_step(uint8_t i) {
+    in_unit(real_tan, &a[i], 0);
+}
+static void tan_degrees_step(uint8_t i) {
+    in_unit(real_tan, &a[i], 1);
+}
+static void arcsin_step(uint8_t i) {
+    in_unit(real_arcsin, &s[i], 0);
+}
+static void arccos_step(uint8_t i) {
+    in_unit(real_arccos, &s[i], 0);
+}
+static void arctan_step(uint8_t i) {
+    in_unit(real_arctan, &a[i], 0);
+}
+static void arctan_degrees_step(uint8_t i) {
+    in_unit(real_arctan, &a[i], 1);
+}
+static void convert_angle_step(uint8_t i) {
+    real_copy(&a[i], &r);
+    real_convert_angle(&r, 1, 0);
+}
+static void to_polar_step(uint8_t i) {
+    Real y;
+    real_copy(&a[i], &r);
+    real_copy(&b[i], &y);
+    real_to_polar(&r, &y);
+}
+static void to_rect_step(uint8_t i) {
+    Real y;
+    real_copy(&b[i], &r);
+    real_copy(&a[i], &y);
+    real_to_rect(&r, &y);
+}
+
+#endif
+
 /* The extra-precision functions need up to about 500 B of stack, which the ATmega328P (2 KB)
  * does not have left beside this firmware's own data: there they are left out. */
 #if defined(RAMEND) && RAMEND <= 0x900
@@ -221,6 +281,20 @@ static const Section sections[] IN_FLASH = {
     {"format", format_step, OPERANDS},
     {"parse, short text", parse_short_step, OPERANDS},
     {"parse, 19 digits", parse_long_step, OPERANDS},
+#if CIRCULAR_SECTIONS
+    {"sin", sin_step, OPERANDS},
+    {"sin, degrees", sin_degrees_step, OPERANDS},
+    {"cos", cos_step, OPERANDS},
+    {"tan", tan_step, OPERANDS},
+    {"tan, degrees", tan_degrees_step, OPERANDS},
+    {"arcsin", arcsin_step, OPERANDS},
+    {"arccos", arccos_step, OPERANDS},
+    {"arctan", arctan_step, OPERANDS},
+    {"arctan, degrees", arctan_degrees_step, OPERANDS},
+    {"convert_angle, degrees to radians", convert_angle_step, OPERANDS},
+    {"to_polar", to_polar_step, OPERANDS},
+    {"to_rect", to_rect_step, OPERANDS},
+#endif
 #if REAL10_BENCH_POWERS
     {"log10", log10_step, OPERANDS},
     {"exp10", exp10_step, OPERANDS},

@@ -1,14 +1,15 @@
 /* Uses the library as a client would, in C (C11) and, through main.cpp, in C++: working
  * constants and an addition, the square root of 9 and -7 through 32-bit integers, then the
- * whole constant table and the display text of pi.
+ * whole constant table, the display text of pi and the sine of 30 degrees.
  * Includes every public header. Prints that text and the version; exits with 1 on a wrong
- * sum or a wrong 10^3. */
+ * sum, a wrong 10^3 or a wrong sine. */
 #include <stdio.h>
 #include <string.h>
 
 #include "check/constants.h"
 #include "check/report.h"
 #include "functions/elementary.h"
+#include "functions/trigonometry.h"
 #include "functions/powers.h"
 #include "number/real.h"
 #include "number/version.h"
@@ -35,6 +36,11 @@ int main(void) {
     g_fix = 0xFF;
     real_format(&c_pi);
     printf("%s\n", g_display);
+
+    real_from_uint8(30, &sum);
+    g_angle = 1;
+    real_sin(&sum);
+    if (memcmp(sum.b, c_round[0].b, sizeof sum.b) != 0) return 1; /* exactly 0.5 */
     printf("real10 %s %d.%d.%d\n", REAL10_VERSION, REAL10_VERSION_MAJOR, REAL10_VERSION_MINOR,
            REAL10_VERSION_PATCH);
     return 0;

@@ -11,6 +11,8 @@ std::vector<AccuracyFunction> elementary_accuracy();
 
 // square_root.
 std::vector<AccuracyFunction> powers_accuracy();
+// sin, cos and tan, arcsin, arccos and arctan, in radians and degrees.
+std::vector<AccuracyFunction> circular_accuracy();
 
 // Every family, in the order of the page.
 std::vector<AccuracyFunction> accuracy_functions();

@@ -120,6 +120,10 @@ void level1_cases(const Operation& op, const Emit& emit) {
         level1_format(out);
     } else if (name == "decimal_scale") {
         level1_decimal_scale(out);
+    } else if (name == "sin" || name == "cos" || name == "tan" || name == "arcsin" ||
+               name == "arccos" || name == "arctan" || name == "convert_angle" ||
+               name == "to_polar" || name == "to_rect") {
+        level1_circular(out);
     } else {
         for (const Real& x : one_operand_grid()) out.reals(x);
     }
