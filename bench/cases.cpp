@@ -127,6 +127,30 @@ RUN(exp) {
 RUN(sqrt) {
     on_register<real_sqrt>(a, passes);
 }
+RUN(square_root) {
+    for (int p = 0; p < passes; p++) {
+        for (int i = 0; i < kOperands; i++) {
+            Real x = a[i];
+            real_abs(&x);
+            real_square_root(&x);
+            keep(&x);
+        }
+    }
+}
+RUN(from_int32) {
+    Real r;
+    for (int p = 0; p < passes; p++) {
+        for (int i = 0; i < kOperands; i++) {
+            real_from_int32((int32_t)(0x9E3779B9u >> (3 * i)), &r);
+            keep(&r);
+        }
+    }
+}
+RUN(to_int32) {
+    for (int p = 0; p < passes; p++) {
+        for (int i = 0; i < kOperands; i++) sink = (uint8_t)(sink + real_to_int32(&b[i]));
+    }
+}
 RUN(asin) {
     on_register<real_asin>(asin_args, passes);
 }
@@ -262,6 +286,9 @@ const BenchCase kCases[] = {
     CASE(exp, real_exp, kOperands),
     CASE(sqrt, real_sqrt, kOperands),
     CASE(asin, real_asin, kOperands),
+    CASE(square_root, real_square_root, kOperands),
+    CASE(from_int32, real_from_int32, kOperands),
+    CASE(to_int32, real_to_int32, kOperands),
     CASE(log10, real_log10, kOperands),
     CASE(exp10, real_exp10, kOperands),
     CASE(ln1p, real_ln1p, kOperands),

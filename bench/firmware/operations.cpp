@@ -3,8 +3,10 @@
  * (bench/firmware/marker.h), whose cycle or instruction counts the simulator logs. Section k
  * (counted from 1 in the order below) opens with bench_mark(k) and closes with
  * bench_mark(0), and makes `count` calls of one step. After the last section the firmware
- * prints one line "name count" per section in the same order, so the scripts can name the
- * rows and divide by the calls.
+ * prints one line "name count stack" per section in the same order, so the scripts can name
+ * the rows and divide by the calls; stack is the section's peak stack in bytes below the
+ * stack pointer of its loop, the call of the step included (bench/firmware/stack.h: AVR
+ * only, 0 elsewhere).
  *
  * Operands are ordinary values k/7 * 10^n, eight per operation, with magnitudes that suit the
  * operation (exp below 13, asin below 1). Every step is called through the same pointer and
@@ -16,20 +18,21 @@
 #include "functions/trigonometry.h"
 #include "functions/powers.h"
 #include "marker.h"
+#include "stack.h"
 
 enum { OPERANDS = 8 };
 
 typedef void (*Step)(uint8_t i);
 
-/* The table of sections lies in program memory on AVR, names included: a part with 2 KB of
- * RAM has no room for them beside the operands and the stack of the functions. */
+/* The table of sections stays in program memory on AVR, names included (the ATmega328P has
+ * no RAM to spare for it), and is read by copying one entry. */
 #if defined(__AVR__)
 #include <avr/pgmspace.h>
-#define SECTION_TABLE PROGMEM
-#define copy_section memcpy_P
+#define IN_FLASH PROGMEM
+#define copy_from_table memcpy_P
 #else
-#define SECTION_TABLE
-#define copy_section memcpy
+#define IN_FLASH
+#define copy_from_table memcpy
 #endif
 
 struct Section {
@@ -64,6 +67,7 @@ static const char* const long_texts[OPERANDS] = {".1428571428571428571",    "2.8
 static Real a[OPERANDS], b[OPERANDS], e[OPERANDS], s[OPERANDS], d[OPERANDS];
 static Real r;
 static volatile int8_t order;
+static volatile int32_t integer;
 
 static void make(const Ratio* ratios, Real* x) {
     for (uint8_t i = 0; i < OPERANDS; i++) {
@@ -112,6 +116,17 @@ static void sqrt_step(uint8_t i) {
     real_copy(&a[i], &g_x);
     real_abs(&g_x);
     real_sqrt();
+}
+static void square_root_step(uint8_t i) {
+    real_copy(&a[i], &r);
+    real_abs(&r);
+    real_square_root(&r);
+}
+static void from_int32_step(uint8_t i) {
+    real_from_int32((int32_t)((uint32_t)0x9E3779B9u >> (3 * i)), &r);
+}
+static void to_int32_step(uint8_t i) {
+    integer = real_to_int32(&b[i]);
 }
 static void asin_step(uint8_t i) {
     real_copy(&s[i], &g_x);
@@ -247,7 +262,7 @@ static void expm1_step(uint8_t i) {
 }
 #endif
 
-static const Section sections[] SECTION_TABLE = {
+static const Section sections[] IN_FLASH = {
     {"init_constants", init_step, 1},
     {"call", call_step, OPERANDS},
     {"add", add_step, OPERANDS},
@@ -260,6 +275,9 @@ static const Section sections[] SECTION_TABLE = {
     {"exp", exp_step, OPERANDS},
     {"sqrt", sqrt_step, OPERANDS},
     {"asin", asin_step, OPERANDS},
+    {"square_root", square_root_step, OPERANDS},
+    {"from_int32", from_int32_step, OPERANDS},
+    {"to_int32", to_int32_step, OPERANDS},
     {"format", format_step, OPERANDS},
     {"parse, short text", parse_short_step, OPERANDS},
     {"parse, 19 digits", parse_long_step, OPERANDS},
@@ -293,14 +311,22 @@ static const Section sections[] SECTION_TABLE = {
 };
 enum { SECTIONS = sizeof sections / sizeof sections[0] };
 
+static uint16_t stack_depth[SECTIONS];
+
+static Section section_at(uint8_t k) {
+    Section s;
+    copy_from_table(&s, &sections[k], sizeof s);
+    return s;
+}
+
 __attribute__((noinline)) static void time_section(uint8_t k) {
-    Step step;
-    uint8_t count;
-    copy_section(&step, &sections[k].step, sizeof step);
-    copy_section(&count, &sections[k].count, sizeof count);
+    const Section section = section_at(k);
+    const uint8_t* top = stack_top();
+    stack_paint();
     bench_mark((uint8_t)(k + 1));
-    for (uint8_t i = 0; i < count; i++) step(i);
+    for (uint8_t i = 0; i < section.count; i++) section.step(i);
     bench_mark(0);
+    stack_depth[k] = stack_used(top);
 }
 
 int main() {
@@ -314,9 +340,8 @@ int main() {
 
     for (uint8_t k = 1; k < SECTIONS; k++) time_section(k);
     for (uint8_t k = 0; k < SECTIONS; k++) {
-        Section section;
-        copy_section(&section, &sections[k], sizeof section);
-        printf("%s %u\n", section.name, section.count);
+        const Section section = section_at(k);
+        printf("%s %u %u\n", section.name, section.count, stack_depth[k]);
     }
     return 0;
 }

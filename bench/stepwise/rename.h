@@ -26,8 +26,10 @@
 #define real_from_uint16 sw_real_from_uint16
 #define real_from_uint32 sw_real_from_uint32
 #define real_from_int16 sw_real_from_int16
+#define real_from_int32 sw_real_from_int32
 #define real_to_uint16 sw_real_to_uint16
 #define real_to_int16 sw_real_to_int16
+#define real_to_int32 sw_real_to_int32
 #define real_add sw_real_add
 #define real_sub sw_real_sub
 #define real_mul sw_real_mul
@@ -71,6 +73,9 @@
 #define real_pack sw_real_pack
 #define real_pack_out_of_range sw_real_pack_out_of_range
 #define real_pack_call sw_real_pack_call
+
+/* functions/powers.h */
+#define real_square_root sw_real_square_root
 
 /* functions/elementary.h, functions/series.h */
 #define g_x sw_g_x

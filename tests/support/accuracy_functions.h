@@ -9,6 +9,8 @@
 // ln, exp, sqrt and asin.
 std::vector<AccuracyFunction> elementary_accuracy();
 
+// square_root.
+std::vector<AccuracyFunction> powers_accuracy();
 // sin, cos and tan, arcsin, arccos and arctan, in radians and degrees.
 std::vector<AccuracyFunction> circular_accuracy();
 

@@ -82,6 +82,8 @@ void add_extremes(std::vector<Real>& v);
 
 // ln, exp, sqrt, asin: the grid and each function's branch points.
 void level1_function(Emitter& out);
+// square_root: the grid, perfect squares and their neighbours, binade edges of both parities.
+void level1_square_root(Emitter& out);
 void level1_decimal_scale(Emitter& out);
 
 // log10, exp10, ln1p, expm1: the grid and each function's exact and edge cases; pow and root:

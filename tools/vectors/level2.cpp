@@ -5,8 +5,9 @@
 // asin below 1 and around 0.75; log10 positive and next to 1, exp10 and expm1 below 2^14,
 // ln1p tiny or next to -1; pow and root on positive bases, small integer and moderate
 // exponents; Gamma, ln Gamma and the factorial below 2^12 and on small integers; ncr and npr
-// on integer pairs up to 80, sometimes 5000, and a few arbitrary operands), format every display setting, parse number-like texts with
-// stray characters, long digit strings and huge exponents.
+// on integer pairs up to 80, sometimes 5000, and a few arbitrary operands; square_root next to
+// perfect squares and at binade edges), format every display setting, parse number-like texts
+// with stray characters, long digit strings and huge exponents.
 #include <string>
 
 #include "check/constants.h"
@@ -254,6 +255,22 @@ Case draw_case(const Operation& op, Draw& d) {
         real_abs(&c.real[0]);
     } else if (name == "sqrt") {
         c.real[0] = d.real();
+    } else if (name == "square_root") {
+        uint64_t w = r.below(100);
+        if (w < 30) { /* next to a perfect square, scaled by a power of two */
+            uint64_t bits = r.next();
+            uint32_t root = static_cast<uint32_t>(bits >> (32 + r.below(32)));
+            Real x = d.around(square_of(root | 1), 2);
+            int64_t scale = static_cast<int64_t>(r.below(2001)) - 1000;
+            real_set_exponent(&x, Draw::clamp(exponent_of(x) + scale));
+            c.real[0] = x;
+        } else if (w < 50) { /* the edges of a binade */
+            uint16_t e = d.exponent();
+            uint64_t low = r.below(4);
+            c.real[0] = make_real(false, e, r.chance(50) ? kHidden | low : ~low);
+        } else {
+            c.real[0] = d.real();
+        }
     } else if (name == "sin" || name == "cos" || name == "tan") {
         c.integer[0] = d.unit();
         c.real[0] = d.angle(c.integer[0]);

@@ -17,6 +17,7 @@ constexpr FieldSpec kByte{Field::integer, 0, 255};
 constexpr FieldSpec kU16{Field::integer, 0, 65535};
 constexpr FieldSpec kI16{Field::integer, -32768, 32767};
 constexpr FieldSpec kU32{Field::integer, 0, 4294967295};
+constexpr FieldSpec kI32{Field::integer, -2147483648, 2147483647};
 constexpr FieldSpec kSign{Field::integer, -1, 1};
 constexpr FieldSpec kFix{Field::fix};
 constexpr FieldSpec kText{Field::text};
@@ -29,6 +30,7 @@ constexpr FieldSpec kByteArg[] = {kByte};
 constexpr FieldSpec kU16Arg[] = {kU16};
 constexpr FieldSpec kI16Arg[] = {kI16};
 constexpr FieldSpec kU32Arg[] = {kU32};
+constexpr FieldSpec kI32Arg[] = {kI32};
 constexpr FieldSpec kSignResult[] = {kSign};
 constexpr FieldSpec kTextArg[] = {kText};
 constexpr FieldSpec kFormatArgs[] = {kReal, kFix, kByte, kByte};
@@ -75,6 +77,14 @@ void from_int16(const Case& c, Outcome& o) {
 
 void from_uint32(const Case& c, Outcome& o) {
     real_from_uint32(static_cast<uint32_t>(c.integer[0]), &o.real);
+}
+
+void from_int32(const Case& c, Outcome& o) {
+    real_from_int32(static_cast<int32_t>(c.integer[0]), &o.real);
+}
+
+void to_int32(const Case& c, Outcome& o) {
+    o.integer = real_to_int32(&c.real[0]);
 }
 
 void to_uint16(const Case& c, Outcome& o) {
@@ -159,6 +169,9 @@ constexpr Operation kOperations[] = {
     {"parse", kTextArg, kOneReal, parse},
     {"format", kFormatArgs, kDisplayResult, format},
     {"decimal_scale", kPositiveReal, kScaleResults, decimal_scale},
+    {"from_int32", kI32Arg, kOneReal, from_int32},
+    {"to_int32", kOneReal, kI32Arg, to_int32},
+    {"square_root", kOneReal, kOneReal, in_place<real_square_root>},
     {"sin", kAngleArgs, kOneReal, in_unit<real_sin>},
     {"cos", kAngleArgs, kOneReal, in_unit<real_cos>},
     {"tan", kAngleArgs, kOneReal, in_unit<real_tan>},
