@@ -82,7 +82,7 @@ add_test(NAME arduino_calculator_mega
 set_tests_properties(arduino_calculator_mega PROPERTIES TIMEOUT 30)
 
 # On the Uno the sketch stops at its own message, not at the linker's overflow: the engine
-# and the library's functions take some 37.6 KB of flash, beyond the Uno's 31.5 KB.
+# and the library's functions take some 37 KB of flash, beyond the Uno's 31.5 KB.
 set(_dir ${PROJECT_BINARY_DIR}/arduino/uno/Calculator)
 file(MAKE_DIRECTORY ${_dir})
 add_test(NAME arduino_calculator_uno

@@ -3,11 +3,12 @@
  * Send it a line of the calculator's words, such as "9 sin cos tan" or "fix 4 2 sqrt", and
  * it answers with the 21-character display, as the calculator's other front ends do. It
  * echoes each line after its prompt "> ", so that the Serial Monitor reads like a session.
- * A word it does not know, or a bad argument or number, is named in a message before the
- * display: the words before it have been carried out, the rest of the line has not. Lines
- * end at a newline or a carriage return (any line ending of the Serial Monitor but "No line
- * ending"); empty lines are ignored, backspace takes back a character, and a line longer
- * than LINE_SIZE - 1 characters is refused whole. Send a line after the prompt: while a key
+ * A word it does not know, a bad argument or a number too long for the entry is named in a
+ * message before the display, in the words of the terminal calculator real10-calc: the words
+ * before it have been carried out, the rest of the line has not. Lines end at a newline or a
+ * carriage return (any line ending of the Serial Monitor but "No line ending"); empty lines
+ * are ignored, backspace or delete takes back a character, and a line longer than
+ * LINE_SIZE - 1 characters is refused whole. Send a line after the prompt: while a key
  * computes (the slowest, nCr of thousands, takes 86 ms) the board does not read, and the
  * Serial buffer holds 63 characters.
  *
@@ -56,17 +57,18 @@ static void answer() {
     const char* bad = NULL;
     uint8_t status = calc_line(&calc, line, &bad);
     if (status == CALC_UNKNOWN) {
-      Serial.print(F("unknown word: "));
+      Serial.print(F("unknown word \""));
       print_word(bad);
-      Serial.println();
+      Serial.println('"');
     } else if (status == CALC_ARGUMENT && is_number(bad)) {
-      Serial.print(F("number not taken: "));
+      Serial.print(F("the number \""));
       print_word(bad);
-      Serial.println();
+      Serial.println(F("\" does not fit the entry (31 characters, 4 exponent digits)"));
     } else if (status == CALC_ARGUMENT) {
-      Serial.print(F("missing or bad argument after "));
+      Serial.print('"');
       print_word(bad);
-      Serial.println();
+      Serial.println(F("\" needs an argument: 0..19 for fix, sci, eng and digits, "
+                       "0..9 for a register"));
     }
   }
   Serial.println(calc_display(&calc));
