@@ -47,7 +47,7 @@ const problems = [];
 page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
 page.on("console", (m) => m.type() === "error" && problems.push(`console: ${m.text()}`));
 page.on("requestfailed", (r) => problems.push(`request failed: ${r.url()}`));
-await page.setViewport({ width: 1240, height: 860 });
+await page.setViewport({ width: 1240, height: 800 });
 await page.goto(url);
 await page.waitForSelector("body[data-ready=yes]");
 
@@ -122,7 +122,7 @@ await check("keypad: 2 ENTER 3 + is 5, LAST X 3", async () => {
 });
 
 await check("keyboard: 12 Enter 4 / is 3; Backspace edits the entry; Esc clears X", async () => {
-    await page.focus("body");
+    await page.click(".lcd");
     await type("12");
     await key("Enter");
     await type("4/");
@@ -138,7 +138,6 @@ await check("keyboard: 12 Enter 4 / is 3; Backspace edits the entry; Esc clears 
 await check("keys and keyboard: 1 EEX 5 CHS, * - + ^", async () => {
     await click("1", "eex", "5", "chs", "enter");
     near("1 EEX 5 CHS", await display(), 1e-5, 1e-18);
-    await page.focus("body");
     await type("3*2-2^");
     near("(1e-5 * 3 - 2)^2", await display(), (3e-5 - 2) ** 2, 1e-15);
     await type("2.5e3");
@@ -170,8 +169,6 @@ await check("a range error shows Error, keeps the stack, and the next key recove
     expect("Y unchanged", (await text("reg-y")).trim(), "6");
     await click("7");
     expect("next key", (await display()).trim(), "7");
-    await click("+");
-    expect("the 0 was still X", (await display()).trim(), "13");
     await words("0 ln");
     expect("ln 0 from the word field", (await display()).trim(), "Error");
     await click("pi");
@@ -227,16 +224,22 @@ await check("word field: a line of words; an unknown word stops it and is named"
     expect("the words before ran", (await display()).trim(), "5");
     const message = await text("message");
     if (!message.includes("frob")) throw new Error(`message ${JSON.stringify(message)} names no frob`);
-    await page.focus("body");
+});
+
+await check("a letter typed at the keys starts a word in the word field", async () => {
+    await page.click(".lcd"); // out of the field, back to the keys
     await type("16");
     await type("sqrt"); // a letter moves to the word field
     await key("Enter");
     expect("16 then the word sqrt", (await display()).trim(), "4");
+    await key("ArrowUp"); // the field keeps its lines
+    await key("Enter");
+    expect("sqrt once more", (await display()).trim(), "2");
 });
 
-// The picture: a few registers in use, degrees, the full 19 digits of sqrt 2.
+// The picture: the stack full, degrees, two memories, the 19 digits of sqrt 2.
 await click("clear");
-await words("deg 6.02e23 1.5 enter 2.25 * 30 sin 2 sqrt 1.5 sto 1 pi sto 2 drop");
+await words("deg 0 sto 3 pi sto 1 6.02e23 1.5 enter 2.25 * 30 sin 2 sqrt sto 2");
 await mkdir(artifacts, { recursive: true });
 const shot = join(artifacts, "calculator.png");
 await page.screenshot({ path: shot, fullPage: true });

@@ -45,7 +45,14 @@ const NOTATIONS = ["ALL", "FIX", "SCI", "ENG"];
 const STATUS = { [RANGE]: "range error", [UNKNOWN]: "unknown word", [ARGUMENT]: "needs a valid argument" };
 
 const $ = (id) => document.getElementById(id);
-const engine = await Engine.load(new URL("calc.wasm", import.meta.url));
+let engine;
+try {
+    engine = await Engine.load(new URL("calc.wasm", import.meta.url));
+} catch (error) {
+    $("message").textContent = `calc.wasm did not load (${error.message}). Serve this folder ` +
+        "over HTTP, for example: node tools/wasm/serve.mjs build/wasm/calc-web";
+    throw error;
+}
 const buttons = new Map(); // word -> button
 let typing = false; // the last key went to calc_entry: e and n belong to the number
 let prompt = null; // { word, label, need, digits } while a key waits for its argument
@@ -167,14 +174,25 @@ document.addEventListener("keydown", (event) => {
     press(word, b ? b.textContent : word, FUNCTIONS.find((k) => k[1] === word)?.[3] ?? 0);
 });
 
+// The word field keeps the lines run in it: arrow up and down bring them back.
+const history = [];
+let recalled = 0;
 $("words").addEventListener("submit", (event) => {
     event.preventDefault();
     const text = $("line").value;
-    if (text.trim()) runLine(text);
+    if (text.trim()) {
+        runLine(text);
+        if (history.at(-1) !== text) history.push(text);
+    }
+    recalled = history.length;
     $("line").value = "";
 });
 $("line").addEventListener("keydown", (event) => {
     if (event.key === "Escape") $("line").blur();
+    if (event.key !== "ArrowUp" && event.key !== "ArrowDown") return;
+    event.preventDefault();
+    recalled = Math.max(0, Math.min(history.length, recalled + (event.key === "ArrowUp" ? -1 : 1)));
+    $("line").value = history[recalled] ?? "";
 });
 
 build($("functions"), FUNCTIONS);
