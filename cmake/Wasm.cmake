@@ -30,4 +30,6 @@ add_test(NAME wasm_exports
 set_tests_properties(wasm_report wasm_exports PROPERTIES TIMEOUT 10)
 
 # The calculator page: the engine's module and the page staged into calc-web/.
-add_subdirectory(apps/calc/web)
+if(REAL10_BUILD_CALC)
+    add_subdirectory(apps/calc/web)
+endif()
