@@ -6,7 +6,8 @@
 // from this folder's package-lock.json: scripts/need chromium; npm ci --prefix tests/web
 import { existsSync } from "node:fs";
 import { mkdir } from "node:fs/promises";
-import { join, resolve } from "node:path";
+import { join, relative, resolve, sep } from "node:path";
+import { fileURLToPath } from "node:url";
 import process from "node:process";
 import { serve } from "../../tools/wasm/serve.mjs";
 
@@ -235,6 +236,17 @@ await check("a letter typed at the keys starts a word in the word field", async 
     await key("ArrowUp"); // the field keeps its lines
     await key("Enter");
     expect("sqrt once more", (await display()).trim(), "2");
+});
+
+await check("the server: application/wasm, nothing outside its folder", async () => {
+    const wasm = await fetch(`${url}calc.wasm`);
+    expect("calc.wasm type", wasm.headers.get("content-type"), "application/wasm");
+    const outside = relative(site, fileURLToPath(import.meta.url)); // this script, ../../..
+    const escaped = outside.split(sep).map(encodeURIComponent).join("%2f");
+    for (const path of [escaped, escaped.replaceAll(".", "%2e"), "missing.js"]) {
+        const response = await fetch(url + path);
+        if (response.ok) throw new Error(`${path}: served, status ${response.status}`);
+    }
 });
 
 // The picture: the stack full, degrees, two memories, the 19 digits of sqrt 2.
