@@ -11,7 +11,10 @@
  * digits word is the exponent ("1 eex 5" is 1e5). Any other word ends the entry first; a
  * number word that does not continue one starts a new number (so "2 3 +" is 5, and
  * "2 enter 3 +" is 5 as well). Without an open entry "chs" negates X. calc_entry is the same
- * entry one key at a time, for keypads.
+ * entry one key at a time, for keypads. The display shows the last 21 characters of a longer
+ * entry line. A number word the line cannot hold (more than 31 characters, more than four
+ * exponent digits) gives CALC_ARGUMENT, and one outside the range CALC_RANGE, both with the
+ * stack as it was.
  *
  * Errors. A word whose operation sets the range error leaves the stack as it was before the
  * word, shows "Error" until the next word and clears g_error; the engine never leaves g_error
@@ -64,7 +67,11 @@ uint8_t calc_word(Calc* c, const char* word);
 uint8_t calc_line(Calc* c, const char* line, const char** bad);
 
 /* One key of number entry: '0'..'9', '.', 'e' (eex), 'n' (chs), 'b' (backspace). Returns
- * CALC_OK, or CALC_UNKNOWN for any other key. */
+ * CALC_OK, or CALC_UNKNOWN for any other key. Without an open entry a digit, '.' or 'e'
+ * starts a number ('e' as "1e"), 'n' negates X and 'b' is clx, or only clears an Error
+ * display. A key the line cannot take is ignored: a second point, a fifth exponent digit,
+ * a 32nd character, a key that would take the value out of range. A backspace over the last
+ * digit leaves X = 0 as clx does. */
 uint8_t calc_entry(Calc* c, char key);
 
 /* The display the user sees now, 21 characters and NUL: the entry line while a number is
@@ -72,7 +79,8 @@ uint8_t calc_entry(Calc* c, char key);
 const char* calc_display(Calc* c);
 
 /* Register level formatted under the modes, 21 characters and NUL: 0 X, 1 Y, 2 Z, 3 T,
- * 4 LAST X, 10..19 the memories 0..9. Any other level gives the display of zero. */
+ * 4 LAST X, 10..19 the memories 0..9. Any other level gives the display of zero. The text is
+ * the library's g_display: it holds until the next calc_register or calc_display. */
 const char* calc_register(Calc* c, uint8_t level);
 
 #ifdef __cplusplus
