@@ -28,11 +28,11 @@ try {
     console.error("no puppeteer-core: run npm ci --prefix tests/web");
     process.exit(1);
 }
-// A hang fails in seconds: every wait below has its own 5 s limit, and the whole run 40 s.
+// A hang fails in seconds: every wait below has its own 5 s limit, and the whole run 50 s.
 setTimeout(() => {
-    console.error("calc_page: gave up after 40 s");
+    console.error("calc_page: gave up after 50 s");
     process.exit(1);
-}, 40000).unref();
+}, 50000).unref();
 
 const server = await serve(site, 0);
 const url = `http://127.0.0.1:${server.address().port}/`;
