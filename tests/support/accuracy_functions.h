@@ -9,6 +9,9 @@
 // ln, exp, sqrt and asin.
 std::vector<AccuracyFunction> elementary_accuracy();
 
+// log10, exp10, ln1p, expm1, pow, root, Gamma and ln Gamma.
+std::vector<AccuracyFunction> powers_accuracy();
+
 // Every family, in the order of the page.
 std::vector<AccuracyFunction> accuracy_functions();
 
