@@ -160,17 +160,28 @@ struct Search {
                 double e = evaluate(a, Phase::search);
                 if (e > here.error) here = {a, e};
             }
+        int scale = 62; /* bits of the steps that follow the slope; shrinks while none gains */
         for (int r = 0; r < rounds; r++) {
             Found best;
+            int best_bits = scale;
             for (int t = 0; t < 12; t++) {
                 size_t k = static_cast<size_t>(rng.range(0, static_cast<int64_t>(arity) - 1));
-                Ordinal step = 1 + random_below(rng, Ordinal{1} << rng.range(0, rng.coin() ? 16 : 62));
+                int bits = t % 3 == 0   ? static_cast<int>(rng.range(0, 62))
+                           : t % 3 == 1 ? static_cast<int>(rng.range(0, 16))
+                                        : static_cast<int>(rng.range(std::max(0, scale - 4), scale));
+                Ordinal step = 1 + random_below(rng, Ordinal{1} << bits);
                 Args a{};
                 if (!grid.move(here.args, k, rng.coin() ? -step : step, &a)) continue;
                 double e = evaluate(a, Phase::search);
-                if (e > best.error) best = {a, e};
+                if (e > best.error) best = {a, e}, best_bits = bits;
             }
-            if (best.error >= here.error) here = best;
+            if (best.error > here.error) {
+                here = best;
+                scale = best_bits;
+                continue;
+            }
+            if (best.error == here.error) here = best;
+            scale = scale >= 3 ? scale - 3 : 62;
         }
     }
 };

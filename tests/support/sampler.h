@@ -11,8 +11,11 @@
 //   2. draws n/2 more in four rounds, each stratum in proportion to (its worst error + 1)^4,
 //      so that the binades where the error is largest get most of them;
 //   3. climbs from the worst arguments found: their neighbours up to 4 ulps away, then rounds
-//      of 12 random steps (half of them of 1 to 2^16 ulps, half of 1 to 2^62), moving to the
-//      best step whenever its error is not lower;
+//      of 12 random steps, moving to the best step whenever its error is not lower; of each
+//      three steps one is of up to 2^62 ulps, one of up to 2^16 and one of up to 2^s (s - 4
+//      to s bits), where s starts at 62, becomes the size of each step that gains and falls
+//      by 3 after each round that gains nothing (back to 62 below 0), so that a slope is
+//      followed down to the ulp;
 //   4. measures the region's candidates, if it has any (the worst arguments that other
 //      searches found, the ends of a reduction's intervals), and climbs from the worst of
 //      them as in 3;
