@@ -8,6 +8,7 @@
 #include "bench/cases.h"
 
 #include "check/constants.h"
+#include "functions/trigonometry.h"
 #include "functions/powers.h"
 
 #define REAL10_STRINGIFY_NAME(x) #x
@@ -126,6 +127,30 @@ RUN(exp) {
 RUN(sqrt) {
     on_register<real_sqrt>(a, passes);
 }
+RUN(square_root) {
+    for (int p = 0; p < passes; p++) {
+        for (int i = 0; i < kOperands; i++) {
+            Real x = a[i];
+            real_abs(&x);
+            real_square_root(&x);
+            keep(&x);
+        }
+    }
+}
+RUN(from_int32) {
+    Real r;
+    for (int p = 0; p < passes; p++) {
+        for (int i = 0; i < kOperands; i++) {
+            real_from_int32((int32_t)(0x9E3779B9u >> (3 * i)), &r);
+            keep(&r);
+        }
+    }
+}
+RUN(to_int32) {
+    for (int p = 0; p < passes; p++) {
+        for (int i = 0; i < kOperands; i++) sink = (uint8_t)(sink + real_to_int32(&b[i]));
+    }
+}
 RUN(asin) {
     on_register<real_asin>(asin_args, passes);
 }
@@ -176,6 +201,59 @@ RUN(parse_short) {
 RUN(parse_19) {
     parse(kLong, passes);
 }
+RUN(sin) {
+    in_place<real_sin>(passes);
+}
+RUN(cos) {
+    in_place<real_cos>(passes);
+}
+RUN(tan) {
+    in_place<real_tan>(passes);
+}
+RUN(sin_degrees) {
+    g_angle = 1;
+    in_place<real_sin>(passes);
+    g_angle = 0;
+}
+RUN(arcsin) {
+    for (int p = 0; p < passes; p++) {
+        for (int i = 0; i < kOperands; i++) {
+            Real x = asin_args[i];
+            real_arcsin(&x);
+            keep(&x);
+        }
+    }
+}
+RUN(arccos) {
+    for (int p = 0; p < passes; p++) {
+        for (int i = 0; i < kOperands; i++) {
+            Real x = asin_args[i];
+            real_arccos(&x);
+            keep(&x);
+        }
+    }
+}
+RUN(arctan) {
+    in_place<real_arctan>(passes);
+}
+RUN(to_polar) {
+    for (int p = 0; p < passes; p++) {
+        for (int i = 0; i < kOperands; i++) {
+            Real x = a[i], y = b[i];
+            real_to_polar(&x, &y);
+            keep(&x);
+        }
+    }
+}
+RUN(to_rect) {
+    for (int p = 0; p < passes; p++) {
+        for (int i = 0; i < kOperands; i++) {
+            Real r = b[i], theta = a[i];
+            real_to_rect(&r, &theta);
+            keep(&r);
+        }
+    }
+}
 RUN(init_constants) {
     for (int p = 0; p < passes; p++) init_constants();
 }
@@ -208,6 +286,9 @@ const BenchCase kCases[] = {
     CASE(exp, real_exp, kOperands),
     CASE(sqrt, real_sqrt, kOperands),
     CASE(asin, real_asin, kOperands),
+    CASE(square_root, real_square_root, kOperands),
+    CASE(from_int32, real_from_int32, kOperands),
+    CASE(to_int32, real_to_int32, kOperands),
     CASE(log10, real_log10, kOperands),
     CASE(exp10, real_exp10, kOperands),
     CASE(ln1p, real_ln1p, kOperands),
@@ -222,6 +303,15 @@ const BenchCase kCases[] = {
     CASE(format, real_format, kOperands),
     CASE(parse_short, real_parse, kOperands),
     CASE(parse_19, real_parse, kOperands),
+    CASE(sin, real_sin, kOperands),
+    CASE(cos, real_cos, kOperands),
+    CASE(tan, real_tan, kOperands),
+    CASE(sin_degrees, real_sin, kOperands),
+    CASE(arcsin, real_arcsin, kOperands),
+    CASE(arccos, real_arccos, kOperands),
+    CASE(arctan, real_arctan, kOperands),
+    CASE(to_polar, real_to_polar, kOperands),
+    CASE(to_rect, real_to_rect, kOperands),
     CASE(init_constants, init_constants, 1),
 };
 const int kCaseCount = sizeof kCases / sizeof kCases[0];

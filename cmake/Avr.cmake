@@ -1,8 +1,9 @@
 # The AVR build (cmake/avr-toolchain.cmake, preset avr): the library and constcheck for
 # REAL10_AVR_MCU, the same firmware for the ATmega328P (2 KB RAM, 32 KB flash) when that is
 # another part, the simavr runner built for the host, the report compared byte for byte on
-# each part, the flash and RAM figures printed after each link, the installed package used by
-# an AVR firmware, and the Arduino example sketch.
+# each part, the vector run of the newer operations compared with the host's results, the
+# flash and RAM figures printed after each link, the installed package used by an AVR
+# firmware, and the Arduino example sketch.
 include(ExternalProject)
 enable_language(C)
 
@@ -82,6 +83,40 @@ add_subdirectory(bench/avr)
 add_test(NAME avr_cycles_bench
     COMMAND ${REAL10_AVR_RUN} -m ${REAL10_AVR_MCU} -l ${REAL10_AVR_CYCLE_LIMIT}
         $<TARGET_FILE:cycles_bench>)
+
+# The vector run: the level-1 cases of the operations in the table of tools/avr/vectors.cpp,
+# made by real10-vectors built for the host (this source tree configured once more with the
+# host compiler), through UART0 into the vector firmware, every completed line checked
+# against the host's results (tools/avr/vectors.cmake).
+ExternalProject_Add(host_vectors
+    SOURCE_DIR ${PROJECT_SOURCE_DIR}
+    BINARY_DIR ${PROJECT_BINARY_DIR}/host
+    CMAKE_ARGS -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREAL10_BUILD_TESTS=OFF -DREAL10_BUILD_CONSTCHECK=OFF
+        -DREAL10_INSTALL=OFF -DREAL10_PORTABILITY_CHECK=OFF -DREAL10_BUILD_TOOLS=ON
+    BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target real10-vectors
+    BUILD_ALWAYS ON
+    INSTALL_COMMAND ""
+    BUILD_BYPRODUCTS ${PROJECT_BINARY_DIR}/host/tools/vectors/real10-vectors)
+add_executable(avr_vectors ${PROJECT_SOURCE_DIR}/tools/avr/vectors.cpp)
+target_link_libraries(avr_vectors PRIVATE real10)
+real10_avr_firmware(avr_vectors ${REAL10_AVR_MCU})
+add_dependencies(avr_vectors host_vectors)
+# One test an operation, so that they run side by side: the slowest (root, some 3,000 cases of
+# up to 400,000 cycles each) takes about 1.3 x 10^9 cycles, hence a limit of its own.
+set(_table ${PROJECT_SOURCE_DIR}/tools/avr/vectors.cpp)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_table})
+file(STRINGS ${_table} _entries REGEX "^    {\"[a-z0-9_]+\", \"[riu]*>[riu]+\", ")
+foreach(_entry IN LISTS _entries)
+    string(REGEX MATCH "\"([a-z0-9_]+)\"" _name "${_entry}")
+    set(_op ${CMAKE_MATCH_1})
+    add_test(NAME avr_vectors_${REAL10_AVR_MCU}_${_op}
+        COMMAND ${CMAKE_COMMAND} -DVECTORS=${PROJECT_BINARY_DIR}/host/tools/vectors/real10-vectors
+            -DRUN=${REAL10_AVR_RUN} -DFIRMWARE=$<TARGET_FILE:avr_vectors> -DMCU=${REAL10_AVR_MCU}
+            -DTABLE=${_table} -DLIMIT=4000000000 -DOPERATION=${_op}
+            -DWORK_DIR=${PROJECT_BINARY_DIR}/vectors/${_op}
+            -P ${PROJECT_SOURCE_DIR}/tools/avr/vectors.cmake)
+    set_tests_properties(avr_vectors_${REAL10_AVR_MCU}_${_op} PROPERTIES TIMEOUT 120)
+endforeach()
 
 # A firmware that never stops must fail at the cycle limit with a clear message.
 add_executable(avr_hang ${PROJECT_SOURCE_DIR}/tools/avr/hang.cpp)

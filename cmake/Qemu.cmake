@@ -45,4 +45,4 @@ add_subdirectory(bench/qemu)
 add_test(NAME qemu_instructions_bench_${REAL10_CROSS_CPU}
     COMMAND ${REAL10_QEMU_RUN} ${_real10_board} $<TARGET_FILE:instructions_bench>)
 set_tests_properties(qemu_instructions_bench_${REAL10_CROSS_CPU} PROPERTIES TIMEOUT 10
-    PASS_REGULAR_EXPRESSION "^init_constants 1\ncall 8\n.*parse, 19 digits 8\n")
+    PASS_REGULAR_EXPRESSION "^init_constants 1 0\ncall 8 0\n.*parse, 19 digits 8 0\n")

@@ -21,10 +21,23 @@ set(REAL10_QEMU_SYSTEM ${REAL10_QEMU_SYSTEM} CACHE INTERNAL "")
 set(REAL10_QEMU_MACHINE ${REAL10_QEMU_MACHINE} CACHE INTERNAL "")
 set(REAL10_QEMU_CPU "${REAL10_QEMU_CPU}" CACHE INTERNAL "")
 
-set(CMAKE_C_FLAGS_INIT "${REAL10_CROSS_FLAGS} --specs=picolibc.specs")
-set(CMAKE_CXX_FLAGS_INIT "${REAL10_CROSS_FLAGS} --specs=picolibc.specs -fno-exceptions -fno-rtti")
-set(CMAKE_EXE_LINKER_FLAGS_INIT
-    "--oslib=semihost --crt0=semihost ${REAL10_CROSS_MEMORY} -Wl,--gc-sections")
+# picolibc by hand: its headers, then its crt0 for semihosting, its libraries for the CPU's
+# multilib directory and its linker script, in place of the compiler's own start files and
+# libraries.
+set(_picolibc /usr/lib/picolibc/${REAL10_CROSS_TRIPLE})
+separate_arguments(_cpu_flags UNIX_COMMAND "${REAL10_CROSS_FLAGS}")
+execute_process(COMMAND ${CMAKE_C_COMPILER} ${_cpu_flags} -print-multi-directory
+    OUTPUT_VARIABLE _multilib OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE _rc)
+if(NOT _rc STREQUAL "0" OR NOT EXISTS ${_picolibc}/lib/${_multilib}/crt0-semihost.o)
+    message(FATAL_ERROR "no picolibc for ${REAL10_CROSS_TRIPLE} (${_multilib}) in ${_picolibc}")
+endif()
+set(_libs ${_picolibc}/lib/${_multilib})
+set(CMAKE_C_FLAGS_INIT "${REAL10_CROSS_FLAGS} -isystem ${_picolibc}/include -ftls-model=local-exec")
+set(CMAKE_CXX_FLAGS_INIT "${CMAKE_C_FLAGS_INIT} -fno-exceptions -fno-rtti")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-nostartfiles -nodefaultlibs ${_libs}/crt0-semihost.o \
+-L${_libs} -L${_picolibc}/lib -Tpicolibc.ld ${REAL10_CROSS_MEMORY} -Wl,--gc-sections")
+set(CMAKE_C_STANDARD_LIBRARIES "-Wl,--start-group -lc -lsemihost -lgcc -Wl,--end-group")
+set(CMAKE_CXX_STANDARD_LIBRARIES "${CMAKE_C_STANDARD_LIBRARIES}")
 set(CMAKE_CXX_LINK_EXECUTABLE
     "${CMAKE_C_COMPILER} <FLAGS> <CMAKE_CXX_LINK_FLAGS> <LINK_FLAGS> <OBJECTS> -o <TARGET> <LINK_LIBRARIES>")
 set(REAL10_CROSS_SUFFIX .elf)

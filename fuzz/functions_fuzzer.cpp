@@ -1,6 +1,8 @@
-// Fuzz target for the elementary functions. Input: the argument (10 bytes), the error state
-// before each call (one byte, taken modulo 3) and a second operand for pow and root (10 bytes);
-// shorter inputs are padded with zeros. Each of
+// Fuzz target for the elementary functions, the square root, the powers and the circular
+// functions. Input: the argument (10 bytes), the error state before each call (one byte, taken
+// modulo 3), a second operand for pow and root and the second coordinate of the polar
+// conversions (10 bytes) and g_angle for the circular functions (one byte); shorter inputs are
+// padded with zeros. Each of
 // real_ln, real_exp, real_sqrt and real_asin runs on the argument and must end (libFuzzer's
 // -timeout catches a hang), keep g_error at 0, 1 or 2 by the range-error rule, give ten zero
 // bytes for any zero it computes, and stay within an error bound derived from its method
@@ -20,12 +22,14 @@
 //         zeros at 1 and 2), saturation beyond the largest magnitude;
 //   ncr, npr: on integers up to 3000 against GMP's exact counts, 2 ulps and the range rules;
 //   pow, root: the same on y^x and y^(1/x) (of |y| with the range error where y < 0 has no
-//         real power), both operands from the input.
+//         real power), both operands from the input;
+//   square_root: exactly MPFR's root of |x| rounded to 64 bits.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <gmp.h>
 
+#include "circular_checks.h"
 #include "functions/elementary.h"
 #include "functions/powers.h"
 #include "harness.h"
@@ -184,6 +188,28 @@ void check_asin(const Input& in) {
     in.require(within(got, want, 0, 0x1p-54), "real_asin: outside the bound", got);
 }
 
+void check_square_root(const Input& in) {
+    Real got = in.x;
+    g_error = in.error;
+    real_square_root(&got);
+    bool zero = real_exponent(&in.x) == 0;
+    bool negative = !zero && real_sign(&in.x) == 1;
+    in.require(g_error == (negative ? in.after_range_error() : in.error),
+               "real_square_root: wrong g_error", got);
+    if (zero) {
+        in.require(is_clean_zero(got), "real_square_root(0) is not ten zero bytes", got);
+        return;
+    }
+    mpfr_t want;
+    mpfr_init2(want, 64);
+    to_mpfr(in.x, want);
+    mpfr_abs(want, want, MPFR_RNDN);
+    mpfr_sqrt(want, want, MPFR_RNDN);
+    const Real rounded = from_mpfr(want);
+    mpfr_clear(want);
+    in.require(got == rounded, "real_square_root: not the correctly rounded root", got);
+}
+
 using MpfrUnary = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
 
 // Accepts the result of a power whose exact value is want: within 2^-62 where that is a normal
@@ -334,18 +360,27 @@ void check_powers(const Input& in) {
 
 } // namespace
 
+void FuzzCase::fail(const char* what, const Real& got) const {
+    std::fprintf(stderr, "result:");
+    for (uint8_t byte : got.b) std::fprintf(stderr, " %02X", byte);
+    std::fprintf(stderr, "  g_error %u (before: %u), g_angle %u\n", g_error, error, angle);
+    fuzz_fail(what, data, size);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_init();
-    uint8_t bytes[21] = {};
+    uint8_t bytes[22] = {};
     if (size > 0) std::memcpy(bytes, data, size < sizeof bytes ? size : sizeof bytes);
     const Input in{fuzz_real(bytes), fuzz_real(bytes + 11), uint8_t(bytes[10] % 3), data, size};
     check_ln(in);
     check_exp(in);
     check_sqrt(in);
     check_asin(in);
+    check_square_root(in);
     check_powers(in);
     check_pow_and_root(in);
     check_gamma(in);
     check_combinations(in);
+    check_circular(FuzzCase{in.x, in.error, bytes[21], fuzz_real(bytes + 11), data, size});
     return 0;
 }

@@ -27,6 +27,9 @@
 //   0.75, 1 - x^2 loses up to 2^-64 absolutely, which the root turns into an absolute error
 //   of about 2^-64 / y in the result, y = sqrt(1 - x^2): 18 + 4 / y (searched worst 17 at
 //   -0.754, where 24 are allowed).
+// - sin, cos, tan, arcsin, arccos, arctan (support/accuracy_circular.cpp): 2 in radians and
+//   for sin in degrees, 3 for arcsin in degrees, as the functions promise. Computed in 96 bits
+//   and rounded once, their searched worst is 0 ulps but for arccos next to 1 (1 ulp).
 #include <cmath>
 #include <cctype>
 #include <cstdio>

@@ -1,6 +1,8 @@
 // Fields, integer conversions, scaling by two, negation and the significand primitives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <type_traits>
 
 #include "number/significand.h"
@@ -148,6 +150,21 @@ TEST(Conversions, FromInt16) {
     expect_from(real_from_int16, cases);
 }
 
+TEST(Conversions, FromInt32) {
+    const FromCase<int32_t> cases[] = {
+        {0, kZero},
+        {-1, "00 00 00 00 00 00 00 00 00 C0"},
+        {65536, "00 00 00 00 00 00 00 00 08 40"},
+        {-65536, "00 00 00 00 00 00 00 00 08 C0"},
+        {123456789, "00 00 00 00 A0 A2 79 6B 0D 40"},
+        {-123456789, "00 00 00 00 A0 A2 79 6B 0D C0"},
+        {2147483647, "00 00 00 00 FE FF FF 7F 0F 40"},
+        {-2147483647, "00 00 00 00 FE FF FF 7F 0F C0"},
+        {INT32_MIN, "00 00 00 00 00 00 00 80 0F C0"},
+    };
+    expect_from(real_from_int32, cases);
+}
+
 // ---- Conversions to integers -------------------------------------------------------------------
 
 template <typename T> struct ToCase {
@@ -209,6 +226,55 @@ TEST(Conversions, ToInt16TruncatesTowardZeroAndSaturates) {
         {kStrayZero, 0},
     };
     expect_to(real_to_int16, cases);
+}
+
+TEST(Conversions, ToInt32TruncatesTowardZeroAndSaturates) {
+    const ToCase<int32_t> cases[] = {
+        {"00 00 00 00 FF FF FF 7F 0F 40", 2147483647}, /* 2^31 - 1/2 */
+        {"00 00 00 00 00 00 00 80 0F 40", 2147483647}, /* 2^31 */
+        {"00 00 00 00 01 00 00 80 0F 40", 2147483647}, /* 2^31 + 1 */
+        {"00 00 00 00 00 00 00 00 10 40", 2147483647}, /* 2^32 */
+        {"00 00 00 00 00 00 00 00 14 40", 2147483647}, /* 2^40 */
+        {kMax, 2147483647},
+        {"9A 99 99 F9 FF F8 02 95 10 40", 2147483647}, /* 9999999999.9 */
+        {"00 00 00 00 A0 A2 79 6B 0D 40", 123456789},
+        {"00 00 00 00 00 00 00 00 08 40", 65536},
+        {"00 00 00 00 00 80 00 80 07 C0", -32768},     /* -32768.5: past int16 */
+        {"CD CC CC CC CC CC CC AC 00 C0", -2},         /* -2.7 */
+        {"9A 99 99 99 99 99 99 19 FF BF", 0},          /* -0.3 */
+        {kSmallest, 0},
+        {"00 00 00 00 FE FF FF 7F 0F C0", -2147483647},
+        {"00 00 00 00 00 00 00 80 0F C0", INT32_MIN},  /* -2^31 */
+        {"66 66 66 E6 00 00 00 80 0F C0", INT32_MIN},  /* -2^31 - 0.9 */
+        {"00 00 00 00 01 00 00 80 0F C0", INT32_MIN},  /* -2^31 - 1 */
+        {"00 00 00 00 00 5E D0 B2 0F C0", INT32_MIN},  /* -3 * 10^9 */
+        {kNegMax, INT32_MIN},
+        {kZero, 0},
+        {kNegZero, 0},
+        {kStrayZero, 0},
+    };
+    expect_to(real_to_int32, cases);
+}
+
+// Every int32 survives the trip through a Real; where it fits 16 bits it gives the bytes of the
+// 16-bit conversion, and the 16-bit conversion of it saturates.
+TEST(Conversions, Int32RoundTripsAndAgreesWithInt16) {
+    std::mt19937_64 rng(32);
+    for (int i = 0; i < 20000; i++) {
+        int bits = static_cast<int>(rng() % 32);
+        int32_t v = static_cast<int32_t>(rng() & ((uint64_t{2} << bits) - 1));
+        if (rng() & 1) v = static_cast<int32_t>(0u - static_cast<uint32_t>(v));
+        SCOPED_TRACE(v);
+        Real x;
+        real_from_int32(v, &x);
+        ASSERT_EQ(real_to_int32(&x), v);
+        if (v >= -32768 && v <= 32767) {
+            Real y;
+            real_from_int16(static_cast<int16_t>(v), &y);
+            ASSERT_EQ(x, y);
+        }
+        ASSERT_EQ(real_to_int16(&x), std::clamp<int32_t>(v, -32768, 32767));
+    }
 }
 
 // ---- Scaling by two and negation -----------------------------------------------------------

@@ -15,6 +15,7 @@
 
 #include "check/constants.h"
 #include "check/report.h"
+#include "functions/trigonometry.h"
 #include "support/bytes.h"
 
 namespace {
@@ -158,6 +159,30 @@ const Call calls[] = {
          const char* text = "3.5e-7";
          Real x = three;
          return real_parse(text, &x) == text && x == Real{};
+     }},
+    {"sin", false, [] { return in_place(real_sin, three); }},
+    {"cos", false, [] { return in_place(real_cos, three); }},
+    {"tan", false, [] { return in_place(real_tan, three); }},
+    {"arcsin", false, [] { return in_place(real_arcsin, minus_half); }},
+    {"arccos", false, [] { return in_place(real_arccos, minus_half); }},
+    {"arctan", false, [] { return in_place(real_arctan, three); }},
+    {"convert_angle", false,
+     [] {
+         Real x = three;
+         real_convert_angle(&x, 1, 0);
+         return x == three;
+     }},
+    {"to_polar", false,
+     [] {
+         Real x = three, y = minus_half;
+         real_to_polar(&x, &y);
+         return x == three && y == minus_half;
+     }},
+    {"to_rect", false,
+     [] {
+         Real r = three, theta = minus_half;
+         real_to_rect(&r, &theta);
+         return r == three && theta == minus_half;
      }},
 };
 
@@ -450,6 +475,19 @@ TEST_F(Unfilled, GarbageSlots) {
                 real_abs(&x);
                 real_decimal_scale(&x);
             }
+            for (uint8_t unit : {0, 1, 2}) {
+                g_angle = unit;
+                for (void (*f)(Real*) :
+                     {real_sin, real_cos, real_tan, real_arcsin, real_arccos, real_arctan}) {
+                    x = a;
+                    f(&x);
+                }
+                Real y = three;
+                x = a;
+                real_to_polar(&x, &y);
+                real_to_rect(&y, &x);
+            }
+            g_angle = 0;
             for (uint8_t fix : {uint8_t{0xFF}, uint8_t{3}}) {
                 for (uint8_t eng : {uint8_t{0}, uint8_t{1}}) {
                     g_fix = fix;

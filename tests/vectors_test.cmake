@@ -28,7 +28,7 @@ endfunction()
 
 set(cases ${WORK_DIR}/cases.txt)
 run(0 ARGS gen all --level 2 -n 50 --seed 3 OUTPUT ${cases})
-run(0 ARGS check ${cases} STDOUT "format +50 +0\n.*total +[1-9][0-9]* +0\n")
+run(0 ARGS check ${cases} STDOUT "format +50 +0\n.*square_root +50 +0\n.*total +[1-9][0-9]* +0\n")
 run(0 ARGS check - INPUT ${cases} STDOUT "total +[1-9][0-9]* +0\n")
 run(0 ARGS gen sqrt OUTPUT ${WORK_DIR}/level1.txt)
 run(0 ARGS check ${WORK_DIR}/level1.txt ${cases} STDOUT "sqrt +[1-9][0-9]* +0\n")

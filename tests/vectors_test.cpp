@@ -161,6 +161,19 @@ TEST_F(VectorsTest, KnownVectorsCheckClean) {
         "format 0 000000000000e4c00640 2 0 0 -> \"             12345.00\" 0",
         "format 0 00000000000000000080 255 0 0 -> \"                   -0\" 0",
         "decimal_scale 0 00000000000000480340 -> 00000000000000000040 2 0", /* 100 */
+        "from_int32 0 -2147483648 -> 00000000000000800fc0 0",
+        "to_int32 0 00000000000000001440 -> 2147483647 0",               /* 2^40 */
+        "to_int32 0 00000000a0a2796b0dc0 -> -123456789 0",
+        "square_root 0 00000000000000800040 -> 8464def933f304350040 0", /* sqrt 2 */
+        "square_root 0 00000000000000900140 -> 00000000000000c00040 0", /* sqrt 9 */
+        "square_root 2 000000000000000001c0 -> 00000000000000800040 2", /* sqrt -4 */
+        "square_root 0 ffffffffffffffffff7f -> ffffffffffffffffff5f 0",
+        "sin 0 00000000000000700240 1 -> 0000000000000080ff3f 0", /* sin 30 degrees */
+        "tan 0 00000000000000340340 1 -> ffffffffffffffffff7f 1", /* tan 90 degrees */
+        ("to_polar 0 00000000000000c000c0 00000000000000000140 1 -> 00000000000000200140 "
+         "c0f088673963bd7d0340 0"), /* (-3, 4): 5 at 126.87 degrees */
+        ("to_rect 0 00000000000000800040 00000000000000340340 1 -> 00000000000000000000 "
+         "00000000000000800040 0"), /* (2, 90 degrees): (0, 2) */
     };
     std::string text;
     for (const char* line : lines) text += std::string(line) + "\n";
@@ -199,6 +212,8 @@ TEST_F(VectorsTest, ChangedResultFieldIsCaught) {
         "decimal_scale 0 00000000000000a00140 -> 00000000000000000040 0 0",
         "decimal_scale 0 00000000000000a00140 -> 00000000000000000140 1 0",
         "parse 0 3132 -> 00000000000000800140 0",
+        ("to_polar 0 00000000000000c000c0 00000000000000000140 1 -> 00000000000000200140 "
+         "c0f088673963bd7d0341 0"),
     };
     for (const char* line : cases) {
         CheckResult r = check(std::string("# one case\n") + line + "\n");
@@ -427,9 +442,19 @@ Real pack_exact(bool negative, uint64_t magnitude) {
     return make_real(negative, static_cast<uint16_t>(0x8000 + top), magnitude << (63 - top));
 }
 
-int64_t integer_part(const Real& x) { /* |x| below 2^16 */
+int64_t integer_part(const Real& x) { /* |x| below 2^32 */
     int n = exponent_of(x) - 0x8000;
     return n < 0 ? 0 : static_cast<int64_t>(significand_of(x) >> (63 - n));
+}
+
+// The integer square root of n by one bit at a time, top first.
+uint64_t isqrt(u128 n) {
+    uint64_t r = 0;
+    for (int b = 63; b >= 0; b--) {
+        uint64_t t = r | uint64_t{1} << b;
+        if (static_cast<u128>(t) * t <= n) r = t;
+    }
+    return r;
 }
 
 Direct direct(const std::string& op, const Case& c) {
@@ -470,14 +495,25 @@ Direct direct(const std::string& op, const Case& c) {
     } else if (op == "to_int16") {
         int64_t m = e >= 0x8010 ? 0x10000 : integer_part(x);
         d.integer = negative ? -std::min<int64_t>(m, 32768) : std::min<int64_t>(m, 32767);
+    } else if (op == "to_int32") {
+        int64_t m = e >= 0x8020 ? int64_t{1} << 32 : integer_part(x);
+        d.integer = negative ? -std::min<int64_t>(m, int64_t{1} << 31)
+                             : std::min<int64_t>(m, (int64_t{1} << 31) - 1);
+    } else if (op == "square_root" && e) { /* m 2^63 or m 2^64 by the exponent's parity */
+        if (negative && d.error != 2) d.error = 1;
+        u128 n = static_cast<u128>(significand_of(x)) << (e & 1 ? 64 : 63);
+        uint64_t r = isqrt(n);
+        if (n - static_cast<u128>(r) * r > r) r++; /* above (r + 1/2)^2 */
+        d.real = make_real(false, static_cast<uint16_t>((e >> 1) + 0x4000), r);
     }
     return d;
 }
 
 TEST_F(VectorsTest, OneOperandExpectationsAgreeWithTheirDefinitions) {
-    const std::set<std::string> ops = {"trunc",       "floor",      "neg",         "double",
-                                       "halve",       "from_uint8", "from_uint16", "from_int16",
-                                       "from_uint32", "to_uint16",  "to_int16"};
+    const std::set<std::string> ops = {
+        "trunc",      "floor",     "neg",      "double",   "halve",     "from_uint8",
+        "from_uint16", "from_int16", "from_uint32", "to_uint16", "to_int16", "from_int32",
+        "to_int32",   "square_root"};
     for (const std::string* file : {&level1(), &level2()}) {
         size_t compared = 0;
         for (const ParsedLine& p : cases_of(*file)) {
@@ -576,7 +612,8 @@ TEST_F(VectorsTest, LevelOneCoversEveryBoundaryClass) {
     for (int e : {1, 2, 0x7FFE, 0x7FFF, 0x8000, 0x8001, 0x8002, 0xFFFE, 0xFFFF})
         exponents.push_back("exponent " + std::to_string(e));
     for (const char* op : {"add", "sub", "mul", "div", "cmp", "trunc", "floor", "neg", "double",
-                           "halve", "to_uint16", "to_int16", "ln", "exp", "sqrt", "asin"}) {
+                           "halve", "to_uint16", "to_int16", "ln", "exp", "sqrt", "asin",
+                           "to_int32", "square_root"}) {
         for (const std::string& c : exponents) EXPECT_TRUE(classes[op].count(c)) << op << ": " << c;
         for (const char* c : {"e0 0", "e0 2", "negative", "positive", "stray zero", "1.0",
                               "one unit above", "all ones", "single bit", "alternating"})
@@ -588,7 +625,7 @@ TEST_F(VectorsTest, LevelOneCoversEveryBoundaryClass) {
     for (const char* c : {"round 0 below 2", "round 1 below 2", "halfway below 2",
                           "round 0 at 2 or more", "round 1 at 2 or more", "halfway at 2 or more"})
         EXPECT_TRUE(classes["mul"].count(c)) << "mul: " << c;
-    for (const char* op : {"add", "mul", "div", "double", "ln", "exp", "asin"})
+    for (const char* op : {"add", "mul", "div", "double", "ln", "exp", "asin", "square_root"})
         EXPECT_TRUE(classes[op].count("range error")) << op;
     for (const char* op : {"add", "sub", "mul", "div"})
         EXPECT_TRUE(classes[op].count("zero from nonzero operands")) << op;
@@ -632,15 +669,45 @@ TEST_F(VectorsTest, GeneratorIsPinnedAcrossMachines) {
                                         "add 0 0000000000000040e2bf 0000000000000020e73f",
                                         "add 0 ffffffffffffff7fdabf a8027163abdf48020f5f"}));
 
-    /* every operation's draws, through a 64-bit FNV-1a of the cases without their results;
-     * the header line, which names the version, left out; the hash moves when an operation is
-     * added, the cases of the others stay as they were */
-    uint64_t h = 0xcbf29ce484222325;
+    /* every operation's draws, through a 64-bit FNV-1a of the cases without their results
+     * (the header line, which names the version, left out): the first operations in one
+     * figure, each one added later in its own */
+    const std::map<std::string, uint64_t> added = {
+        {"from_int32", 0xfe6539bfd6dd07a3},
+        {"to_int32", 0x336a7d0874c2e159},
+        {"square_root", 0x21ebcc5c0de4ddf3},
+        {"log10", 0x83e1cdf140bd9ebd},
+        {"exp10", 0xdc232de04247cc28},
+        {"ln1p", 0xf38e66043901ee8},
+        {"expm1", 0xf282498a7bb75798},
+        {"pow", 0x38c0ce849485a65a},
+        {"root", 0x9c3192eb4c85287c},
+        {"gamma", 0x665895f351c60d02},
+        {"lngamma", 0x9b421bd96743b5af},
+        {"factorial", 0xec9c0aebad61db21},
+        {"ncr", 0x432f82ff788ba50f},
+        {"npr", 0x3a114d7577051bf},
+        {"sin", 0x8f5cd037343e233d},
+        {"cos", 0x9831f4fa8e416d00},
+        {"tan", 0x2654465b6e081e1d},
+        {"arcsin", 0xe9791ba8b36b8e63},
+        {"arccos", 0xe28ed8414cfe2c78},
+        {"arctan", 0xa7033ef55733f27d},
+        {"convert_angle", 0xe975b49289032c3e},
+        {"to_polar", 0x497fb46ad9ceb559},
+        {"to_rect", 0x392a17eb2c385df7},
+    };
+    std::map<std::string, uint64_t> hashes;
     for (const std::string& line : lines_of(without_results(gen("all", 2, 50, 7)))) {
         if (line[0] == '#') continue;
+        std::string op = line.substr(0, line.find(' '));
+        uint64_t& h = hashes.try_emplace(added.count(op) ? op : "first", 0xcbf29ce484222325)
+                          .first->second;
         for (unsigned char ch : line + "\n") h = (h ^ ch) * 0x100000001b3;
     }
-    EXPECT_EQ(h, 0x13abd667d6be1d81u) << std::hex << h;
+    EXPECT_EQ(hashes["first"], 0xd38962254f4269e3u) << std::hex << hashes["first"];
+    for (const auto& [op, pinned] : added)
+        EXPECT_EQ(hashes[op], pinned) << op << " " << std::hex << hashes[op];
 }
 
 TEST_F(VectorsTest, UnknownOperationIsRefused) {

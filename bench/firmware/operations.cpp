@@ -3,24 +3,40 @@
  * (bench/firmware/marker.h), whose cycle or instruction counts the simulator logs. Section k
  * (counted from 1 in the order below) opens with bench_mark(k) and closes with
  * bench_mark(0), and makes `count` calls of one step. After the last section the firmware
- * prints one line "name count" per section in the same order, so the scripts can name the
- * rows and divide by the calls.
+ * prints one line "name count stack" per section in the same order, so the scripts can name
+ * the rows and divide by the calls; stack is the section's peak stack in bytes below the
+ * stack pointer of its loop, the call of the step included (bench/firmware/stack.h: AVR
+ * only, 0 elsewhere).
  *
  * Operands are ordinary values k/7 * 10^n, eight per operation, with magnitudes that suit the
  * operation (exp below 13, asin below 1). Every step is called through the same pointer and
  * loop; the section "call" times an empty step, whose cost the scripts subtract. */
 #include <stdio.h>
+#include <string.h>
 
 #include "check/constants.h"
+#include "functions/trigonometry.h"
 #include "functions/powers.h"
 #include "marker.h"
+#include "stack.h"
 
 enum { OPERANDS = 8 };
 
 typedef void (*Step)(uint8_t i);
 
+/* The table of sections stays in program memory on AVR, names included (the ATmega328P has
+ * no RAM to spare for it), and is read by copying one entry. */
+#if defined(__AVR__)
+#include <avr/pgmspace.h>
+#define IN_FLASH PROGMEM
+#define copy_from_table memcpy_P
+#else
+#define IN_FLASH
+#define copy_from_table memcpy
+#endif
+
 struct Section {
-    const char* name;
+    char name[36];
     Step step;
     uint8_t count;
 };
@@ -51,6 +67,7 @@ static const char* const long_texts[OPERANDS] = {".1428571428571428571",    "2.8
 static Real a[OPERANDS], b[OPERANDS], e[OPERANDS], s[OPERANDS], d[OPERANDS];
 static Real r;
 static volatile int8_t order;
+static volatile int32_t integer;
 
 static void make(const Ratio* ratios, Real* x) {
     for (uint8_t i = 0; i < OPERANDS; i++) {
@@ -100,6 +117,17 @@ static void sqrt_step(uint8_t i) {
     real_abs(&g_x);
     real_sqrt();
 }
+static void square_root_step(uint8_t i) {
+    real_copy(&a[i], &r);
+    real_abs(&r);
+    real_square_root(&r);
+}
+static void from_int32_step(uint8_t i) {
+    real_from_int32((int32_t)((uint32_t)0x9E3779B9u >> (3 * i)), &r);
+}
+static void to_int32_step(uint8_t i) {
+    integer = real_to_int32(&b[i]);
+}
 static void asin_step(uint8_t i) {
     real_copy(&s[i], &g_x);
     real_asin();
@@ -113,6 +141,65 @@ static void parse_short_step(uint8_t i) {
 static void parse_long_step(uint8_t i) {
     real_parse(long_texts[i], &r);
 }
+
+/* A part with 2 KB of RAM has no room for the stack of the circular functions (up to about
+ * 360 bytes) beside this firmware's operands and tables: there their sections are left out. */
+#if !defined(__AVR__) || RAMEND > 0x8FF
+#define CIRCULAR_SECTIONS 1
+#endif
+
+#if CIRCULAR_SECTIONS
+static void in_unit(void (*f)(Real*), const Real* x, uint8_t unit) {
+    real_copy(x, &r);
+    g_angle = unit;
+    f(&r);
+    g_angle = 0;
+}
+static void sin_step(uint8_t i) {
+    in_unit(real_sin, &a[i], 0);
+}
+static void sin_degrees_step(uint8_t i) {
+    in_unit(real_sin, &a[i], 1);
+}
+static void cos_step(uint8_t i) {
+    in_unit(real_cos, &a[i], 0);
+}
+static void tan_step(uint8_t i) {
+    in_unit(real_tan, &a[i], 0);
+}
+static void tan_degrees_step(uint8_t i) {
+    in_unit(real_tan, &a[i], 1);
+}
+static void arcsin_step(uint8_t i) {
+    in_unit(real_arcsin, &s[i], 0);
+}
+static void arccos_step(uint8_t i) {
+    in_unit(real_arccos, &s[i], 0);
+}
+static void arctan_step(uint8_t i) {
+    in_unit(real_arctan, &a[i], 0);
+}
+static void arctan_degrees_step(uint8_t i) {
+    in_unit(real_arctan, &a[i], 1);
+}
+static void convert_angle_step(uint8_t i) {
+    real_copy(&a[i], &r);
+    real_convert_angle(&r, 1, 0);
+}
+static void to_polar_step(uint8_t i) {
+    Real y;
+    real_copy(&a[i], &r);
+    real_copy(&b[i], &y);
+    real_to_polar(&r, &y);
+}
+static void to_rect_step(uint8_t i) {
+    Real y;
+    real_copy(&b[i], &r);
+    real_copy(&a[i], &y);
+    real_to_rect(&r, &y);
+}
+
+#endif
 
 /* The extra-precision functions need up to about 500 B of stack, which the ATmega328P (2 KB)
  * does not have left beside this firmware's own data: there they are left out. */
@@ -175,7 +262,7 @@ static void expm1_step(uint8_t i) {
 }
 #endif
 
-static const Section sections[] = {
+static const Section sections[] IN_FLASH = {
     {"init_constants", init_step, 1},
     {"call", call_step, OPERANDS},
     {"add", add_step, OPERANDS},
@@ -188,9 +275,26 @@ static const Section sections[] = {
     {"exp", exp_step, OPERANDS},
     {"sqrt", sqrt_step, OPERANDS},
     {"asin", asin_step, OPERANDS},
+    {"square_root", square_root_step, OPERANDS},
+    {"from_int32", from_int32_step, OPERANDS},
+    {"to_int32", to_int32_step, OPERANDS},
     {"format", format_step, OPERANDS},
     {"parse, short text", parse_short_step, OPERANDS},
     {"parse, 19 digits", parse_long_step, OPERANDS},
+#if CIRCULAR_SECTIONS
+    {"sin", sin_step, OPERANDS},
+    {"sin, degrees", sin_degrees_step, OPERANDS},
+    {"cos", cos_step, OPERANDS},
+    {"tan", tan_step, OPERANDS},
+    {"tan, degrees", tan_degrees_step, OPERANDS},
+    {"arcsin", arcsin_step, OPERANDS},
+    {"arccos", arccos_step, OPERANDS},
+    {"arctan", arctan_step, OPERANDS},
+    {"arctan, degrees", arctan_degrees_step, OPERANDS},
+    {"convert_angle, degrees to radians", convert_angle_step, OPERANDS},
+    {"to_polar", to_polar_step, OPERANDS},
+    {"to_rect", to_rect_step, OPERANDS},
+#endif
 #if REAL10_BENCH_POWERS
     {"log10", log10_step, OPERANDS},
     {"exp10", exp10_step, OPERANDS},
@@ -207,11 +311,22 @@ static const Section sections[] = {
 };
 enum { SECTIONS = sizeof sections / sizeof sections[0] };
 
+static uint16_t stack_depth[SECTIONS];
+
+static Section section_at(uint8_t k) {
+    Section s;
+    copy_from_table(&s, &sections[k], sizeof s);
+    return s;
+}
+
 __attribute__((noinline)) static void time_section(uint8_t k) {
-    const Section* section = &sections[k];
+    const Section section = section_at(k);
+    const uint8_t* top = stack_top();
+    stack_paint();
     bench_mark((uint8_t)(k + 1));
-    for (uint8_t i = 0; i < section->count; i++) section->step(i);
+    for (uint8_t i = 0; i < section.count; i++) section.step(i);
     bench_mark(0);
+    stack_depth[k] = stack_used(top);
 }
 
 int main() {
@@ -224,6 +339,9 @@ int main() {
     for (uint8_t i = 0; i < OPERANDS; i++) real_from_uint8(byte_divisors[i], &d[i]);
 
     for (uint8_t k = 1; k < SECTIONS; k++) time_section(k);
-    for (uint8_t k = 0; k < SECTIONS; k++) printf("%s %u\n", sections[k].name, sections[k].count);
+    for (uint8_t k = 0; k < SECTIONS; k++) {
+        const Section section = section_at(k);
+        printf("%s %u %u\n", section.name, section.count, stack_depth[k]);
+    }
     return 0;
 }

@@ -26,8 +26,10 @@
 #define real_from_uint16 sw_real_from_uint16
 #define real_from_uint32 sw_real_from_uint32
 #define real_from_int16 sw_real_from_int16
+#define real_from_int32 sw_real_from_int32
 #define real_to_uint16 sw_real_to_uint16
 #define real_to_int16 sw_real_to_int16
+#define real_to_int32 sw_real_to_int32
 #define real_add sw_real_add
 #define real_sub sw_real_sub
 #define real_mul sw_real_mul
@@ -71,6 +73,9 @@
 #define real_pack sw_real_pack
 #define real_pack_out_of_range sw_real_pack_out_of_range
 #define real_pack_call sw_real_pack_call
+
+/* functions/powers.h */
+#define real_square_root sw_real_square_root
 
 /* functions/elementary.h, functions/series.h */
 #define g_x sw_g_x
@@ -144,6 +149,55 @@
 #define real_parse sw_real_parse
 #define real_decimal_scale sw_real_decimal_scale
 #define real_format sw_real_format
+
+/* functions/trigonometry.h */
+#define g_angle sw_g_angle
+#define real_sin sw_real_sin
+#define real_cos sw_real_cos
+#define real_tan sw_real_tan
+#define real_arcsin sw_real_arcsin
+#define real_arccos sw_real_arccos
+#define real_arctan sw_real_arctan
+#define real_convert_angle sw_real_convert_angle
+#define real_to_polar sw_real_to_polar
+#define real_to_rect sw_real_to_rect
+
+/* functions/wide.h, functions/rom.h, functions/circular.h */
+#define wide_is_zero sw_wide_is_zero
+#define wide_zero sw_wide_zero
+#define wide_from_real sw_wide_from_real
+#define wide_from_int32 sw_wide_from_int32
+#define wide_to_real sw_wide_to_real
+#define wide_normalize sw_wide_normalize
+#define wide_neg sw_wide_neg
+#define wide_add sw_wide_add
+#define wide_sub sw_wide_sub
+#define wide_mul sw_wide_mul
+#define wide_div sw_wide_div
+#define wide_div_small sw_wide_div_small
+#define wide_cmp_magnitude sw_wide_cmp_magnitude
+#define wide_polynomial sw_wide_polynomial
+#define rom_copy sw_rom_copy
+#define rom_byte sw_rom_byte
+#define two_over_pi sw_two_over_pi
+#define pi_tail sw_pi_tail
+#define sin_coefficients sw_sin_coefficients
+#define cos_coefficients sw_cos_coefficients
+#define atan_sixteenths sw_atan_sixteenths
+#define atan_coefficients sw_atan_coefficients
+#define angle_unit sw_angle_unit
+#define wide_half_pi sw_wide_half_pi
+#define wide_from_radians sw_wide_from_radians
+#define wide_to_radians sw_wide_to_radians
+#define reduce_radians sw_reduce_radians
+#define reduce_degrees sw_reduce_degrees
+#define reduce_angle sw_reduce_angle
+#define reduced_sin sw_reduced_sin
+#define reduced_cos sw_reduced_cos
+#define wide_atan sw_wide_atan
+#define wide_atan2 sw_wide_atan2
+#define wide_sqrt sw_wide_sqrt
+#define circular_unfilled sw_circular_unfilled
 
 /* check/constants.h, check/report.h, check/stirling.h */
 #define c_e sw_c_e

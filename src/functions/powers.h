@@ -1,10 +1,10 @@
 /* Powers, logarithms, roots and the gamma function.
  *
  * One-argument functions work in place, like real_ln; two-argument ones take (a, b, result)
- * like real_add, and the result may be the same storage as an operand. All need
- * init_constants: each tests the slot it needs that is filled last and, when that slot still
- * holds zero, sets the range error and returns at once with its argument (or result) as it
- * was.
+ * like real_add, and the result may be the same storage as an operand. All but
+ * real_square_root need init_constants: each tests the slot it needs that is filled last
+ * and, when that slot still holds zero, sets the range error and returns at once with its
+ * argument (or result) as it was.
  *
  * Outside a function's domain, and on overflow, the range error is set in g_error and a
  * documented value is stored, never anything undefined: the largest magnitude with the sign
@@ -12,6 +12,12 @@
  *
  * Accuracy is stated in units in the last place of the correctly rounded result, measured
  * against MPFR at 256 bits (docs/numerics.md has the tables by region).
+ *
+ * real_square_root is the square root to use: correctly rounded (never more than half a unit
+ * in the last place off, exact whenever the root fits 64 bits), fast, and in need of no
+ * constant slot, so it works before init_constants. real_sqrt (functions/elementary.h) is
+ * exp(ln(x) / 2) on g_x, a dozen or more units off and 46 times slower on AVR; it stays as it
+ * is because the constant table and the arcsine are built on its exact results.
  */
 #ifndef REAL10_FUNCTIONS_POWERS_H
 #define REAL10_FUNCTIONS_POWERS_H
@@ -21,6 +27,11 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+
+/* x = sqrt x, rounded to nearest. Zero (either sign) gives ten zero bytes; a negative x sets
+ * the range error and gives the root of its magnitude. Never overflows or underflows, reads no
+ * constant slot. */
+void real_square_root(Real* x);
 
 /* Slots read by these functions; init_constants fills them. */
 extern Real c_ln10;           /* ln 10 */

@@ -1,4 +1,5 @@
-/* Exact conversions from unsigned 8-, 16- and 32-bit integers and from signed 16-bit ones.
+/* Exact conversions from unsigned 8-, 16- and 32-bit integers and from signed 16- and 32-bit
+ * ones.
  * The value, placed at the top of a 32-bit word, is shifted up until its top bit is set; the
  * bits below it become the highest fraction bits and the shift count fixes the exponent.
  * Negative values convert their magnitude and negate, so no conversion yields a signed zero. */
@@ -40,5 +41,14 @@ void real_from_int16(int16_t value, Real* result) {
         return;
     }
     real_from_uint16((uint16_t)(0u - (uint16_t)value), result);
+    real_neg(result);
+}
+
+void real_from_int32(int32_t value, Real* result) {
+    if (value >= 0) {
+        real_from_uint32((uint32_t)value, result);
+        return;
+    }
+    real_from_uint32((uint32_t)0 - (uint32_t)value, result);
     real_neg(result);
 }

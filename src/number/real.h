@@ -96,12 +96,16 @@ void real_from_uint8(uint8_t value, Real* result);
 void real_from_uint16(uint16_t value, Real* result);
 void real_from_uint32(uint32_t value, Real* result);
 void real_from_int16(int16_t value, Real* result);
+void real_from_int32(int32_t value, Real* result);
 
 /* Integer part of x: 0 when the sign bit is set or |x| < 1, 0xFFFF when x >= 65536. */
 uint16_t real_to_uint16(const Real* x);
 
 /* Integer part of x toward zero, saturated to -32768..32767. */
 int16_t real_to_int16(const Real* x);
+
+/* Integer part of x toward zero, saturated to -2^31..2^31 - 1; g_error is never touched. */
+int32_t real_to_int32(const Real* x);
 
 /* ---- Arithmetic ---------------------------------------------------------------------- */
 

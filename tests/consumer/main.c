@@ -1,13 +1,15 @@
 /* Uses the library as a client would, in C (C11) and, through main.cpp, in C++: working
- * constants and an addition, then the whole constant table and the display text of pi.
+ * constants and an addition, the square root of 9 and -7 through 32-bit integers, then the
+ * whole constant table, the display text of pi and the sine of 30 degrees.
  * Includes every public header. Prints that text and the version; exits with 1 on a wrong
- * sum or a wrong 10^3. */
+ * sum, a wrong 10^3 or a wrong sine. */
 #include <stdio.h>
 #include <string.h>
 
 #include "check/constants.h"
 #include "check/report.h"
 #include "functions/elementary.h"
+#include "functions/trigonometry.h"
 #include "functions/powers.h"
 #include "number/real.h"
 #include "number/version.h"
@@ -15,12 +17,17 @@
 #include "text/decimal.h"
 
 int main(void) {
-    Real sum, three;
+    Real sum, three, root;
 
     init_working_constants();
     real_add(&c_one, &c_two, &sum);
     real_from_uint8(3, &three);
     if (memcmp(sum.b, three.b, sizeof sum.b) != 0) return 1;
+    real_from_int32(9, &root);
+    real_square_root(&root);
+    if (memcmp(root.b, three.b, sizeof root.b) != 0) return 1;
+    real_from_int32(-7, &root);
+    if (real_to_int32(&root) != -7) return 1;
 
     init_constants();
     real_from_uint8(3, &sum);
@@ -29,6 +36,11 @@ int main(void) {
     g_fix = 0xFF;
     real_format(&c_pi);
     printf("%s\n", g_display);
+
+    real_from_uint8(30, &sum);
+    g_angle = 1;
+    real_sin(&sum);
+    if (memcmp(sum.b, c_round[0].b, sizeof sum.b) != 0) return 1; /* exactly 0.5 */
     printf("real10 %s %d.%d.%d\n", REAL10_VERSION, REAL10_VERSION_MAJOR, REAL10_VERSION_MINOR,
            REAL10_VERSION_PATCH);
     return 0;

@@ -11,6 +11,8 @@ std::vector<AccuracyFunction> elementary_accuracy();
 
 // log10, exp10, ln1p, expm1, pow, root, Gamma and ln Gamma.
 std::vector<AccuracyFunction> powers_accuracy();
+// sin, cos and tan, arcsin, arccos and arctan, in radians and degrees.
+std::vector<AccuracyFunction> circular_accuracy();
 
 // Every family, in the order of the page.
 std::vector<AccuracyFunction> accuracy_functions();

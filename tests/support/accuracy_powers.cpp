@@ -1,6 +1,7 @@
-// The accuracy catalogue of functions/powers.h: log10, exp10, ln1p, expm1, pow, root, Gamma
-// and ln Gamma, their regions and the bounds the tests assert (2 ulps; 4 for the gamma
-// functions, ln Gamma also 2^-70 absolute next to its zeros at 1 and 2). Integer powers of
+// The accuracy catalogue of functions/powers.h: square_root, log10, exp10, ln1p, expm1, pow,
+// root, Gamma and ln Gamma, their regions and the bounds the tests assert (square_root
+// correctly rounded; 2 ulps; 4 for the gamma functions, ln Gamma also 2^-70 absolute next to
+// its zeros at 1 and 2). Integer powers of
 // negative bases and odd roots of negative numbers, whose integers no stratum draws, are
 // sampled in tests/powers_accuracy_test.cpp.
 #include <cmath>
@@ -52,6 +53,27 @@ double two_ulps(const Args&) {
 
 double four_ulps(const Args&) {
     return 4;
+}
+
+// Over the regions of sqrt, both signs of the exponent; correctly rounded, so no ulp off
+// (an allowance of one half: any step off exceeds it).
+AccuracyFunction square_root_accuracy() {
+    auto exponents = [](int lo, int hi) {
+        return binades(-hi, -lo) | binades(lo, hi);
+    };
+    return {"square_root",
+            one(in_place<real_square_root>),
+            exact(mpfr_sqrt),
+            {{"|e| < 16", "2^-15 <= x < 2^16", {binades(-15, 15)}},
+             {"16 <= |e| < 256", "2^-255 <= x < 2^-15, 2^16 <= x < 2^256", {exponents(16, 255)}},
+             {"256 <= |e| < 4096", "2^-4095 <= x < 2^-255, 2^256 <= x < 2^4096",
+              {exponents(256, 4095)}},
+             {"4096 <= |e|", "x < 2^-4095, x >= 2^4096", {exponents(4096, 32767)}}},
+            [](const Args&) { return 0.5; },
+            "correctly rounded",
+            0x1005,
+            [](const Args& a, size_t) { return std::fabs(binary_exponent(a[0]) + 0.0); },
+            [](const Args& a) { return binary_exponent(a[0]) < 0 ? 1 : 0; }};
 }
 
 AccuracyFunction log10_accuracy() {
@@ -176,6 +198,7 @@ AccuracyFunction lngamma_accuracy() {
 } // namespace
 
 std::vector<AccuracyFunction> powers_accuracy() {
-    return {log10_accuracy(), exp10_accuracy(), ln1p_accuracy(), expm1_accuracy(),
-            pow_accuracy(),   root_accuracy(),  gamma_accuracy(), lngamma_accuracy()};
+    return {square_root_accuracy(), log10_accuracy(), exp10_accuracy(),
+            ln1p_accuracy(),        expm1_accuracy(), pow_accuracy(),
+            root_accuracy(),        gamma_accuracy(), lngamma_accuracy()};
 }

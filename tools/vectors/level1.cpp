@@ -104,6 +104,8 @@ void level1_cases(const Operation& op, const Emit& emit) {
             for (int64_t n : boundary_integers(f.min, f.max)) out.integers(n);
     } else if (name == "ln" || name == "exp" || name == "sqrt" || name == "asin") {
         level1_function(out);
+    } else if (name == "square_root") {
+        level1_square_root(out);
     } else if (name == "log10" || name == "exp10" || name == "ln1p" || name == "expm1") {
         level1_power(out);
     } else if (name == "pow" || name == "root") {
@@ -118,6 +120,10 @@ void level1_cases(const Operation& op, const Emit& emit) {
         level1_format(out);
     } else if (name == "decimal_scale") {
         level1_decimal_scale(out);
+    } else if (name == "sin" || name == "cos" || name == "tan" || name == "arcsin" ||
+               name == "arccos" || name == "arctan" || name == "convert_angle" ||
+               name == "to_polar" || name == "to_rect") {
+        level1_circular(out);
     } else {
         for (const Real& x : one_operand_grid()) out.reals(x);
     }

@@ -29,6 +29,17 @@ struct Emitter {
         both(c);
     }
 
+    // Reals with the integers that follow them (an angle unit, the units of a conversion).
+    void reals_in(const Real& a, const Real& b, int64_t i0, int64_t i1 = 0) {
+        Case c;
+        c.op = &op;
+        c.real[0] = a;
+        c.real[1] = b;
+        c.integer[0] = i0;
+        c.integer[1] = i1;
+        both(c);
+    }
+
     void text(const std::string& t) {
         Case c;
         c.op = &op;
@@ -71,6 +82,8 @@ void add_extremes(std::vector<Real>& v);
 
 // ln, exp, sqrt, asin: the grid and each function's branch points.
 void level1_function(Emitter& out);
+// square_root: the grid, perfect squares and their neighbours, binade edges of both parities.
+void level1_square_root(Emitter& out);
 void level1_decimal_scale(Emitter& out);
 
 // log10, exp10, ln1p, expm1: the grid and each function's exact and edge cases; pow and root:
@@ -87,3 +100,4 @@ void level1_gamma(Emitter& out);
 void level1_combinations(Emitter& out);
 void level1_parse(Emitter& out);
 void level1_format(Emitter& out);
+void level1_circular(Emitter& out);

@@ -1,7 +1,9 @@
 // Level 1 of the functions and of decimal_scale: the function grid with the extremes and
 // each one's branch points: 1 and its neighbours for ln, the bounds of exp and multiples of
 // ln 2 with their neighbours, perfect squares for sqrt, 0.75 and 1 with their neighbours for
-// asin; decimal_scale over the power-of-ten table and 10^k with their neighbours.
+// asin; for square_root perfect squares with their neighbours at even and odd scales, and the
+// edges of binades of both exponent parities; decimal_scale over the power-of-ten table and
+// 10^k with their neighbours.
 #include <string>
 
 #include "check/constants.h"
@@ -38,6 +40,29 @@ void level1_function(Emitter& out) {
         add_neighbours(v, c_three_quarters, 2);
         add_texts(v, {"0.7", "0.74", "0.76", "0.8", "0.9", "0.99", "0.9999999999",
                       "0.661437827766147805", "0.01", "1e-10", "1e-30", "0.3", "0.6"});
+    }
+    for (const Real& x : v) out.reals(x);
+}
+
+void level1_square_root(Emitter& out) {
+    std::vector<Real> v = function_grid();
+    add_extremes(v);
+    constexpr uint16_t edges[] = {1,      2,      3,      4,      0x7FFC, 0x7FFD, 0x7FFE,
+                                  0x7FFF, 0x8000, 0x8001, 0x8002, 0x8003, 0xFFFC, 0xFFFD,
+                                  0xFFFE, 0xFFFF};
+    for (uint16_t e : edges)
+        for (uint64_t s : {kHidden, kHidden | 1, kHidden | 2, ~uint64_t{0}, ~uint64_t{1},
+                           ~uint64_t{2}})
+            add_signed(v, make_real(false, e, s));
+    constexpr uint32_t roots[] = {1,          2,          3,          7,          10,
+                                  255,        4095,       65535,      65537,      123456789,
+                                  0x80000000, 0x80000001, 0xB504F333, 0xB504F334, 0xFFFFFFFF};
+    for (uint32_t r : roots) {
+        for (int scale : {0, 1, 2, -1, -2, 16000, -16001}) {
+            Real x = square_of(r);
+            real_set_exponent(&x, static_cast<uint16_t>(real_exponent(&x) + scale));
+            add_neighbours(v, x, 2);
+        }
     }
     for (const Real& x : v) out.reals(x);
 }

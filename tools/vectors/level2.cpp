@@ -5,11 +5,13 @@
 // asin below 1 and around 0.75; log10 positive and next to 1, exp10 and expm1 below 2^14,
 // ln1p tiny or next to -1; pow and root on positive bases, small integer and moderate
 // exponents; Gamma, ln Gamma and the factorial below 2^12 and on small integers; ncr and npr
-// on integer pairs up to 80, sometimes 5000, and a few arbitrary operands), format every display setting, parse number-like texts with
-// stray characters, long digit strings and huge exponents.
+// on integer pairs up to 80, sometimes 5000, and a few arbitrary operands; square_root next to
+// perfect squares and at binade edges), format every display setting, parse number-like texts
+// with stray characters, long digit strings and huge exponents.
 #include <string>
 
 #include "check/constants.h"
+#include "functions/trigonometry.h"
 #include "generation.h"
 #include "patterns.h"
 
@@ -93,6 +95,28 @@ struct Draw {
     // Within `units` units in the last place of x, either way.
     Real around(const Real& x, uint64_t units) {
         return nudge(x, static_cast<int64_t>(r.below(2 * units + 1)) - static_cast<int64_t>(units));
+    }
+
+    // An angle unit: radians, degrees or grads, sometimes any byte (read as radians).
+    int64_t unit() {
+        return r.chance(90) ? static_cast<int64_t>(r.below(3)) : static_cast<int64_t>(r.below(256));
+    }
+
+    // An argument of sin, cos and tan in unit u: ordinary magnitudes, or next to k quarter
+    // turns (k up to 2^20), or anything.
+    Real angle(int64_t u) {
+        uint64_t w = r.below(100);
+        if (w < 40) return with_exponent(static_cast<uint16_t>(0x7FF0 + r.below(0x30)));
+        if (w < 70) {
+            Real x = uint_value(static_cast<uint32_t>(1 + r.below(1u << 20)));
+            Real q = uint_value(u == 2 ? 100 : 90);
+            real_mul(&x, &q, &x);
+            if (u != 1 && u != 2) real_convert_angle(&x, 1, 0);
+            Real y = around(x, 4);
+            if (r.chance(50)) real_neg(&y);
+            return y;
+        }
+        return real();
     }
 
     uint8_t error_state() {
@@ -231,6 +255,43 @@ Case draw_case(const Operation& op, Draw& d) {
         real_abs(&c.real[0]);
     } else if (name == "sqrt") {
         c.real[0] = d.real();
+    } else if (name == "square_root") {
+        uint64_t w = r.below(100);
+        if (w < 30) { /* next to a perfect square, scaled by a power of two */
+            uint64_t bits = r.next();
+            uint32_t root = static_cast<uint32_t>(bits >> (32 + r.below(32)));
+            Real x = d.around(square_of(root | 1), 2);
+            int64_t scale = static_cast<int64_t>(r.below(2001)) - 1000;
+            real_set_exponent(&x, Draw::clamp(exponent_of(x) + scale));
+            c.real[0] = x;
+        } else if (w < 50) { /* the edges of a binade */
+            uint16_t e = d.exponent();
+            uint64_t low = r.below(4);
+            c.real[0] = make_real(false, e, r.chance(50) ? kHidden | low : ~low);
+        } else {
+            c.real[0] = d.real();
+        }
+    } else if (name == "sin" || name == "cos" || name == "tan") {
+        c.integer[0] = d.unit();
+        c.real[0] = d.angle(c.integer[0]);
+    } else if (name == "arcsin" || name == "arccos" || name == "arctan") {
+        c.integer[0] = d.unit();
+        uint64_t w = r.below(100);
+        if (w < 50)
+            c.real[0] = d.with_exponent(static_cast<uint16_t>(0x7FC0 + r.below(0x41)));
+        else if (w < 70)
+            c.real[0] = d.around(r.chance(50) ? c_one : c_round[0], uint64_t{1} << 20);
+        else
+            c.real[0] = d.real();
+        if (r.chance(50)) real_neg(&c.real[0]);
+    } else if (name == "convert_angle") {
+        c.real[0] = d.real();
+        c.integer[0] = d.unit();
+        c.integer[1] = d.unit();
+    } else if (name == "to_polar" || name == "to_rect") {
+        c.integer[0] = d.unit();
+        c.real[0] = d.real();
+        c.real[1] = name == "to_rect" && r.chance(70) ? d.angle(c.integer[0]) : d.near(c.real[0]);
     } else { /* trunc floor neg double halve to_uint16 to_int16 */
         c.real[0] = d.real();
         if (r.chance(50)) {

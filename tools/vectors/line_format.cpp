@@ -208,6 +208,7 @@ void append_case(std::string& out, const Case& c) {
 }
 
 void append_outcome(std::string& out, const Operation& op, const Outcome& o) {
+    int reals = 0;
     for (const FieldSpec& f : op.results) {
         if (f.kind == Field::display) {
             out += '"';
@@ -216,7 +217,7 @@ void append_outcome(std::string& out, const Operation& op, const Outcome& o) {
         } else if (f.kind == Field::integer) {
             append_integer(out, o.integer);
         } else {
-            append_real(out, o.real);
+            append_real(out, reals++ == 0 ? o.real : o.second);
         }
         out += ' ';
     }
@@ -273,11 +274,13 @@ std::string parse_line(std::string_view line, bool want_results, ParsedLine& out
     Cursor res{tail.substr(1)};
     Outcome& o = out.expected;
     n = 0;
-    for (const FieldSpec& f : c.op->results)
-        if (std::string e =
-                read_field(res, f, "result", ++n, &o.real, &o.integer, nullptr, o.display);
+    int result_reals = 0;
+    for (const FieldSpec& f : c.op->results) {
+        Real* r = f.kind == Field::real && result_reals++ > 0 ? &o.second : &o.real;
+        if (std::string e = read_field(res, f, "result", ++n, r, &o.integer, nullptr, o.display);
             !e.empty())
             return e;
+    }
     if (std::string e = read_error_state(res, "e1", o.e1); !e.empty()) return e;
     if (std::string e = res.trailing("more results than " + std::string(c.op->name) + " gives");
         !e.empty())

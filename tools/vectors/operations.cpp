@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "check/constants.h"
+#include "functions/trigonometry.h"
 #include "functions/powers.h"
 
 namespace {
@@ -16,6 +17,7 @@ constexpr FieldSpec kByte{Field::integer, 0, 255};
 constexpr FieldSpec kU16{Field::integer, 0, 65535};
 constexpr FieldSpec kI16{Field::integer, -32768, 32767};
 constexpr FieldSpec kU32{Field::integer, 0, 4294967295};
+constexpr FieldSpec kI32{Field::integer, -2147483648, 2147483647};
 constexpr FieldSpec kSign{Field::integer, -1, 1};
 constexpr FieldSpec kFix{Field::fix};
 constexpr FieldSpec kText{Field::text};
@@ -28,11 +30,15 @@ constexpr FieldSpec kByteArg[] = {kByte};
 constexpr FieldSpec kU16Arg[] = {kU16};
 constexpr FieldSpec kI16Arg[] = {kI16};
 constexpr FieldSpec kU32Arg[] = {kU32};
+constexpr FieldSpec kI32Arg[] = {kI32};
 constexpr FieldSpec kSignResult[] = {kSign};
 constexpr FieldSpec kTextArg[] = {kText};
 constexpr FieldSpec kFormatArgs[] = {kReal, kFix, kByte, kByte};
 constexpr FieldSpec kDisplayResult[] = {kDisplay};
 constexpr FieldSpec kScaleResults[] = {kReal, kI16};
+constexpr FieldSpec kAngleArgs[] = {kReal, kByte};
+constexpr FieldSpec kConvertArgs[] = {kReal, kByte, kByte};
+constexpr FieldSpec kCoordinateArgs[] = {kReal, kReal, kByte};
 
 using Binary = void (*)(const Real*, const Real*, Real*);
 using InPlace = void (*)(Real*);
@@ -73,6 +79,14 @@ void from_uint32(const Case& c, Outcome& o) {
     real_from_uint32(static_cast<uint32_t>(c.integer[0]), &o.real);
 }
 
+void from_int32(const Case& c, Outcome& o) {
+    real_from_int32(static_cast<int32_t>(c.integer[0]), &o.real);
+}
+
+void to_int32(const Case& c, Outcome& o) {
+    o.integer = real_to_int32(&c.real[0]);
+}
+
 void to_uint16(const Case& c, Outcome& o) {
     o.integer = real_to_uint16(&c.real[0]);
 }
@@ -91,6 +105,28 @@ void format(const Case& c, Outcome& o) {
     g_eng = static_cast<uint8_t>(c.integer[2]);
     real_format(&c.real[0]);
     std::memcpy(o.display, g_display, sizeof o.display);
+}
+
+// A function of x in the angle unit integer[0] (g_angle, restored to radians afterwards).
+template <InPlace f> void in_unit(const Case& c, Outcome& o) {
+    o.real = c.real[0];
+    g_angle = static_cast<uint8_t>(c.integer[0]);
+    f(&o.real);
+    g_angle = 0;
+}
+
+void convert_angle(const Case& c, Outcome& o) {
+    o.real = c.real[0];
+    real_convert_angle(&o.real, static_cast<uint8_t>(c.integer[0]),
+                       static_cast<uint8_t>(c.integer[1]));
+}
+
+template <void (*f)(Real*, Real*)> void coordinates(const Case& c, Outcome& o) {
+    o.real = c.real[0];
+    o.second = c.real[1];
+    g_angle = static_cast<uint8_t>(c.integer[0]);
+    f(&o.real, &o.second);
+    g_angle = 0;
 }
 
 void decimal_scale(const Case& c, Outcome& o) {
@@ -133,6 +169,18 @@ constexpr Operation kOperations[] = {
     {"parse", kTextArg, kOneReal, parse},
     {"format", kFormatArgs, kDisplayResult, format},
     {"decimal_scale", kPositiveReal, kScaleResults, decimal_scale},
+    {"from_int32", kI32Arg, kOneReal, from_int32},
+    {"to_int32", kOneReal, kI32Arg, to_int32},
+    {"square_root", kOneReal, kOneReal, in_place<real_square_root>},
+    {"sin", kAngleArgs, kOneReal, in_unit<real_sin>},
+    {"cos", kAngleArgs, kOneReal, in_unit<real_cos>},
+    {"tan", kAngleArgs, kOneReal, in_unit<real_tan>},
+    {"arcsin", kAngleArgs, kOneReal, in_unit<real_arcsin>},
+    {"arccos", kAngleArgs, kOneReal, in_unit<real_arccos>},
+    {"arctan", kAngleArgs, kOneReal, in_unit<real_arctan>},
+    {"convert_angle", kConvertArgs, kOneReal, convert_angle},
+    {"to_polar", kCoordinateArgs, kTwoReals, coordinates<real_to_polar>},
+    {"to_rect", kCoordinateArgs, kTwoReals, coordinates<real_to_rect>},
 };
 
 } // namespace
@@ -167,6 +215,9 @@ bool same_outcome(const Operation& op, const Outcome& a, const Outcome& b) {
             break;
         default:
             if (std::memcmp(a.real.b, b.real.b, 10) != 0) return false;
+            if (op.results.size() == 2 && op.results[1].kind == Field::real &&
+                std::memcmp(a.second.b, b.second.b, 10) != 0)
+                return false;
         }
     }
     return true;

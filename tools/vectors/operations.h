@@ -39,6 +39,7 @@ struct Case {
 struct Outcome {
     uint8_t e1 = 0;
     Real real{};
+    Real second{}; // the second real result (to_polar, to_rect)
     int64_t integer = 0;
     char display[22]{};
 };

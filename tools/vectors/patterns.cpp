@@ -115,6 +115,15 @@ Real uint_value(uint32_t v) {
     return x;
 }
 
+Real uint64_value(uint64_t v) {
+    int top = 63 - __builtin_clzll(v);
+    return make_real(false, static_cast<uint16_t>(0x8000 + top), v << (63 - top));
+}
+
+Real square_of(uint32_t v) {
+    return uint64_value(uint64_t{v} * v);
+}
+
 Real parsed(const char* text) {
     Real x;
     uint8_t saved = g_error;

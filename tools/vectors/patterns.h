@@ -49,6 +49,12 @@ Real negated(Real x);
 // The exact value of v.
 Real uint_value(uint32_t v);
 
+// The exact value of v, v nonzero.
+Real uint64_value(uint64_t v);
+
+// The square of v, exact (v nonzero).
+Real square_of(uint32_t v);
+
 // The value of a decimal text, through the library's parser.
 Real parsed(const char* text);
 

@@ -7,14 +7,17 @@
  * that crashes, ends the run with a message and a nonzero status, so a hung firmware fails
  * instead of hanging.
  *
- *   avr-run [-m mcu] [-f hz] [-l cycles] [-e line] [-c] firmware.elf
+ *   avr-run [-m mcu] [-f hz] [-l cycles] [-e line] [-c] [-i input] firmware.elf
  *     -m  part to simulate (default atmega2560)
  *     -f  clock frequency (default 16000000)
  *     -l  cycle limit (default 2000000000)
  *     -e  end the run, successfully, after UART0 has written this line (ended by "\n" or
  *         "\r\n")
  *     -c  print on standard error at the end the cycles run and the peak stack depth in
- *         bytes below the top of RAM: "cycles <n> stack <bytes>" */
+ *         bytes below the top of RAM: "cycles <n> stack <bytes>"
+ *     -i  send the bytes of the file input to UART0's receiver, as fast as the firmware
+ *         takes them: the UART's XON and XOFF pace the sending, so nothing is dropped
+ *         (bytes arrive only while the firmware has its receiver enabled) */
 #include <inttypes.h>
 #include <stdarg.h>
 #include <stdio.h>
@@ -61,6 +64,39 @@ static void uart_byte(struct avr_irq_t* irq, uint32_t value, void* param) {
     line_length = 0;
 }
 
+/* The receiving side of -i: the file, its next byte (EOF once sent), and whether the UART's
+ * input buffer has room. */
+static FILE* input;
+static int input_off = 1;
+static avr_irq_t* input_irq;
+
+static void send_input(void) {
+    while (input && !input_off) {
+        int c = fgetc(input);
+        if (c == EOF) {
+            fclose(input);
+            input = NULL;
+            return;
+        }
+        avr_raise_irq(input_irq, (uint32_t)c);
+    }
+}
+
+static void uart_xon(struct avr_irq_t* irq, uint32_t value, void* param) {
+    (void)irq;
+    (void)value;
+    (void)param;
+    input_off = 0;
+    send_input();
+}
+
+static void uart_xoff(struct avr_irq_t* irq, uint32_t value, void* param) {
+    (void)irq;
+    (void)value;
+    (void)param;
+    input_off = 1;
+}
+
 static void marker_write(avr_t* avr, avr_io_addr_t addr, uint8_t value, void* param) {
     (void)param;
     avr->data[addr] = value;
@@ -68,7 +104,9 @@ static void marker_write(avr_t* avr, avr_io_addr_t addr, uint8_t value, void* pa
 }
 
 static void usage(void) {
-    fputs("usage: avr-run [-m mcu] [-f hz] [-l cycles] [-e line] [-c] firmware.elf\n", stderr);
+    fputs("usage: avr-run [-m mcu] [-f hz] [-l cycles] [-e line] [-c] [-i input] "
+          "firmware.elf\n",
+          stderr);
     exit(2);
 }
 
@@ -77,8 +115,9 @@ int main(int argc, char** argv) {
     uint32_t frequency = 16000000;
     uint64_t limit = 2000000000u;
     int print_cycles = 0;
+    const char* input_path = NULL;
     int opt;
-    while ((opt = getopt(argc, argv, "m:f:l:e:c")) != -1) {
+    while ((opt = getopt(argc, argv, "m:f:l:e:ci:")) != -1) {
         switch (opt) {
         case 'm':
             mcu = optarg;
@@ -94,6 +133,9 @@ int main(int argc, char** argv) {
             break;
         case 'c':
             print_cycles = 1;
+            break;
+        case 'i':
+            input_path = optarg;
             break;
         default:
             usage();
@@ -122,11 +164,23 @@ int main(int argc, char** argv) {
 
     uint32_t flags = 0;
     avr_ioctl(avr, AVR_IOCTL_UART_GET_FLAGS('0'), &flags);
-    flags &= ~(uint32_t)AVR_UART_FLAG_STDIO;
+    flags &= ~(uint32_t)(AVR_UART_FLAG_STDIO | AVR_UART_FLAG_POLL_SLEEP); /* no host sleeps */
     avr_ioctl(avr, AVR_IOCTL_UART_SET_FLAGS('0'), &flags);
     avr_irq_register_notify(avr_io_getirq(avr, AVR_IOCTL_UART_GETIRQ('0'), UART_IRQ_OUTPUT),
                             uart_byte, NULL);
     avr_register_io_write(avr, GPIOR0_ADDRESS, marker_write, NULL);
+    if (input_path) {
+        input = fopen(input_path, "rb");
+        if (!input) {
+            fprintf(stderr, "avr-run: cannot read the input %s\n", input_path);
+            return 2;
+        }
+        input_irq = avr_io_getirq(avr, AVR_IOCTL_UART_GETIRQ('0'), UART_IRQ_INPUT);
+        avr_irq_register_notify(avr_io_getirq(avr, AVR_IOCTL_UART_GETIRQ('0'), UART_IRQ_OUT_XON),
+                                uart_xon, NULL);
+        avr_irq_register_notify(avr_io_getirq(avr, AVR_IOCTL_UART_GETIRQ('0'), UART_IRQ_OUT_XOFF),
+                                uart_xoff, NULL);
+    }
 
     int state = cpu_Running;
     uint16_t lowest_sp = avr->ramend;
