@@ -178,6 +178,12 @@ const Call calls[] = {
          real_to_polar(&x, &y);
          return x == three && y == minus_half;
      }},
+    {"sinh", false, [] { return in_place(real_sinh, three); }},
+    {"cosh", false, [] { return in_place(real_cosh, three); }},
+    {"tanh", false, [] { return in_place(real_tanh, three); }},
+    {"arsinh", false, [] { return in_place(real_arsinh, three); }},
+    {"arcosh", false, [] { return in_place(real_arcosh, three); }},
+    {"artanh", false, [] { return in_place(real_artanh, minus_half); }},
     {"to_rect", false,
      [] {
          Real r = three, theta = minus_half;

@@ -161,6 +161,12 @@
 #define real_convert_angle sw_real_convert_angle
 #define real_to_polar sw_real_to_polar
 #define real_to_rect sw_real_to_rect
+#define real_sinh sw_real_sinh
+#define real_cosh sw_real_cosh
+#define real_tanh sw_real_tanh
+#define real_arsinh sw_real_arsinh
+#define real_arcosh sw_real_arcosh
+#define real_artanh sw_real_artanh
 
 /* functions/wide.h, functions/rom.h, functions/circular.h */
 #define wide_is_zero sw_wide_is_zero
@@ -198,6 +204,7 @@
 #define wide_atan2 sw_wide_atan2
 #define wide_sqrt sw_wide_sqrt
 #define circular_unfilled sw_circular_unfilled
+#define hyperbolic_unfilled sw_hyperbolic_unfilled
 
 /* check/constants.h, check/report.h, check/stirling.h */
 #define c_e sw_c_e

@@ -16,6 +16,10 @@ bool circular_unfilled() {
     return real_unfilled(&c_pi);
 }
 
+bool hyperbolic_unfilled() {
+    return real_unfilled(&c_exp_min);
+}
+
 void wide_half_pi(Wide* w) {
     Wide tail;
     wide_from_real(&c_pi, w);

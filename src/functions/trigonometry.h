@@ -58,6 +58,18 @@ void real_to_polar(Real* x, Real* y);
  * theta must not be the same Real. */
 void real_to_rect(Real* r, Real* theta);
 
+/* x = sinh x, cosh x, tanh x, and the inverses arsinh x, arcosh x, artanh x, computed on the
+ * extra-precision e^x - 1, e^x and ln(1 + x) of functions/wide_functions.h and rounded once,
+ * so that tiny arguments lose nothing. sinh and cosh beyond the range: the largest magnitude
+ * (with the sign of x for sinh) and the range error. arcosh below 1: zero and the range
+ * error. artanh at |x| >= 1: the largest magnitude with the sign of x and the range error. */
+void real_sinh(Real* x);
+void real_cosh(Real* x);
+void real_tanh(Real* x);
+void real_arsinh(Real* x);
+void real_arcosh(Real* x);
+void real_artanh(Real* x);
+
 #ifdef __cplusplus
 }
 #endif
