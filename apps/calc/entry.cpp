@@ -26,14 +26,14 @@ bool has_digit(const Calc* c, uint8_t from, uint8_t to) {
 
 bool insert(Calc* c, uint8_t at, char ch) {
     if (c->entry_length >= CALC_ENTRY_SIZE - 1) return false;
-    memmove(&c->entry[at + 1], &c->entry[at], (size_t)(c->entry_length - at + 1));
+    memmove(&c->entry[at + 1], &c->entry[at], (size_t)c->entry_length - at + 1);
     c->entry[at] = ch;
     c->entry_length++;
     return true;
 }
 
 void erase(Calc* c, uint8_t at) {
-    memmove(&c->entry[at], &c->entry[at + 1], (size_t)(c->entry_length - at));
+    memmove(&c->entry[at], &c->entry[at + 1], (size_t)c->entry_length - at);
     c->entry_length--;
 }
 
