@@ -64,10 +64,10 @@ template <Binary F> REAL10_INLINE void binary(const Real* x, const Real* y, int 
     }
 }
 
-template <InPlace F> REAL10_INLINE void in_place(int passes) {
+template <InPlace F> REAL10_INLINE void in_place(int passes, const Real* args = a) {
     for (int p = 0; p < passes; p++) {
         for (int i = 0; i < kOperands; i++) {
-            Real x = a[i];
+            Real x = args[i];
             F(&x);
             keep(&x);
         }
@@ -269,22 +269,10 @@ RUN(arsinh) {
     in_place<real_arsinh>(passes);
 }
 RUN(arcosh) {
-    for (int p = 0; p < passes; p++) {
-        for (int i = 0; i < kOperands; i++) {
-            Real x = above_one[i];
-            real_arcosh(&x);
-            keep(&x);
-        }
-    }
+    in_place<real_arcosh>(passes, above_one);
 }
 RUN(artanh) {
-    for (int p = 0; p < passes; p++) {
-        for (int i = 0; i < kOperands; i++) {
-            Real x = asin_args[i];
-            real_artanh(&x);
-            keep(&x);
-        }
-    }
+    in_place<real_artanh>(passes, asin_args);
 }
 RUN(init_constants) {
     for (int p = 0; p < passes; p++) init_constants();
