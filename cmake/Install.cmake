@@ -1,6 +1,7 @@
 # Installs the library, its headers under include/real10 (number/version.h among them),
-# constcheck when it is built, an exported CMake package with a version file, so that
-# find_package(real10 0.2) gives the target real10::real10, and the pkg-config file real10.pc.
+# constcheck and real10-calc when they are built, an exported CMake package with a version
+# file, so that find_package(real10 0.2) gives the target real10::real10, and the pkg-config
+# file real10.pc.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -10,6 +11,9 @@ install(TARGETS real10 EXPORT real10Targets
     FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/real10)
 if(TARGET constcheck)
     install(TARGETS constcheck RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+if(TARGET real10-calc)
+    install(TARGETS real10-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
 set(_real10_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/real10)

@@ -1,0 +1,115 @@
+/* Number entry: the entry line as typed, and X holding its value after every key. */
+#include "engine.h"
+
+#include "text/decimal.h"
+
+#include <string.h>
+
+namespace {
+
+bool is_digit(char ch) {
+    return ch >= '0' && ch <= '9';
+}
+
+/* The position of the exponent's 'e', or the length when there is none. */
+uint8_t exponent_at(const Calc* c) {
+    uint8_t i = 0;
+    while (i < c->entry_length && c->entry[i] != 'e') i++;
+    return i;
+}
+
+bool has_digit(const Calc* c, uint8_t from, uint8_t to) {
+    for (uint8_t i = from; i < to; i++)
+        if (is_digit(c->entry[i])) return true;
+    return false;
+}
+
+bool insert(Calc* c, uint8_t at, char ch) {
+    if (c->entry_length >= CALC_ENTRY_SIZE - 1) return false;
+    memmove(&c->entry[at + 1], &c->entry[at], (size_t)c->entry_length - at + 1);
+    c->entry[at] = ch;
+    c->entry_length++;
+    return true;
+}
+
+void erase(Calc* c, uint8_t at) {
+    memmove(&c->entry[at], &c->entry[at + 1], (size_t)c->entry_length - at);
+    c->entry_length--;
+}
+
+/* The sign at position at: removed when there, inserted when not. */
+bool toggle_sign(Calc* c, uint8_t at) {
+    if (at < c->entry_length && c->entry[at] == '-') {
+        erase(c, at);
+        return true;
+    }
+    return insert(c, at, '-');
+}
+
+bool edit(Calc* c, char key) {
+    uint8_t e = exponent_at(c);
+    bool in_exponent = (c->flags & FLAG_EXPONENT) != 0;
+
+    if (is_digit(key)) {
+        if (in_exponent && c->entry_length - e - 1 - (c->entry[e + 1] == '-') >= 4) return false;
+        return insert(c, c->entry_length, key);
+    }
+    if (key == '.') {
+        if (in_exponent || memchr(c->entry, '.', c->entry_length)) return false;
+        return insert(c, c->entry_length, key);
+    }
+    if (key == 'e') {
+        if (in_exponent || !has_digit(c, 0, e) || !insert(c, c->entry_length, key)) return false;
+        c->flags |= FLAG_EXPONENT;
+        return true;
+    }
+    if (key == 'n') return toggle_sign(c, in_exponent ? (uint8_t)(e + 1) : 0);
+    if (key != 'b' || c->entry_length == 0) return false;
+
+    if (c->entry[c->entry_length - 1] == 'e') c->flags &= (uint8_t)~FLAG_EXPONENT;
+    erase(c, (uint8_t)(c->entry_length - 1));
+    return true;
+}
+
+} // namespace
+
+void calc_end_entry(Calc* c) {
+    c->flags &= (uint8_t)~(FLAG_ENTRY | FLAG_EXPONENT);
+}
+
+void calc_open_entry(Calc* c) {
+    calc_end_entry(c);
+    if (c->flags & FLAG_LIFT) calc_lift(c);
+    memset(&c->stack[0], 0, sizeof c->stack[0]);
+    c->entry_length = 0;
+    c->entry[0] = 0;
+    c->flags |= FLAG_ENTRY | FLAG_LIFT;
+}
+
+uint8_t calc_entry_key(Calc* c, char key) {
+    char entry[CALC_ENTRY_SIZE];
+    memcpy(entry, c->entry, sizeof entry);
+    uint8_t length = c->entry_length;
+    uint8_t flags = c->flags;
+
+    if (!edit(c, key)) return CALC_ARGUMENT;
+    if (key == 'b' && !has_digit(c, 0, c->entry_length)) {
+        calc_end_entry(c);
+        memset(&c->stack[0], 0, sizeof c->stack[0]);
+        c->flags &= (uint8_t)~FLAG_LIFT;
+        return CALC_OK;
+    }
+
+    Real value;
+    g_error = 0;
+    real_parse(c->entry, &value);
+    if (g_error) {
+        g_error = 0;
+        memcpy(c->entry, entry, sizeof entry);
+        c->entry_length = length;
+        c->flags = flags;
+        return CALC_RANGE;
+    }
+    real_copy(&value, &c->stack[0]);
+    return CALC_OK;
+}

@@ -1,0 +1,183 @@
+// Number entry: number words and keys, the entry line shown as typed, chs and eex inside an
+// entry, backspace, and the limits of the line.
+#include "calc_fixture.h"
+
+#include <cstring>
+
+namespace {
+
+struct Typed {
+    const char* line;  // words
+    const char* shown; // the entry line
+    const char* value; // the value X holds, as text for real_parse
+};
+
+class NumberWords : public Calculator, public ::testing::WithParamInterface<Typed> {};
+
+TEST_P(NumberWords, ShowTheEntryAsTypedAndHoldItsValue) {
+    const Typed& k = GetParam();
+    run(k.line);
+    EXPECT_EQ(display(), shown(k.shown));
+    EXPECT_EQ(x(), number(k.value));
+}
+
+// The value is the entry line read by the library's real_parse, digit for digit as typed.
+INSTANTIATE_TEST_SUITE_P(Calculator, NumberWords, ::testing::Values(
+    Typed{"12", "12", "12"},
+    Typed{"-3.5", "-3.5", "-3.5"},
+    Typed{"+5", "5", "5"},
+    Typed{".5", ".5", "0.5"},
+    Typed{"5.", "5.", "5"},
+    Typed{"1.50", "1.50", "1.5"},
+    Typed{"1.5e-3", "1.5e-3", "1.5e-3"},
+    Typed{"1E+5", "1e5", "100000"},
+    Typed{"-2e-2", "-2e-2", "-2e-2"},
+    Typed{"12 chs", "-12", "-12"},
+    Typed{"12 chs chs", "12", "12"},
+    Typed{"1e5 chs", "1e-5", "1e-5"},
+    Typed{"1e5 chs chs", "1e5", "100000"},
+    Typed{"1 eex", "1e", "1"},
+    Typed{"1 eex 5", "1e5", "100000"},
+    Typed{"2.5 eex chs 3", "2.5e-3", "2.5e-3"},
+    Typed{"2.5 eex -3", "2.5e-3", "2.5e-3"},
+    Typed{"-1 eex 2 chs", "-1e-2", "-1e-2"},
+    Typed{"eex 3", "1e3", "1000"},
+    Typed{"1e", "1e", "1"},
+    Typed{"1e 7", "1e7", "10000000"},
+    Typed{"1e9864", "1e9864", "1e9864"},
+    Typed{"1e-5000", "1e-5000", "1e-5000"},
+    Typed{"123456789012345678901234567890", "012345678901234567890",
+          "123456789012345678901234567890"}));
+
+TEST_F(Calculator, AnotherWordEndsTheEntryAndShowsXFormatted) {
+    run("1.50");
+    EXPECT_EQ(display(), shown("1.50"));
+    run("enter");
+    EXPECT_EQ(display(), shown("1.5"));
+    run("1e25 enter");
+    EXPECT_EQ(display(), shown("1+25"));
+}
+
+TEST_F(Calculator, ANumberAfterAFullExponentStartsANewNumber) {
+    run("1 eex 5 6");
+    EXPECT_EQ(x(), number("6"));
+    EXPECT_EQ(y(), number("1e5"));
+    run("2 eex 3 .5");
+    EXPECT_EQ(x(), number("0.5"));
+    EXPECT_EQ(y(), number("2e3"));
+}
+
+TEST_F(Calculator, NumbersOutsideTheLanguageAreUnknown) {
+    run("7");
+    for (const char* word : {"1.2.3", "e5", "--1", "1e5e", "1e-+5", "1x", ".", "1,5", "-."})
+        EXPECT_EQ(calc_word(&c, word), CALC_UNKNOWN) << word;
+    // nothing changed: the entry is still open
+    EXPECT_EQ(calc_entry(&c, '3'), CALC_OK);
+    EXPECT_EQ(display(), shown("73"));
+}
+
+TEST_F(Calculator, NumbersTheLineCannotHoldAreArgumentErrors) {
+    run("4 enter");
+    Stack before = stack_of(c);
+    const std::string too_long(32, '1');
+    for (const char* word : {"1e12345", "1e-00001", too_long.c_str()})
+        EXPECT_EQ(calc_word(&c, word), CALC_ARGUMENT) << word;
+    EXPECT_EQ(stack_of(c), before);
+    EXPECT_EQ(calc_word(&c, std::string(31, '1').c_str()), CALC_OK);
+}
+
+TEST_F(Calculator, ANumberOutsideTheRangeIsARangeError) {
+    for (const char* word : {"1e9865", "-1e9865", "1e-9999"}) {
+        calc_init(&c);
+        run("4 enter 3");
+        Stack before = stack_of(c);
+        EXPECT_EQ(calc_word(&c, word), CALC_RANGE) << word;
+        EXPECT_EQ(display(), shown("Error")) << word;
+        EXPECT_EQ(stack_of(c), before) << word;
+        run("+");
+        EXPECT_EQ(x(), number("7")) << word;
+    }
+}
+
+// Keys one at a time, as a keypad sends them.
+void keys(Calc* c, const char* typed) {
+    for (const char* k = typed; *k; k++) EXPECT_EQ(calc_entry(c, *k), CALC_OK) << *k;
+}
+
+TEST_F(Calculator, KeysBuildTheSameEntryAsWords) {
+    keys(&c, "12.5e3n");
+    EXPECT_EQ(display(), shown("12.5e-3"));
+    EXPECT_EQ(x(), number("12.5e-3"));
+    keys(&c, "bbb");
+    EXPECT_EQ(display(), shown("12.5"));
+    keys(&c, "7n");
+    EXPECT_EQ(display(), shown("-12.57"));
+    EXPECT_EQ(x(), number("-12.57"));
+}
+
+TEST_F(Calculator, KeysTheLineCannotTakeAreIgnored) {
+    keys(&c, "1..5");
+    EXPECT_EQ(display(), shown("1.5"));
+    keys(&c, "e12345");
+    EXPECT_EQ(display(), shown("1.5e1234"));
+    keys(&c, "e.");
+    EXPECT_EQ(display(), shown("1.5e1234"));
+    run("clx");
+    keys(&c, "9e9999");
+    EXPECT_EQ(display(), shown("9e999"));
+    EXPECT_EQ(x(), number("9e999"));
+    run("clx");
+    keys(&c, ".e");
+    EXPECT_EQ(display(), shown("."));
+    EXPECT_EQ(calc_entry(&c, 'x'), CALC_UNKNOWN);
+    EXPECT_EQ(calc_entry(&c, 'E'), CALC_UNKNOWN);
+}
+
+TEST_F(Calculator, BackspaceOverTheLastDigitClearsX) {
+    run("5 enter");
+    keys(&c, "3b");
+    EXPECT_EQ(display(), shown("0"));
+    EXPECT_EQ(x(), number("0"));
+    keys(&c, "4");
+    EXPECT_EQ(x(), number("4"));
+    EXPECT_EQ(y(), number("5"));
+    keys(&c, "nb");
+    EXPECT_EQ(x(), number("0"));
+}
+
+TEST_F(Calculator, KeysWithoutAnEntry) {
+    run("2 sqrt");
+    keys(&c, "n");
+    EXPECT_EQ(display(), shown("-1.414213562373095049"));
+    keys(&c, "b");
+    EXPECT_EQ(x(), number("0"));
+    keys(&c, "e3");
+    EXPECT_EQ(display(), shown("1e3"));
+    EXPECT_EQ(x(), number("1000"));
+    EXPECT_EQ(y(), number("0"));
+}
+
+TEST_F(Calculator, BackspaceOnErrorOnlyClearsTheError) {
+    run("5 -4 sqrt", CALC_RANGE);
+    keys(&c, "b");
+    EXPECT_EQ(display(), shown("-4"));
+    keys(&c, "b");
+    EXPECT_EQ(display(), shown("0"));
+    EXPECT_EQ(y(), number("5"));
+}
+
+TEST_F(Calculator, AnErrorDisplayGivesWayToTheNextKey) {
+    run("2 enter 0 /", CALC_RANGE);
+    keys(&c, "8");
+    EXPECT_EQ(display(), shown("8"));
+    EXPECT_EQ(y(), number("0"));
+    EXPECT_EQ(z(), number("2"));
+}
+
+TEST_F(Calculator, TheEntryLineScrollsPastTwentyOneCharacters) {
+    keys(&c, "1234567890123456789012345");
+    EXPECT_EQ(display(), "567890123456789012345");
+    EXPECT_EQ(std::strlen(calc_display(&c)), 21u);
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+// Fixture of the calculator engine's tests: a fresh Calc per test, lines run with their
+// status checked, the text of a right-aligned display, and the library's own results to
+// compare the engine against (it must be a thin and exact layer over them).
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "calc.h"
+#include "check/constants.h"
+#include "support/bytes.h"
+
+class Calculator : public ::testing::Test {
+  protected:
+    Calc c;
+
+    void SetUp() override {
+        calc_init(&c);
+    }
+    void TearDown() override {
+        EXPECT_EQ(g_error, 0) << "the engine left g_error set";
+    }
+
+    // Runs the words of line and expects status.
+    void run(const char* line, uint8_t status = CALC_OK) {
+        EXPECT_EQ(calc_line(&c, line, nullptr), status) << line;
+    }
+    std::string display() {
+        return calc_display(&c);
+    }
+    const Real& x() const { return c.stack[0]; }
+    const Real& y() const { return c.stack[1]; }
+    const Real& z() const { return c.stack[2]; }
+    const Real& t() const { return c.stack[3]; }
+};
+
+// text right-aligned in the 21 characters of the display.
+inline std::string shown(const std::string& text) {
+    return std::string(21 - text.size(), ' ') + text;
+}
+
+// The library's value of decimal text.
+inline Real number(const char* text) {
+    Real r;
+    real_parse(text, &r);
+    return r;
+}
+
+// The four stack levels and LAST X, compared at once.
+struct Stack {
+    Real level[5];
+    bool operator==(const Stack& other) const {
+        for (int i = 0; i < 5; i++)
+            if (level[i] != other.level[i]) return false;
+        return true;
+    }
+};
+
+inline Stack stack_of(const Calc& c) {
+    return {{c.stack[0], c.stack[1], c.stack[2], c.stack[3], c.last_x}};
+}
+
+inline void PrintTo(const Stack& s, std::ostream* os) {
+    const char* names[] = {"X", "Y", "Z", "T", "LAST X"};
+    for (int i = 0; i < 5; i++) *os << "\n  " << names[i] << " " << hex(s.level[i]);
+}
