@@ -93,11 +93,10 @@ ExternalProject_Add(host_vectors
     BINARY_DIR ${PROJECT_BINARY_DIR}/host
     CMAKE_ARGS -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREAL10_BUILD_TESTS=OFF -DREAL10_BUILD_CONSTCHECK=OFF
         -DREAL10_INSTALL=OFF -DREAL10_PORTABILITY_CHECK=OFF -DREAL10_BUILD_TOOLS=ON
-    BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target real10-vectors real10-calc
+    BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target real10-vectors
     BUILD_ALWAYS ON
     INSTALL_COMMAND ""
-    BUILD_BYPRODUCTS ${PROJECT_BINARY_DIR}/host/tools/vectors/real10-vectors
-        ${PROJECT_BINARY_DIR}/host/apps/calc/real10-calc)
+    BUILD_BYPRODUCTS ${PROJECT_BINARY_DIR}/host/tools/vectors/real10-vectors)
 add_executable(avr_vectors ${PROJECT_SOURCE_DIR}/tools/avr/vectors.cpp)
 target_link_libraries(avr_vectors PRIVATE real10)
 real10_avr_firmware(avr_vectors ${REAL10_AVR_MCU})
@@ -120,20 +119,21 @@ foreach(_entry IN LISTS _entries)
 endforeach()
 
 # The calculator engine on the chip: the lines of tests/data/calc_script.txt through UART0
-# into the calculator firmware, its answers compared with those of the host's real10-calc
-# (built by host_vectors), byte for byte (tools/avr/calc.cmake). Not on the small part: the
+# into the calculator firmware, which must answer with tests/data/calc_script.out, byte for
+# byte, as real10-calc does on the host and in WebAssembly. Not on the small part: the
 # engine and the library functions it calls take some 38.5 KB of flash there.
 if(TARGET real10-calc-engine AND NOT REAL10_AVR_MCU STREQUAL REAL10_AVR_SMALL_MCU)
     add_executable(avr_calc ${PROJECT_SOURCE_DIR}/tools/avr/calc.cpp)
     target_link_libraries(avr_calc PRIVATE real10-calc-engine)
     real10_avr_firmware(avr_calc ${REAL10_AVR_MCU})
-    add_dependencies(avr_calc host_vectors)
     add_test(NAME avr_calc_${REAL10_AVR_MCU}
-        COMMAND ${CMAKE_COMMAND} -DHOST=${PROJECT_BINARY_DIR}/host/apps/calc/real10-calc
-            -DRUN=${REAL10_AVR_RUN} -DFIRMWARE=$<TARGET_FILE:avr_calc> -DMCU=${REAL10_AVR_MCU}
-            -DSCRIPT=${PROJECT_SOURCE_DIR}/tests/data/calc_script.txt -DLIMIT=2000000000
-            -DWORK_DIR=${PROJECT_BINARY_DIR}/calc -P ${PROJECT_SOURCE_DIR}/tools/avr/calc.cmake)
-    set_tests_properties(avr_calc_${REAL10_AVR_MCU} PROPERTIES TIMEOUT 120)
+        COMMAND ${CMAKE_COMMAND} -DPROGRAM=${REAL10_AVR_RUN}
+            "-DARGS=-m ${REAL10_AVR_MCU} -l ${REAL10_AVR_CYCLE_LIMIT} -i {input} $<TARGET_FILE:avr_calc>"
+            -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/calc_script.txt -DEND=ON
+            -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/data/calc_script.out
+            -DOUTPUT=${PROJECT_BINARY_DIR}/calc_${REAL10_AVR_MCU}.out
+            -P ${PROJECT_SOURCE_DIR}/tests/calc_script_test.cmake)
+    set_tests_properties(avr_calc_${REAL10_AVR_MCU} PROPERTIES TIMEOUT 60)
 endif()
 
 # A firmware that never stops must fail at the cycle limit with a clear message.

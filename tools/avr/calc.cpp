@@ -1,8 +1,8 @@
 /* Calculator firmware of the avr workflow: reads lines of words on UART0 and answers each as
  * real10-calc does when it reads a pipe, with the display, or with the stack for "stack", so
- * that tools/avr/calc.cmake can compare the chip's answers with the host program's byte for
- * byte. The line "end" ends the run; a line of more than LINE - 1 characters is answered with
- * a comment, which the host never writes. */
+ * that its answers to tests/data/calc_script.txt can be compared byte for byte with those of
+ * the host (tests/calc_script_test.cmake). The line "end" ends the run; a bad word and a line
+ * of more than LINE - 1 characters are answered with a comment, which the host never writes. */
 #include <stdio.h>
 #include <string.h>
 
