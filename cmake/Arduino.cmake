@@ -17,43 +17,87 @@ endif()
 set(_libraries ${PROJECT_BINARY_DIR}/arduino/libraries)
 file(MAKE_DIRECTORY ${_libraries})
 file(CREATE_LINK ${PROJECT_SOURCE_DIR} ${_libraries}/real10 SYMBOLIC)
-set(_sketch ${PROJECT_SOURCE_DIR}/examples/Basics/Basics.ino)
 file(GLOB_RECURSE _library_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp
     ${PROJECT_SOURCE_DIR}/src/*.h)
 
-# Debian's core, built by gcc-avr 5.4, needs DECIMAL_DIG, which that compiler's float.h lacks.
-# The Mega needs its cpu named: arduino-builder takes no menu default.
+# real10_arduino_sketch(name board mcu [DEPENDS files...]): builds examples/<name> for
+# arduino:avr:<board> into arduino/<board>/<name>/<name>.ino.elf, target
+# arduino_<name>_<board>. The builder's copy of the sketch is made afresh, so that a tab
+# removed from the sketch is gone from the build too. Debian's core, built by gcc-avr 5.4,
+# needs DECIMAL_DIG, which that compiler's float.h lacks. The Mega needs its cpu named:
+# arduino-builder takes no menu default.
+function(real10_arduino_sketch name board mcu)
+    cmake_parse_arguments(PARSE_ARGV 3 arg "" "" DEPENDS)
+    set(sketch ${PROJECT_SOURCE_DIR}/examples/${name})
+    file(GLOB sketch_files CONFIGURE_DEPENDS ${sketch}/*)
+    set(fqbn arduino:avr:${board})
+    if(board STREQUAL "mega")
+        set(fqbn ${fqbn}:cpu=${mcu})
+    endif()
+    set(dir ${PROJECT_BINARY_DIR}/arduino/${board}/${name})
+    add_custom_command(OUTPUT ${dir}/${name}.ino.elf
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${dir}/sketch
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+        COMMAND ${REAL10_ARDUINO_BUILDER} -hardware ${REAL10_ARDUINO_BUILDER_DATA}
+            -hardware ${REAL10_ARDUINO_HARDWARE} -tools ${REAL10_ARDUINO_BUILDER_DATA}
+            -libraries ${_libraries} -fqbn ${fqbn} -build-path ${dir} -warnings more
+            -prefs=compiler.c.extra_flags=-DDECIMAL_DIG=9
+            -prefs=compiler.cpp.extra_flags=-DDECIMAL_DIG=9 ${sketch}/${name}.ino
+        DEPENDS ${sketch_files} ${_library_files} ${PROJECT_SOURCE_DIR}/library.properties
+            ${arg_DEPENDS}
+        COMMENT "arduino-builder: examples/${name} for ${fqbn}"
+        VERBATIM)
+    add_custom_target(arduino_${name}_${board} ALL DEPENDS ${dir}/${name}.ino.elf)
+endfunction()
+
+# Basics prints its lines and "done".
 foreach(_board uno:atmega328p mega:atmega2560)
     string(REPLACE ":" ";" _board ${_board})
     list(GET _board 0 _name)
     list(GET _board 1 _mcu)
-    set(_fqbn arduino:avr:${_name})
-    if(_name STREQUAL "mega")
-        set(_fqbn ${_fqbn}:cpu=${_mcu})
-    endif()
-    set(_dir ${PROJECT_BINARY_DIR}/arduino/${_name})
-    add_custom_command(OUTPUT ${_dir}/Basics.ino.elf
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${_dir}
-        COMMAND ${REAL10_ARDUINO_BUILDER} -hardware ${REAL10_ARDUINO_BUILDER_DATA}
-            -hardware ${REAL10_ARDUINO_HARDWARE} -tools ${REAL10_ARDUINO_BUILDER_DATA}
-            -libraries ${_libraries} -fqbn ${_fqbn} -build-path ${_dir} -warnings more
-            -prefs=compiler.c.extra_flags=-DDECIMAL_DIG=9
-            -prefs=compiler.cpp.extra_flags=-DDECIMAL_DIG=9 ${_sketch}
-        DEPENDS ${_sketch} ${_library_files} ${PROJECT_SOURCE_DIR}/library.properties
-        COMMENT "arduino-builder: examples/Basics for ${_fqbn}"
-        VERBATIM)
-    add_custom_target(arduino_${_name} ALL DEPENDS ${_dir}/Basics.ino.elf)
+    real10_arduino_sketch(Basics ${_name} ${_mcu})
     add_test(NAME arduino_${_name}
         COMMAND ${CMAKE_COMMAND} -DRUN=${REAL10_AVR_RUN} -DMCU=${_mcu}
-            -DLIMIT=${REAL10_ARDUINO_CYCLE_LIMIT} -DFIRMWARE=${_dir}/Basics.ino.elf
+            -DLIMIT=${REAL10_ARDUINO_CYCLE_LIMIT}
+            -DFIRMWARE=${PROJECT_BINARY_DIR}/arduino/${_name}/Basics/Basics.ino.elf
             -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/data/basics.txt
             -DVERSION=${PROJECT_VERSION} -P ${PROJECT_SOURCE_DIR}/tests/arduino_test.cmake)
     set_tests_properties(arduino_${_name} PROPERTIES TIMEOUT 30)
 endforeach()
 
+# Calculator answers a typed session on the Mega: tests/data/calculator_input.txt, a line
+# after each prompt, must give tests/data/calculator.txt, and the stack must stay clear of the
+# static data. Its engine_*.cpp tabs compile the engine's sources from apps/calc/.
+file(GLOB _engine_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/apps/calc/*.cpp
+    ${PROJECT_SOURCE_DIR}/apps/calc/*.h)
+real10_arduino_sketch(Calculator mega atmega2560 DEPENDS ${_engine_files})
+add_test(NAME arduino_calculator_mega
+    COMMAND ${CMAKE_COMMAND} -DRUN=${REAL10_AVR_RUN} -DMCU=atmega2560
+        -DLIMIT=${REAL10_ARDUINO_CYCLE_LIMIT}
+        -DFIRMWARE=${PROJECT_BINARY_DIR}/arduino/mega/Calculator/Calculator.ino.elf
+        -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/calculator_input.txt
+        -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/data/calculator.txt
+        -DVERSION=${PROJECT_VERSION} -DSIZE=${REAL10_AVR_SIZE} -DRAM=8192
+        -P ${PROJECT_SOURCE_DIR}/tests/arduino_test.cmake)
+set_tests_properties(arduino_calculator_mega PROPERTIES TIMEOUT 30)
+
+# On the Uno the sketch stops at its own message, not at the linker's overflow: the engine
+# and the library's functions take some 37 KB of flash, beyond the Uno's 31.5 KB.
+set(_dir ${PROJECT_BINARY_DIR}/arduino/uno/Calculator)
+file(MAKE_DIRECTORY ${_dir})
+add_test(NAME arduino_calculator_uno
+    COMMAND ${REAL10_ARDUINO_BUILDER} -hardware ${REAL10_ARDUINO_BUILDER_DATA}
+        -hardware ${REAL10_ARDUINO_HARDWARE} -tools ${REAL10_ARDUINO_BUILDER_DATA}
+        -libraries ${_libraries} -fqbn arduino:avr:uno -build-path ${_dir}
+        -prefs=compiler.c.extra_flags=-DDECIMAL_DIG=9
+        -prefs=compiler.cpp.extra_flags=-DDECIMAL_DIG=9
+        ${PROJECT_SOURCE_DIR}/examples/Calculator/Calculator.ino)
+set_tests_properties(arduino_calculator_uno PROPERTIES TIMEOUT 60
+    PASS_REGULAR_EXPRESSION "error: #error \"The calculator needs more than 32 KB of flash")
+
 # -e ends the run only at a whole line: "don" is not "done", so this run meets the limit.
 add_test(NAME avr_run_end_line
     COMMAND ${REAL10_AVR_RUN} -m atmega328p -l 5000000 -e don
-        ${PROJECT_BINARY_DIR}/arduino/uno/Basics.ino.elf)
+        ${PROJECT_BINARY_DIR}/arduino/uno/Basics/Basics.ino.elf)
 set_tests_properties(avr_run_end_line PROPERTIES
     PASS_REGULAR_EXPRESSION "\ndone\r\n.*still running after 500[0-9][0-9][0-9][0-9] cycles")

@@ -83,6 +83,13 @@ add_subdirectory(bench/avr)
 add_test(NAME avr_cycles_bench
     COMMAND ${REAL10_AVR_RUN} -m ${REAL10_AVR_MCU} -l ${REAL10_AVR_CYCLE_LIMIT}
         $<TARGET_FILE:cycles_bench>)
+# The key benchmark (bench/avr/keys) runs to its end, every case taken by the engine.
+if(TARGET calc_keys_bench)
+    add_test(NAME avr_calc_keys_bench
+        COMMAND ${REAL10_AVR_RUN} -m ${REAL10_AVR_MCU} -l ${REAL10_AVR_CYCLE_LIMIT}
+            $<TARGET_FILE:calc_keys_bench>)
+    set_tests_properties(avr_calc_keys_bench PROPERTIES FAIL_REGULAR_EXPRESSION "refused")
+endif()
 
 # The vector run: the level-1 cases of the operations in the table of tools/avr/vectors.cpp,
 # made by real10-vectors built for the host (this source tree configured once more with the

@@ -7,7 +7,7 @@
  * that crashes, ends the run with a message and a nonzero status, so a hung firmware fails
  * instead of hanging.
  *
- *   avr-run [-m mcu] [-f hz] [-l cycles] [-e line] [-c] [-i input] firmware.elf
+ *   avr-run [-m mcu] [-f hz] [-l cycles] [-e line] [-c] [-i input [-p prompt]] firmware.elf
  *     -m  part to simulate (default atmega2560)
  *     -f  clock frequency (default 16000000)
  *     -l  cycle limit (default 2000000000)
@@ -17,7 +17,10 @@
  *         bytes below the top of RAM: "cycles <n> stack <bytes>"
  *     -i  send the bytes of the file input to UART0's receiver, as fast as the firmware
  *         takes them: the UART's XON and XOFF pace the sending, so nothing is dropped
- *         (bytes arrive only while the firmware has its receiver enabled) */
+ *         (bytes arrive only while the firmware has its receiver enabled)
+ *     -p  send the input a line at a time, as a person types: each line, newline included,
+ *         once UART0 has written prompt at the start of a line; when the prompt comes after
+ *         the last line, the run ends successfully */
 #include <inttypes.h>
 #include <stdarg.h>
 #include <stdio.h>
@@ -41,37 +44,23 @@ static void quiet_logger(avr_t* avr, const int level, const char* format, va_lis
     }
 }
 
-/* -e: the line that ends the run, the line UART0 is writing, and whether it has ended. */
+/* -e: the line that ends the run; -p: the prompt; the line UART0 is writing, and whether the
+ * run has ended. */
 static const char* end_line;
+static const char* prompt;
 static char line[256];
 static size_t line_length;
 static int end_seen;
 
-static void uart_byte(struct avr_irq_t* irq, uint32_t value, void* param) {
-    (void)irq;
-    (void)param;
-    char c = (char)(value & 0xFF);
-    putchar(c);
-    if (!end_line || end_seen) return;
-    if (c != '\n') {
-        if (line_length < sizeof line) line[line_length] = c;
-        line_length++;
-        return;
-    }
-    if (line_length > 0 && line_length <= sizeof line && line[line_length - 1] == '\r')
-        line_length--;
-    end_seen = line_length == strlen(end_line) && memcmp(line, end_line, line_length) == 0;
-    line_length = 0;
-}
-
-/* The receiving side of -i: the file, its next byte (EOF once sent), and whether the UART's
- * input buffer has room. */
+/* The receiving side of -i: the file, its next byte (EOF once sent), whether the UART's
+ * input buffer has room, and with -p whether the next line may be sent. */
 static FILE* input;
 static int input_off = 1;
+static int line_allowed;
 static avr_irq_t* input_irq;
 
 static void send_input(void) {
-    while (input && !input_off) {
+    while (input && !input_off && (!prompt || line_allowed)) {
         int c = fgetc(input);
         if (c == EOF) {
             fclose(input);
@@ -79,7 +68,35 @@ static void send_input(void) {
             return;
         }
         avr_raise_irq(input_irq, (uint32_t)c);
+        if (c == '\n') line_allowed = 0;
     }
+}
+
+static int line_is(const char* text) {
+    return line_length <= sizeof line && line_length == strlen(text) &&
+           memcmp(line, text, line_length) == 0;
+}
+
+static void uart_byte(struct avr_irq_t* irq, uint32_t value, void* param) {
+    (void)irq;
+    (void)param;
+    char c = (char)(value & 0xFF);
+    putchar(c);
+    if ((!end_line && !prompt) || end_seen) return;
+    if (c != '\n') {
+        if (line_length < sizeof line) line[line_length] = c;
+        line_length++;
+        if (prompt && line_is(prompt)) {
+            line_allowed = 1;
+            send_input();
+            if (!input) end_seen = 1;
+        }
+        return;
+    }
+    if (line_length > 0 && line_length <= sizeof line && line[line_length - 1] == '\r')
+        line_length--;
+    end_seen = end_line && line_is(end_line);
+    line_length = 0;
 }
 
 static void uart_xon(struct avr_irq_t* irq, uint32_t value, void* param) {
@@ -104,7 +121,7 @@ static void marker_write(avr_t* avr, avr_io_addr_t addr, uint8_t value, void* pa
 }
 
 static void usage(void) {
-    fputs("usage: avr-run [-m mcu] [-f hz] [-l cycles] [-e line] [-c] [-i input] "
+    fputs("usage: avr-run [-m mcu] [-f hz] [-l cycles] [-e line] [-c] [-i input [-p prompt]] "
           "firmware.elf\n",
           stderr);
     exit(2);
@@ -117,7 +134,7 @@ int main(int argc, char** argv) {
     int print_cycles = 0;
     const char* input_path = NULL;
     int opt;
-    while ((opt = getopt(argc, argv, "m:f:l:e:ci:")) != -1) {
+    while ((opt = getopt(argc, argv, "m:f:l:e:ci:p:")) != -1) {
         switch (opt) {
         case 'm':
             mcu = optarg;
@@ -137,11 +154,14 @@ int main(int argc, char** argv) {
         case 'i':
             input_path = optarg;
             break;
+        case 'p':
+            prompt = optarg;
+            break;
         default:
             usage();
         }
     }
-    if (optind + 1 != argc) usage();
+    if (optind + 1 != argc || (prompt && (!input_path || !*prompt))) usage();
     const char* path = argv[optind];
 
     avr_global_logger_set(quiet_logger);

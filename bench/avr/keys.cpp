@@ -1,0 +1,101 @@
+/* Benchmark firmware of the calculator's keys, run by bench/avr/keys in simavr: how long the
+ * user waits after each expensive key. Each case starts from a cleared calculator, types its
+ * operands untimed, then carries out its word and formats the display it leaves, between
+ * bench_mark(k) and bench_mark(0) (bench/firmware/marker.h), the stack painted around it
+ * (bench/firmware/stack.h). After the last case it prints one line "word|operands|stack" per
+ * case, in order; a case that the engine refuses or that ends in Error prints "refused" as
+ * its stack, which the script reports as a failure.
+ *
+ * The operands of each word span its regions: small and large, negative where the word takes
+ * them (gamma's reflection), the huge arguments of the circular functions (their exact
+ * reduction), and the near-one arguments of arcsin and arcosh. */
+#include <avr/pgmspace.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "calc.h"
+#include "marker.h"
+#include "stack.h"
+
+struct Case {
+    char word[8];
+    char operands[24];
+};
+
+/* clang-format off */
+static const Case cases[] PROGMEM = {
+    {"gamma", "0.5"}, {"gamma", "4.5"}, {"gamma", "69.5"}, {"gamma", "170.5"}, {"gamma", "1000.5"},
+    {"gamma", "1e-5"}, {"gamma", "-3.7"}, {"gamma", "-150.5"}, {"gamma", "-1000.5"},
+    {"x!", "5"}, {"x!", "3.5"}, {"x!", "69"}, {"x!", "170"}, {"x!", "449.5"}, {"x!", "1000"},
+    {"x!", "-2.5"},
+    {"ncr", "60 30"}, {"ncr", "3000 1500"}, {"ncr", "30000 15000"},
+    {"npr", "30000 10"}, {"npr", "1000 3"}, {"npr", "170 85"},
+    {"y^x", "2 0.5"}, {"y^x", "1.0001 1e5"}, {"y^x", "10 300"}, {"y^x", "-2 3"}, {"y^x", "7 -0.3"},
+    {"xroot", "27 3"}, {"xroot", "2 7"}, {"xroot", "1e100 13"}, {"xroot", "-8 3"},
+    {"asin", "0.5"}, {"asin", "0.99999"}, {"asin", "-0.3"},
+    {"acos", "0.5"}, {"acos", "0.99999"}, {"acos", "-0.99"},
+    {"atan", "0.5"}, {"atan", "1e10"},
+    {"sin", "0.5"}, {"sin", "1e22"}, {"sin", "1e4000"},
+    {"cos", "1e22"},
+    {"tan", "1.5"}, {"tan", "1e4000"},
+    {"r>p", "3 4"}, {"r>p", "-1e-3 5"},
+    {"p>r", "2 0.5"}, {"p>r", "1 1e22"},
+    {"sinh", "0.5"}, {"sinh", "1e-5"}, {"sinh", "20"},
+    {"cosh", "0.5"}, {"cosh", "20"},
+    {"tanh", "0.5"}, {"tanh", "1e-5"},
+    {"asinh", "0.5"}, {"asinh", "1e5"},
+    {"acosh", "1.0001"}, {"acosh", "1e5"},
+    {"atanh", "0.5"}, {"atanh", "0.999"},
+    {"ln", "0.5"}, {"ln", "1e100"},
+    {"exp", "0.5"}, {"exp", "-100"},
+    {"log", "7"},
+    {"10^x", "0.5"},
+    {"ln1p", "1e-5"},
+    {"expm1", "1e-5"},
+    {"sqrt", "2"},
+    {"1/x", "7"},
+    {"/", "1 7"},
+    {"*", "2 3"},
+};
+/* clang-format on */
+enum { CASES = sizeof cases / sizeof cases[0] };
+
+static Calc calc;
+static uint16_t stack_depth[CASES];
+
+/* Clears the calculator and types the operands, untimed. */
+static uint8_t prepare(const Case* key) {
+    calc_init(&calc);
+    return calc_line(&calc, key->operands, NULL) == CALC_OK;
+}
+
+/* The timed part: the key and the display it leaves. */
+__attribute__((noinline)) static uint8_t press(const char* word) {
+    uint8_t status = calc_word(&calc, word);
+    calc_display(&calc);
+    return status;
+}
+
+int main() {
+    calc_init(&calc);
+    for (uint8_t k = 0; k < CASES; k++) {
+        Case key;
+        memcpy_P(&key, &cases[k], sizeof key);
+        uint8_t ready = prepare(&key);
+        const uint8_t* top = stack_top();
+        stack_paint();
+        bench_mark((uint8_t)(k + 1));
+        uint8_t status = press(key.word);
+        bench_mark(0);
+        stack_depth[k] = ready && status == CALC_OK ? stack_used(top) : 0;
+    }
+    for (uint8_t k = 0; k < CASES; k++) {
+        Case key;
+        memcpy_P(&key, &cases[k], sizeof key);
+        if (stack_depth[k])
+            printf("%s|%s|%u\n", key.word, key.operands, stack_depth[k]);
+        else
+            printf("%s|%s|refused\n", key.word, key.operands);
+    }
+    return 0;
+}

@@ -1,0 +1,103 @@
+/* Calculator: the real10 calculator over Serial at 115200 baud.
+ *
+ * Send it a line of the calculator's words, such as "9 sin cos tan" or "fix 4 2 sqrt", and
+ * it answers with the 21-character display, as the calculator's other front ends do. It
+ * echoes each line after its prompt "> ", so that the Serial Monitor reads like a session.
+ * A word it does not know, a bad argument or a number too long for the entry is named in a
+ * message before the display, in the words of the terminal calculator real10-calc: the words
+ * before it have been carried out, the rest of the line has not. Lines end at a newline or a
+ * carriage return (any line ending of the Serial Monitor but "No line ending"); empty lines
+ * are ignored, backspace or delete takes back a character, and a line longer than
+ * LINE_SIZE - 1 characters is refused whole. Send a line after the prompt: while a key
+ * computes (the slowest, nCr of thousands, takes 86 ms) the board does not read, and the
+ * Serial buffer holds 63 characters.
+ *
+ * The engine is apps/calc/ in the library's folder. It is not part of the library's src/
+ * (it is the calculator of every front end, not arithmetic), so the IDE does not compile it
+ * with the library; the engine_*.cpp tabs compile its sources, one each, as part of this
+ * sketch. They include them as <../apps/calc/...>: the IDE searches the library's src/ for
+ * <...> includes, and apps/ lies beside it, so this works for any copy of the library,
+ * installed from a .ZIP or cloned into libraries/, and for a copy of this sketch anywhere.
+ *
+ * The engine and the library's functions take some 37 KB of flash, more than an Uno has:
+ * build it for a Mega 2560. */
+#include <real10.h>
+#include <../apps/calc/calc.h>
+
+#if defined(FLASHEND) && FLASHEND < 0xFFFF
+#error "The calculator needs more than 32 KB of flash: build it for a Mega 2560."
+#endif
+
+enum { LINE_SIZE = 64 };
+
+static Calc calc;
+static char line[LINE_SIZE];
+static uint8_t length;
+static bool too_long;
+
+/* Prints text from word up to the next space, tab or the end. */
+static void print_word(const char* word) {
+  while (*word && *word != ' ' && *word != '\t') Serial.write(*word++);
+}
+
+/* Whether the word is a number: it starts with a digit, a point or a sign. */
+static bool is_number(const char* word) {
+  return (*word >= '0' && *word <= '9') || *word == '.' || *word == '-' || *word == '+';
+}
+
+/* Carries out the line and prints the answer: a message, if any, then the display. */
+static void answer() {
+  line[length] = '\0';
+  Serial.println(line);
+  if (too_long) {
+    Serial.print(F("line too long, ignored: at most "));
+    Serial.print(LINE_SIZE - 1);
+    Serial.println(F(" characters"));
+  } else {
+    const char* bad = NULL;
+    uint8_t status = calc_line(&calc, line, &bad);
+    if (status == CALC_UNKNOWN) {
+      Serial.print(F("unknown word \""));
+      print_word(bad);
+      Serial.println('"');
+    } else if (status == CALC_ARGUMENT && is_number(bad)) {
+      Serial.print(F("the number \""));
+      print_word(bad);
+      Serial.println(F("\" does not fit the entry (31 characters, 4 exponent digits)"));
+    } else if (status == CALC_ARGUMENT) {
+      Serial.print('"');
+      print_word(bad);
+      Serial.println(F("\" needs an argument: 0..19 for fix, sci, eng and digits, "
+                       "0..9 for a register"));
+    }
+  }
+  Serial.println(calc_display(&calc));
+}
+
+void setup() {
+  Serial.begin(115200);
+  calc_init(&calc);
+  Serial.print(F("real10 calculator "));
+  Serial.println(F(REAL10_VERSION));
+  Serial.print(F("> "));
+}
+
+void loop() {
+  while (Serial.available() > 0) {
+    char c = (char)Serial.read();
+    if (c == '\n' || c == '\r') {
+      if (length > 0 || too_long) {
+        answer();
+        Serial.print(F("> "));
+      }
+      length = 0;
+      too_long = false;
+    } else if (c == '\b' || c == 0x7F) {
+      if (length > 0 && !too_long) length--;
+    } else if (length < LINE_SIZE - 1) {
+      line[length++] = c;
+    } else {
+      too_long = true;
+    }
+  }
+}
