@@ -41,3 +41,8 @@ if(TARGET real10-calc)
             -P ${PROJECT_SOURCE_DIR}/tests/calc_script_test.cmake)
     set_tests_properties(wasm_calc_script PROPERTIES TIMEOUT 20)
 endif()
+
+# The calculator page: the engine's module and the page staged into calc-web/.
+if(REAL10_BUILD_CALC)
+    add_subdirectory(apps/calc/web)
+endif()

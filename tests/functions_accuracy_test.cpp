@@ -49,6 +49,7 @@ namespace {
 struct Published {
     double max = -1;
     Args worst{};
+    std::vector<std::string> arguments; /* as written, "a; b" split */
     double worst_error = -1;
 };
 
@@ -66,10 +67,12 @@ std::map<Key, Published> read_summary() {
         if (cells.size() < 8) continue; /* the text tables' rows */
         Published p;
         p.max = std::strtod(cells[3].c_str(), nullptr);
-        std::string args = cells[6];
-        size_t split = args.find("; ");
-        p.worst[0] = R(args.substr(0, split).c_str());
-        if (split != std::string::npos) p.worst[1] = R(args.substr(split + 2).c_str());
+        std::stringstream args(cells[6]);
+        for (std::string a; std::getline(args, a, ';');) {
+            if (!a.empty() && a[0] == ' ') a.erase(0, 1);
+            if (p.arguments.size() < p.worst.size()) p.worst[p.arguments.size()] = R(a.c_str());
+            p.arguments.push_back(a);
+        }
         p.worst_error = std::strtod(cells[7].c_str(), nullptr);
         out[{cells[0], cells[1]}] = p;
     }
@@ -163,6 +166,10 @@ TEST_P(Accuracy, BoundHoldsOnTheSearchedArguments) {
     EXPECT_PRED1(within, figure) << "beyond the page's maximum";
 
     const Args& w = page->second.worst;
+    ASSERT_EQ(page->second.arguments.size(), region.axes.size())
+        << "the page's worst argument " << page->second.arguments.front();
+    for (size_t k = 0; k < region.axes.size(); k++)
+        ASSERT_EQ(hex(w[k]), page->second.arguments[k]) << "argument " << k << " misread";
     double e = error_at(f, w);
     EXPECT_EQ(e, page->second.worst_error) << "the page's worst argument " << arguments(w);
     EXPECT_LE(e, f.bound(w)) << "test bound " << f.bound_text << " at " << arguments(w);

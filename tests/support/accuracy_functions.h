@@ -9,7 +9,7 @@
 // ln, exp, sqrt and asin.
 std::vector<AccuracyFunction> elementary_accuracy();
 
-// square_root.
+// log10, exp10, ln1p, expm1, pow, root, Gamma and ln Gamma.
 std::vector<AccuracyFunction> powers_accuracy();
 // sin, cos and tan, arcsin, arccos and arctan, in radians and degrees.
 std::vector<AccuracyFunction> circular_accuracy();

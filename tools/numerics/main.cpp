@@ -85,9 +85,11 @@ std::string function_table(const Measurement& m) {
                           rows);
 }
 
-std::string arguments_hex(const Found& w, size_t arity) {
+// The bytes of the arguments, joined by separator: "`, `" on the page, "; " in the summary
+// (the form that known() and the accuracy test read back).
+std::string arguments_hex(const Found& w, size_t arity, const char* separator) {
     std::string s = hex(w.args[0]);
-    if (arity > 1) s += "`, `" + hex(w.args[1]);
+    if (arity > 1) s += separator + hex(w.args[1]);
     return s;
 }
 
@@ -111,7 +113,8 @@ std::string worst_table(const std::vector<AccuracyFunction>& functions,
             std::string x = decimal(g.worst.args[0]);
             if (arity > 1) x += ", " + decimal(g.worst.args[1]);
             rows.push_back({results[i].function, g.name, x,
-                            "`" + arguments_hex(g.worst, arity) + "`", ulps_text(g.worst.error)});
+                            "`" + arguments_hex(g.worst, arity, "`, `") + "`",
+                            ulps_text(g.worst.error)});
         }
     return markdown_table({"function", "region", "argument", "bytes", "error (ulps)"}, rows);
 }
@@ -155,9 +158,10 @@ std::string at_argument(const BoundCheck& c) {
 void summary_lines(std::string* tsv, const AccuracyFunction& f, const Measurement& m) {
     for (size_t i = 0; i < m.regions.size(); i++) {
         const RegionResult& r = m.regions[i];
-        *tsv += format("%s\t%s\t%zu\t%.0f\t%.0f\t%.0f\t%s\t%.0f\n", m.function.c_str(),
-                       r.name.c_str(), r.evaluated, region_max(r), r.summary.p999, r.summary.p50,
-                       arguments_hex(r.worst, f.regions[i].axes.size()).c_str(), r.worst.error);
+        *tsv +=
+            format("%s\t%s\t%zu\t%.0f\t%.0f\t%.0f\t%s\t%.0f\n", m.function.c_str(), r.name.c_str(),
+                   r.evaluated, region_max(r), r.summary.p999, r.summary.p50,
+                   arguments_hex(r.worst, f.regions[i].axes.size(), "; ").c_str(), r.worst.error);
     }
 }
 
