@@ -74,7 +74,8 @@ function value(shown) {
 let passed = 0;
 const failures = [];
 async function check(name, body) {
-    await click("clear");
+    await click("clear", "all", "rad", "digits", "0", "0"); // each check starts afresh
+    await page.click(".lcd");
     try {
         await body();
         passed++;
@@ -185,6 +186,12 @@ await check("FIX, SCI, ALL and DIGITS prompt for their digits", async () => {
     await click("sci", "3");
     expect("annunciator", await text("notation"), "SCI 3");
     expect("pi in sci 3", (await display()).trim(), "3.142+0");
+    await click("fix", "enter");
+    expect("ENTER cancels an empty prompt", await text("prompt"), "");
+    expect("and keeps the mode", await text("notation"), "SCI 3");
+    await click("digits", "1", "enter");
+    expect("ENTER ends a prompt early", await text("digits"), "DIGITS 1");
+    expect("pi to 1 digit in sci 3", (await display()).trim(), "3.000+0");
     await click("all", "digits", "0");
     expect("two-digit prompt", await text("prompt"), "DIGITS 0_");
     await click("5");

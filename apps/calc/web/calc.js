@@ -28,7 +28,8 @@ const FUNCTIONS = [
     ["π", "pi"], ["e", "e"],
 
     ["x⇄y", "x<>y", "stack"], ["R↓", "rdn", "stack"], ["DROP", "drop", "stack"],
-    ["LAST X", "lastx", "stack"], ["CLx", "clx", "stack wide"], ["CLEAR", "clear", "clear wide"],
+    ["LAST X", "lastx", "stack"], ["CLx", "clx", "stack"], ["CLREG", "clreg", "clear"],
+    ["CLEAR", "clear", "clear wide"],
 ];
 const NUMBERS = [
     ["ENTER", "enter", "enter wide"], ["CHS", "chs", "edit"], ["EEX", "eex", "edit"],
@@ -82,7 +83,7 @@ function press(word, label, argument) {
         const waiting = prompt;
         prompt = null;
         if (word === "enter" && waiting.digits) return run(`${waiting.word} ${waiting.digits}`);
-        if (word === "bksp" || word === "clx") return show();
+        if (word === "enter" || word === "bksp" || word === "clx") return show();
     }
     if (argument) {
         prompt = { word, label: label.replace(/<[^>]*>/g, ""), need: argument, digits: "" };
