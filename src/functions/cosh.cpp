@@ -1,5 +1,5 @@
 /* cosh x = (E + 1/E) / 2 with E = e^|x| in Wide precision (wide_exp), rounded once. Beyond
- * the range (|x| above about 11357.2): the largest magnitude and the range error. Measured
+ * the range (|x| above about 22713.7): the largest magnitude and the range error. Measured
  * within 1 ulp (docs/numerics.md). */
 #include "functions/circular.h"
 #include "functions/trigonometry.h"

@@ -1,6 +1,6 @@
 /* sinh x from E = e^|x| - 1 in Wide precision (wide_expm1, no cancellation for tiny x):
  * sinh |x| = (E + E / (E + 1)) / 2, rounded once, the sign of x applied. Beyond the range
- * (|x| above about 11357.2): the largest magnitude with the sign of x and the range error.
+ * (|x| above about 22713.7): the largest magnitude with the sign of x and the range error.
  * Measured within 1 ulp (docs/numerics.md). */
 #include "functions/circular.h"
 #include "functions/trigonometry.h"
