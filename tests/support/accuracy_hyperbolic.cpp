@@ -25,7 +25,19 @@ int negative(const Args& a) {
 }
 
 const Real three_quarters = make_real(0x4000000000000000, 0x7FFF, false);
-const Real edge = from_u32(22700); /* e^x / 2 leaves the range near 22713.7 */
+const Real edge = from_u32(22700);
+
+// The largest x whose sinh (and cosh) is a Real, arsinh of the largest Real rounded down:
+// near 22713.7.
+Real overflow_edge() {
+    mpfr_t v;
+    mpfr_init2(v, 64);
+    to_mpfr(make_real(0x7FFFFFFFFFFFFFFF, 0xFFFF, false), v);
+    mpfr_asinh(v, v, MPFR_RNDD);
+    Real x = from_mpfr(v);
+    mpfr_clear(v);
+    return x;
+}
 
 Region tiny() {
     return {"tiny", "2^-80 <= |x| < 2^-20", {binades(-80, -21, Signs::both)}};
@@ -41,7 +53,7 @@ std::vector<Region> growing(std::vector<Region> low) {
     low.push_back({"large", "2^10 <= |x| < 22700",
                    {between(power_of_two(10), edge, Signs::both)}});
     low.push_back({"overflow edge", "22700 <= |x|, result within range",
-                   {between(edge, from_u32(22720), Signs::both)}});
+                   {between(edge, from_ordinal(ordinal(overflow_edge()) + 1), Signs::both)}});
     return low;
 }
 
