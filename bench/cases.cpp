@@ -1,6 +1,7 @@
 /* Measured operations over ordinary operands: a[i] = k/7 x 10^n for k = 1..6 and n = -2..2,
  * b[i] another such value, the one-byte divisors 3, 5, 6, 7, 9, 10, 12 and 100, arcsine
- * arguments k/7 and k/70, nCr and nPr of n = 10, 17, ... 59 and r = 2 .. 9, and decimal texts of 19 significant digits and of 1 to 3 digits.
+ * arguments k/7 and k/70 (also of artanh), 1 + a[i] for arcosh, nCr and nPr of n = 10, 17, ...
+ * 59 and r = 2 .. 9, and decimal texts of 19 significant digits and of 1 to 3 digits.
  * Each run function makes every call of its pass with the same operands in both copies of
  * the library; results go to a volatile sink so that no call is dropped.
  *
@@ -26,6 +27,7 @@ Real one_byte[kOperands];
 Real asin_args[kOperands];
 Real counts[kOperands]; /* n of nCr and nPr: 10, 17, 24, ... 59 */
 Real chosen[kOperands]; /* r: 2, 3, ... 9 */
+Real above_one[kOperands]; /* 1 + a[i], for arcosh */
 volatile uint8_t sink;
 
 const char* const kLong[kOperands] = {"1.428571428571428571",  "28.57142857142857143",
@@ -62,10 +64,10 @@ template <Binary F> REAL10_INLINE void binary(const Real* x, const Real* y, int 
     }
 }
 
-template <InPlace F> REAL10_INLINE void in_place(int passes) {
+template <InPlace F> REAL10_INLINE void in_place(int passes, const Real* args = a) {
     for (int p = 0; p < passes; p++) {
         for (int i = 0; i < kOperands; i++) {
-            Real x = a[i];
+            Real x = args[i];
             F(&x);
             keep(&x);
         }
@@ -254,6 +256,24 @@ RUN(to_rect) {
         }
     }
 }
+RUN(sinh) {
+    in_place<real_sinh>(passes);
+}
+RUN(cosh) {
+    in_place<real_cosh>(passes);
+}
+RUN(tanh) {
+    in_place<real_tanh>(passes);
+}
+RUN(arsinh) {
+    in_place<real_arsinh>(passes);
+}
+RUN(arcosh) {
+    in_place<real_arcosh>(passes, above_one);
+}
+RUN(artanh) {
+    in_place<real_artanh>(passes, asin_args);
+}
 RUN(init_constants) {
     for (int p = 0; p < passes; p++) init_constants();
 }
@@ -269,6 +289,7 @@ void prepare() {
         ordinary(1 + i % 6, -(i % 2), &asin_args[i]);
         real_from_uint8((uint8_t)(10 + 7 * i), &counts[i]);
         real_from_uint8((uint8_t)(2 + i), &chosen[i]);
+        real_add(&a[i], &c_one, &above_one[i]);
     }
 }
 
@@ -312,6 +333,12 @@ const BenchCase kCases[] = {
     CASE(arctan, real_arctan, kOperands),
     CASE(to_polar, real_to_polar, kOperands),
     CASE(to_rect, real_to_rect, kOperands),
+    CASE(sinh, real_sinh, kOperands),
+    CASE(cosh, real_cosh, kOperands),
+    CASE(tanh, real_tanh, kOperands),
+    CASE(arsinh, real_arsinh, kOperands),
+    CASE(arcosh, real_arcosh, kOperands),
+    CASE(artanh, real_artanh, kOperands),
     CASE(init_constants, init_constants, 1),
 };
 const int kCaseCount = sizeof kCases / sizeof kCases[0];

@@ -104,21 +104,32 @@ ExternalProject_Add(host_vectors
     BUILD_ALWAYS ON
     INSTALL_COMMAND ""
     BUILD_BYPRODUCTS ${PROJECT_BINARY_DIR}/host/tools/vectors/real10-vectors)
-add_executable(avr_vectors ${PROJECT_SOURCE_DIR}/tools/avr/vectors.cpp)
-target_link_libraries(avr_vectors PRIVATE real10)
-real10_avr_firmware(avr_vectors ${REAL10_AVR_MCU})
-add_dependencies(avr_vectors host_vectors)
-# One test an operation, so that they run side by side: the slowest (root, some 3,000 cases of
-# up to 400,000 cycles each) takes about 1.3 x 10^9 cycles, hence a limit of its own.
+# One firmware a family of the table (all of them do not fit the ATmega328P) and one test an
+# operation on the firmware of its family, so that they run side by side: the slowest (root,
+# some 3,000 cases of up to 400,000 cycles each) takes about 1.3 x 10^9 cycles, hence a limit
+# of its own.
 set(_table ${PROJECT_SOURCE_DIR}/tools/avr/vectors.cpp)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_table})
-file(STRINGS ${_table} _entries REGEX "^    {\"[a-z0-9_]+\", \"[riu]*>[riu]+\", ")
-foreach(_entry IN LISTS _entries)
-    string(REGEX MATCH "\"([a-z0-9_]+)\"" _name "${_entry}")
+file(STRINGS ${_table} _lines
+    REGEX "^(#if IN_FAMILY\\([0-9]+\\)|    {\"[a-z0-9_]+\", \"[riu]*>[riu]+\", )")
+foreach(_line IN LISTS _lines)
+    if(_line MATCHES "^#if IN_FAMILY\\(([0-9]+)\\)")
+        set(_firmware avr_vectors_${CMAKE_MATCH_1})
+        add_executable(${_firmware} ${_table})
+        target_compile_definitions(${_firmware} PRIVATE VECTOR_FAMILY=${CMAKE_MATCH_1})
+        target_link_libraries(${_firmware} PRIVATE real10)
+        real10_avr_firmware(${_firmware} ${REAL10_AVR_MCU})
+        add_dependencies(${_firmware} host_vectors)
+        continue()
+    endif()
+    string(REGEX MATCH "\"([a-z0-9_]+)\"" _name "${_line}")
     set(_op ${CMAKE_MATCH_1})
+    if(NOT DEFINED _firmware)
+        message(FATAL_ERROR "${_table}: ${_op} stands before the first #if IN_FAMILY(n)")
+    endif()
     add_test(NAME avr_vectors_${REAL10_AVR_MCU}_${_op}
         COMMAND ${CMAKE_COMMAND} -DVECTORS=${PROJECT_BINARY_DIR}/host/tools/vectors/real10-vectors
-            -DRUN=${REAL10_AVR_RUN} -DFIRMWARE=$<TARGET_FILE:avr_vectors> -DMCU=${REAL10_AVR_MCU}
+            -DRUN=${REAL10_AVR_RUN} -DFIRMWARE=$<TARGET_FILE:${_firmware}> -DMCU=${REAL10_AVR_MCU}
             -DTABLE=${_table} -DLIMIT=4000000000 -DOPERATION=${_op}
             -DWORK_DIR=${PROJECT_BINARY_DIR}/vectors/${_op}
             -P ${PROJECT_SOURCE_DIR}/tools/avr/vectors.cmake)

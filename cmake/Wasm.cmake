@@ -28,3 +28,8 @@ add_test(NAME wasm_exports
     COMMAND ${REAL10_NODE} --experimental-wasi-unstable-preview1
         ${PROJECT_SOURCE_DIR}/tests/ffi/wasm_smoke.mjs $<TARGET_FILE:real10_module>)
 set_tests_properties(wasm_report wasm_exports PROPERTIES TIMEOUT 10)
+
+# The calculator page: the engine's module and the page staged into calc-web/.
+if(REAL10_BUILD_CALC)
+    add_subdirectory(apps/calc/web)
+endif()

@@ -8,25 +8,32 @@
 #include "circular_support.h"
 #include "functions/trigonometry.h"
 
-namespace {
-
-uint8_t unit_of(uint8_t angle) {
-    return angle == 1 || angle == 2 ? angle : 0;
-}
-
-// The correctly rounded v, or zero below the range (a true zero of the degree units comes
-// out of MPFR near 2^-512).
 Real rounded(const mpfr_t v) {
     if (mpfr_zero_p(v) || mpfr_get_exp(v) < -32766) return Real{};
     return from_mpfr(v);
 }
 
-// True when v rounds beyond the largest magnitude (taken as above largest * (1 + 2^-64)).
 bool beyond_range(const mpfr_t v) {
     Big limit;
     set_largest(limit);
     widen(limit, limit, 0x1p-64);
     return mpfr_cmpabs(v, limit) > 0;
+}
+
+void Check::near(const Real& got, const mpfr_t v, uint64_t bound, const char* what) const {
+    expect(real_exponent(&got) != 0 || is_clean_zero(got), what, got);
+    if (mpfr_get_exp(v) < -32700 && real_exponent(&got) < 70) return; /* underflow */
+    if (beyond_range(v)) {
+        expect(is_largest(got) && g_error == in.after_range_error(), what, got);
+        return;
+    }
+    expect(steps_between(got, rounded(v)) <= bound, what, got);
+}
+
+namespace {
+
+uint8_t unit_of(uint8_t angle) {
+    return angle == 1 || angle == 2 ? angle : 0;
 }
 
 void to_unit(mpfr_t v, uint8_t unit) {
@@ -58,24 +65,6 @@ int from_unit(mpfr_t v, uint8_t unit) {
 void clear_tiny(mpfr_t v, int whole) {
     if (whole && !mpfr_zero_p(v) && mpfr_get_exp(v) < -400) mpfr_set_zero(v, 1);
 }
-
-struct Check {
-    const FuzzCase& in;
-
-    void expect(bool ok, const char* what, const Real& got) const {
-        if (!ok) in.fail(what, got);
-    }
-    // got within bound ulps of v, or the largest magnitude with the range error beyond it.
-    void near(const Real& got, const mpfr_t v, uint64_t bound, const char* what) const {
-        expect(real_exponent(&got) != 0 || is_clean_zero(got), what, got);
-        if (mpfr_get_exp(v) < -32700 && real_exponent(&got) < 70) return; /* underflow */
-        if (beyond_range(v)) {
-            expect(is_largest(got) && g_error == in.after_range_error(), what, got);
-            return;
-        }
-        expect(steps_between(got, rounded(v)) <= bound, what, got);
-    }
-};
 
 void check_sin_cos_tan(const Check& k, uint8_t unit) {
     void (*const calls[])(Real*) = {real_sin, real_cos, real_tan};

@@ -1,4 +1,4 @@
-// The circular functions' part of the functions fuzz target.
+// The circular and hyperbolic functions' part of the functions fuzz target.
 #pragma once
 
 #include "harness.h"
@@ -17,4 +17,24 @@ struct FuzzCase {
     }
 };
 
+// The correctly rounded v, or zero below the range (a true zero of the degree units comes out
+// of MPFR near 2^-512).
+Real rounded(const mpfr_t v);
+
+// True when v rounds beyond the largest magnitude (taken as above largest * (1 + 2^-64)).
+bool beyond_range(const mpfr_t v);
+
+struct Check {
+    const FuzzCase& in;
+
+    void expect(bool ok, const char* what, const Real& got) const {
+        if (!ok) in.fail(what, got);
+    }
+    // got within bound ulps of v, or the largest magnitude with the range error beyond it.
+    void near(const Real& got, const mpfr_t v, uint64_t bound, const char* what) const;
+};
+
 void check_circular(const FuzzCase& in);
+
+// sinh, cosh, tanh, arsinh, arcosh and artanh (hyperbolic_checks.cpp).
+void check_hyperbolic(const FuzzCase& in);

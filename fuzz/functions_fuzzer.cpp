@@ -1,8 +1,8 @@
-// Fuzz target for the elementary functions, the square root, the powers and the circular
-// functions. Input: the argument (10 bytes), the error state before each call (one byte, taken
-// modulo 3), a second operand for pow and root and the second coordinate of the polar
-// conversions (10 bytes) and g_angle for the circular functions (one byte); shorter inputs are
-// padded with zeros. Each of
+// Fuzz target for the elementary functions, the square root, the powers, the circular and the
+// hyperbolic functions. Input: the argument (10 bytes), the error state before each call (one
+// byte, taken modulo 3), a second operand for pow and root and the second coordinate of the
+// polar conversions (10 bytes) and g_angle for the circular functions (one byte); shorter
+// inputs are padded with zeros. Each of
 // real_ln, real_exp, real_sqrt and real_asin runs on the argument and must end (libFuzzer's
 // -timeout catches a hang), keep g_error at 0, 1 or 2 by the range-error rule, give ten zero
 // bytes for any zero it computes, and stay within an error bound derived from its method
@@ -23,7 +23,8 @@
 //   ncr, npr: on integers up to 3000 against GMP's exact counts, 2 ulps and the range rules;
 //   pow, root: the same on y^x and y^(1/x) (of |y| with the range error where y < 0 has no
 //         real power), both operands from the input;
-//   square_root: exactly MPFR's root of |x| rounded to 64 bits.
+//   square_root: exactly MPFR's root of |x| rounded to 64 bits;
+//   the circular and hyperbolic functions: see circular_checks.cpp and hyperbolic_checks.cpp.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -381,6 +382,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check_pow_and_root(in);
     check_gamma(in);
     check_combinations(in);
-    check_circular(FuzzCase{in.x, in.error, bytes[21], fuzz_real(bytes + 11), data, size});
+    const FuzzCase both{in.x, in.error, bytes[21], fuzz_real(bytes + 11), data, size};
+    check_circular(both);
+    check_hyperbolic(both);
     return 0;
 }

@@ -173,7 +173,15 @@ TEST_F(VectorsTest, KnownVectorsCheckClean) {
         ("to_polar 0 00000000000000c000c0 00000000000000000140 1 -> 00000000000000200140 "
          "c0f088673963bd7d0340 0"), /* (-3, 4): 5 at 126.87 degrees */
         ("to_rect 0 00000000000000800040 00000000000000340340 1 -> 00000000000000000000 "
-         "00000000000000800040 0"), /* (2, 90 degrees): (0, 2) */
+         "00000000000000800040 0"),                                /* (2, 90 degrees): (0, 2) */
+        "sinh 0 00000000000000000040 -> d412cc7522fe6c160040 0",   /* sinh 1 */
+        "cosh 2 00000000000000000040 -> 6182aacf8eaa83450040 2",   /* cosh 1 */
+        "tanh 0 0000000000000080ff3f -> 299b57b4ba9e9a6cff3f 0",   /* tanh 0.5 */
+        "arsinh 0 00000000000000000040 -> 6136a1ce0bb3a1e1ff3f 0", /* arsinh 1 */
+        "arcosh 0 00000000000000800040 -> dfa421c08c1392280040 0", /* arcosh 2 */
+        "arcosh 0 0000000000000080ff3f -> 00000000000000000000 1", /* arcosh 0.5 */
+        "artanh 0 0000000000000080ff3f -> bb541868d5539f8cff3f 0", /* artanh 0.5 = ln 3 / 2 */
+        "artanh 0 000000000000000000c0 -> ffffffffffffffffffff 1", /* artanh -1 */
     };
     std::string text;
     for (const char* line : lines) text += std::string(line) + "\n";
@@ -601,6 +609,17 @@ TEST_F(VectorsTest, LevelOneCoversEveryBoundaryClass) {
                 for (int u = -1; u <= 1; u++)
                     if (p.c.real[0] == nudge(*bound, u)) note(op, "bound " + std::to_string(u));
         if (op == "ln" && p.c.real[0] == c_one) note(op, "exactly 1");
+        if (op == "sinh" || op == "cosh" || op == "tanh" || op == "arsinh" || op == "arcosh" ||
+            op == "artanh") {
+            const Real& x = p.c.real[0];
+            const Real& y = p.expected.real;
+            if (exponent_of(x) == 0x8000 - 40) note(op, "2^-40");
+            if (p.expected.e1 == 0 && exponent_of(y) == 0xFFFF) note(op, "largest binade");
+            if (y == c_one) note(op, "result 1");
+            if (y == make_real(false, 0x7FFF, ~uint64_t{0})) note(op, "result just below 1");
+            if (x == c_one) note(op, "exactly 1");
+            if (x == make_real(false, 0x7FFF, ~uint64_t{0})) note(op, "just below 1");
+        }
         if (op == "asin") {
             if (p.c.real[0] == c_three_quarters) note(op, "0.75");
             if (p.c.real[0] == nudge(c_three_quarters, 1)) note(op, "above 0.75");
@@ -625,7 +644,8 @@ TEST_F(VectorsTest, LevelOneCoversEveryBoundaryClass) {
     for (const char* c : {"round 0 below 2", "round 1 below 2", "halfway below 2",
                           "round 0 at 2 or more", "round 1 at 2 or more", "halfway at 2 or more"})
         EXPECT_TRUE(classes["mul"].count(c)) << "mul: " << c;
-    for (const char* op : {"add", "mul", "div", "double", "ln", "exp", "asin", "square_root"})
+    for (const char* op : {"add", "mul", "div", "double", "ln", "exp", "asin", "square_root",
+                           "sinh", "cosh", "arcosh", "artanh"})
         EXPECT_TRUE(classes[op].count("range error")) << op;
     for (const char* op : {"add", "sub", "mul", "div"})
         EXPECT_TRUE(classes[op].count("zero from nonzero operands")) << op;
@@ -643,6 +663,19 @@ TEST_F(VectorsTest, LevelOneCoversEveryBoundaryClass) {
     EXPECT_TRUE(classes["ln"].count("exactly 1"));
     for (const char* c : {"0.75", "above 0.75", "exactly 1"})
         EXPECT_TRUE(classes["asin"].count(c)) << c;
+    /* the hyperbolic functions: 2^-40 and both signs everywhere, both sides of the overflow
+     * edge, of tanh's rounding to 1 and of 1 for the inverses that end there */
+    for (const char* op : {"sinh", "cosh", "tanh", "arsinh", "arcosh", "artanh"})
+        for (const char* c : {"2^-40", "negative", "positive", "stray zero", "e0 2",
+                              "exponent 65535"})
+            EXPECT_TRUE(classes[op].count(c)) << op << ": " << c;
+    for (const char* op : {"sinh", "cosh"})
+        EXPECT_TRUE(classes[op].count("largest binade")) << op;
+    for (const char* c : {"result 1", "result just below 1"})
+        EXPECT_TRUE(classes["tanh"].count(c)) << c;
+    for (const char* op : {"arcosh", "artanh"})
+        for (const char* c : {"exactly 1", "just below 1"})
+            EXPECT_TRUE(classes[op].count(c)) << op << ": " << c;
 }
 
 TEST_F(VectorsTest, SameSeedSameCasesAndOperationsIndependent) {
@@ -696,6 +729,12 @@ TEST_F(VectorsTest, GeneratorIsPinnedAcrossMachines) {
         {"convert_angle", 0xe975b49289032c3e},
         {"to_polar", 0x497fb46ad9ceb559},
         {"to_rect", 0x392a17eb2c385df7},
+        {"sinh", 0x2a10d94f489a0359},
+        {"cosh", 0x81655fdd290df49},
+        {"tanh", 0x43a13aaf21a12ad1},
+        {"arsinh", 0xf00b4afa6c845d1e},
+        {"arcosh", 0x656db422dd586b56},
+        {"artanh", 0xa0ae62eb20fba536},
     };
     std::map<std::string, uint64_t> hashes;
     for (const std::string& line : lines_of(without_results(gen("all", 2, 50, 7)))) {

@@ -9,7 +9,7 @@
  * only, 0 elsewhere).
  *
  * Operands are ordinary values k/7 * 10^n, eight per operation, with magnitudes that suit the
- * operation (exp below 13, asin below 1). Every step is called through the same pointer and
+ * operation (exp, sinh, cosh and tanh below 13, asin and artanh below 1, arcosh 1 + |a|). Every step is called through the same pointer and
  * loop; the section "call" times an empty step, whose cost the scripts subtract. */
 #include <stdio.h>
 #include <string.h>
@@ -201,7 +201,7 @@ static void to_rect_step(uint8_t i) {
 
 #endif
 
-/* The extra-precision functions need up to about 500 B of stack, which the ATmega328P (2 KB)
+/* The extra-precision functions (powers, Gamma, hyperbolic) need up to about 500 B of stack, which the ATmega328P (2 KB)
  * does not have left beside this firmware's own data: there they are left out. */
 #if defined(RAMEND) && RAMEND <= 0x900
 #define REAL10_BENCH_POWERS 0
@@ -260,6 +260,31 @@ static void expm1_step(uint8_t i) {
     real_copy(&e[i], &r);
     real_expm1(&r);
 }
+static Real above_one[OPERANDS]; /* 1 + |a[i]|, for arcosh */
+static void sinh_step(uint8_t i) {
+    real_copy(&e[i], &r);
+    real_sinh(&r);
+}
+static void cosh_step(uint8_t i) {
+    real_copy(&e[i], &r);
+    real_cosh(&r);
+}
+static void tanh_step(uint8_t i) {
+    real_copy(&e[i], &r);
+    real_tanh(&r);
+}
+static void arsinh_step(uint8_t i) {
+    real_copy(&a[i], &r);
+    real_arsinh(&r);
+}
+static void arcosh_step(uint8_t i) {
+    real_copy(&above_one[i], &r);
+    real_arcosh(&r);
+}
+static void artanh_step(uint8_t i) {
+    real_copy(&s[i], &r);
+    real_artanh(&r);
+}
 #endif
 
 static const Section sections[] IN_FLASH = {
@@ -307,6 +332,12 @@ static const Section sections[] IN_FLASH = {
     {"factorial", factorial_step, OPERANDS},
     {"ncr", ncr_step, OPERANDS},
     {"npr", npr_step, OPERANDS},
+    {"sinh", sinh_step, OPERANDS},
+    {"cosh", cosh_step, OPERANDS},
+    {"tanh", tanh_step, OPERANDS},
+    {"arsinh", arsinh_step, OPERANDS},
+    {"arcosh", arcosh_step, OPERANDS},
+    {"artanh", artanh_step, OPERANDS},
 #endif
 };
 enum { SECTIONS = sizeof sections / sizeof sections[0] };
@@ -337,6 +368,13 @@ int main() {
     make(exp_ratios, e);
     make(asin_ratios, s);
     for (uint8_t i = 0; i < OPERANDS; i++) real_from_uint8(byte_divisors[i], &d[i]);
+#if REAL10_BENCH_POWERS
+    for (uint8_t i = 0; i < OPERANDS; i++) {
+        real_copy(&a[i], &above_one[i]);
+        real_abs(&above_one[i]);
+        real_add(&above_one[i], &c_one, &above_one[i]);
+    }
+#endif
 
     for (uint8_t k = 1; k < SECTIONS; k++) time_section(k);
     for (uint8_t k = 0; k < SECTIONS; k++) {

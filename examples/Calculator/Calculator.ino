@@ -5,7 +5,8 @@
  * echoes each line after its prompt "> ", so that the Serial Monitor reads like a session.
  * A word it does not know, a bad argument or a number too long for the entry is named in a
  * message before the display, in the words of the terminal calculator real10-calc: the words
- * before it have been carried out, the rest of the line has not. Lines end at a newline or a
+ * before it have been carried out, the rest of the line has not. As in real10-calc, "stack"
+ * shows T, Z, Y, X and LAST X. Lines end at a newline or a
  * carriage return (any line ending of the Serial Monitor but "No line ending"); empty lines
  * are ignored, backspace or delete takes back a character, and a line longer than
  * LINE_SIZE - 1 characters is refused whole. Send a line after the prompt: while a key
@@ -45,7 +46,44 @@ static bool is_number(const char* word) {
   return (*word >= '0' && *word <= '9') || *word == '.' || *word == '-' || *word == '+';
 }
 
-/* Carries out the line and prints the answer: a message, if any, then the display. */
+/* Whether the word at text is name, lower case in program memory (text in any case). */
+static bool is_word(const char* text, PGM_P name) {
+  char n;
+  while ((n = (char)pgm_read_byte(name)) != '\0' && (*text | 0x20) == n) text++, name++;
+  return n == '\0' && (*text == '\0' || *text == ' ' || *text == '\t');
+}
+
+/* The four levels and LAST X, as real10-calc's "stack" shows them. */
+static void print_stack() {
+  static const char names[5][7] PROGMEM = {"T     ", "Z     ", "Y     ", "X     ", "LAST X"};
+  static const uint8_t levels[5] PROGMEM = {3, 2, 1, 0, 4};
+  for (uint8_t i = 0; i < 5; i++) {
+    Serial.print((const __FlashStringHelper*)names[i]);
+    Serial.print(' ');
+    Serial.println(calc_register(&calc, pgm_read_byte(&levels[i])));
+  }
+}
+
+/* Prints the message for the word at bad that calc_line refused with status. */
+static void print_refusal(uint8_t status, const char* bad) {
+  if (status == CALC_UNKNOWN) {
+    Serial.print(F("unknown word \""));
+    print_word(bad);
+    Serial.println('"');
+  } else if (is_number(bad)) {
+    Serial.print(F("the number \""));
+    print_word(bad);
+    Serial.println(F("\" does not fit the entry (31 characters, 4 exponent digits)"));
+  } else {
+    Serial.print('"');
+    print_word(bad);
+    Serial.println(F("\" needs an argument: 0..19 for fix, sci, eng and digits, "
+                     "0..9 for a register"));
+  }
+}
+
+/* Carries out the line and prints the answer: the stack where the line says "stack", a
+ * message at a word refused, then the display (not after a line of "stack" alone). */
 static void answer() {
   line[length] = '\0';
   Serial.println(line);
@@ -53,25 +91,31 @@ static void answer() {
     Serial.print(F("line too long, ignored: at most "));
     Serial.print(LINE_SIZE - 1);
     Serial.println(F(" characters"));
-  } else {
-    const char* bad = NULL;
-    uint8_t status = calc_line(&calc, line, &bad);
-    if (status == CALC_UNKNOWN) {
-      Serial.print(F("unknown word \""));
-      print_word(bad);
-      Serial.println('"');
-    } else if (status == CALC_ARGUMENT && is_number(bad)) {
-      Serial.print(F("the number \""));
-      print_word(bad);
-      Serial.println(F("\" does not fit the entry (31 characters, 4 exponent digits)"));
-    } else if (status == CALC_ARGUMENT) {
-      Serial.print('"');
-      print_word(bad);
-      Serial.println(F("\" needs an argument: 0..19 for fix, sci, eng and digits, "
-                       "0..9 for a register"));
-    }
+    Serial.println(calc_display(&calc));
+    return;
   }
-  Serial.println(calc_display(&calc));
+  bool only_stack = true;
+  const char* p = line;
+  for (;;) {
+    while (*p == ' ' || *p == '\t') p++;
+    if (!*p) break;
+    const char* bad = NULL;
+    uint8_t status = calc_line(&calc, p, &bad);
+    if (status != CALC_UNKNOWN && status != CALC_ARGUMENT) {
+      only_stack = false;
+      break;
+    }
+    if (bad != p) only_stack = false;
+    if (status == CALC_UNKNOWN && is_word(bad, PSTR("stack"))) {
+      print_stack();
+      p = bad + 5;
+      continue;
+    }
+    print_refusal(status, bad);
+    only_stack = false;
+    break;
+  }
+  if (!only_stack) Serial.println(calc_display(&calc));
 }
 
 void setup() {

@@ -13,7 +13,7 @@ static void atan_unit(const Wide* t, Wide* a) {
         return;
     }
     uint8_t k = 0;
-    if (t->e > 0) { /* t <= 1 but for garbage slots: keep the index in the table */
+    if (t->e >= 0) { /* t = 1, or above it through garbage slots: keep the index in the table */
         k = 16;
     } else if (t->e > -6) {
         uint16_t top = (uint16_t)((t->m[WIDE_BYTES - 1] << 8) | t->m[WIDE_BYTES - 2]);

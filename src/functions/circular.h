@@ -68,7 +68,7 @@ void wide_sqrt(const Wide* s, Wide* r);
 void wide_polynomial(const Wide* c, uint8_t n, const Wide* x, Wide* r);
 
 /* True, with the range error set, when a slot that the hyperbolic functions read (through
- * the extra-precision exp and ln, and the square root) is not filled yet. */
+ * the extra-precision exp and ln) is not filled yet. */
 bool hyperbolic_unfilled();
 
 /* True, with the range error set, when c_pi, the last slot the circular functions read, is not

@@ -1,16 +1,10 @@
-/* Square root in Wide precision: the 64-bit root s0 of s rounded to a Real, refined by one
- * Newton step (s0 + s/s0) / 2, which squares the relative error of s0 (at most 2^-50) below
- * 2^-95. */
+/* Square root in Wide precision: the correctly rounded 64-bit root s0 of s (real_square_root,
+ * relative error at most 2^-64), refined by one Newton step (s0 + s/s0) / 2, which squares
+ * that error below 2^-127, beyond the 96 bits of a Wide. */
 #include "functions/circular.h"
-#include "functions/elementary.h"
+#include "functions/powers.h"
 
 #include <string.h>
-
-static void seed(Real* x) {
-    real_ln(x);
-    real_halve(x);
-    real_exp(x);
-}
 
 void wide_sqrt(const Wide* s, Wide* r) {
     if (wide_is_zero(s)) {
@@ -25,7 +19,7 @@ void wide_sqrt(const Wide* s, Wide* r) {
 
     Real x;
     wide_to_real(&a, &x);
-    seed(&x);
+    real_square_root(&x);
     wide_from_real(&x, &q);
     wide_div(&a, &q, r);
     wide_add(r, &q, r);

@@ -8,22 +8,26 @@
  *
  * Adding an operation is one entry in the table below: the name real10-vectors gives it, its
  * fields (arguments, '>', results; 'r' a Real, 'i' a signed and 'u' an unsigned 32-bit
- * integer), and the function that runs it on the parsed fields. tools/avr/vectors.cmake reads
- * the names from the table, one entry a line, to generate the cases. */
+ * integer; at most two Reals each way), and the function that runs it on the parsed fields.
+ * tools/avr/vectors.cmake reads the names from the table, one entry a line, to generate the
+ * cases. The table comes in families, each under its own "#if IN_FAMILY(n)": all of them
+ * together do not fit the ATmega328P's 32 KB of flash, so cmake/Avr.cmake builds one firmware
+ * a family (VECTOR_FAMILY = n) and runs each operation on the firmware of its family. */
 #include <avr/io.h>
 #include <stdio.h>
 #include <string.h>
 
 #include "check/constants.h"
 #include "functions/powers.h"
+#include "functions/trigonometry.h"
 
-enum { LINE = 96 };
+enum { LINE = 112 }; /* the longest case line, to_polar with its results, has 103 */
 
 /* The parsed arguments, Reals and integers each in their order on the line, and the results. */
 struct Fields {
     Real real[2];
     int32_t integer[3];
-    Real result;
+    Real result[2];
     int32_t number;
 };
 
@@ -36,23 +40,50 @@ struct Operation {
 };
 
 template <void (*f)(Real*)> void in_place(Fields* c) {
-    c->result = c->real[0];
-    f(&c->result);
+    c->result[0] = c->real[0];
+    f(&c->result[0]);
 }
 
 template <void (*f)(const Real*, const Real*, Real*)> void binary(Fields* c) {
-    f(&c->real[0], &c->real[1], &c->result);
+    f(&c->real[0], &c->real[1], &c->result[0]);
 }
 
-static void from_int32(Fields* c) {
-    real_from_int32(c->integer[0], &c->result);
+/* A function of x in the angle unit of the first integer (g_angle, back to radians after). */
+template <void (*f)(Real*)> void in_unit(Fields* c) {
+    g_angle = (uint8_t)c->integer[0];
+    in_place<f>(c);
+    g_angle = 0;
 }
 
-static void to_int32(Fields* c) {
+template <void (*f)(Real*, Real*)> void coordinates(Fields* c) {
+    c->result[0] = c->real[0];
+    c->result[1] = c->real[1];
+    g_angle = (uint8_t)c->integer[0];
+    f(&c->result[0], &c->result[1]);
+    g_angle = 0;
+}
+
+/* Not static: a firmware of one family leaves the others' unused. */
+void convert_angle(Fields* c) {
+    c->result[0] = c->real[0];
+    real_convert_angle(&c->result[0], (uint8_t)c->integer[0], (uint8_t)c->integer[1]);
+}
+
+void from_int32(Fields* c) {
+    real_from_int32(c->integer[0], &c->result[0]);
+}
+
+void to_int32(Fields* c) {
     c->number = real_to_int32(&c->real[0]);
 }
 
+#ifndef VECTOR_FAMILY
+#define VECTOR_FAMILY 0 /* every family */
+#endif
+#define IN_FAMILY(n) (VECTOR_FAMILY == 0 || VECTOR_FAMILY == (n))
+
 static const Operation operations[] = {
+#if IN_FAMILY(1) /* conversions, square root, powers, logarithms, Gamma */
     {"from_int32", "i>r", from_int32},
     {"to_int32", "r>i", to_int32},
     {"square_root", "r>r", in_place<real_square_root>},
@@ -67,6 +98,24 @@ static const Operation operations[] = {
     {"factorial", "r>r", in_place<real_factorial>},
     {"ncr", "rr>r", binary<real_ncr>},
     {"npr", "rr>r", binary<real_npr>},
+#endif
+#if IN_FAMILY(2) /* circular and hyperbolic functions */
+    {"sin", "ru>r", in_unit<real_sin>},
+    {"cos", "ru>r", in_unit<real_cos>},
+    {"tan", "ru>r", in_unit<real_tan>},
+    {"arcsin", "ru>r", in_unit<real_arcsin>},
+    {"arccos", "ru>r", in_unit<real_arccos>},
+    {"arctan", "ru>r", in_unit<real_arctan>},
+    {"convert_angle", "ruu>r", convert_angle},
+    {"to_polar", "rru>rr", coordinates<real_to_polar>},
+    {"to_rect", "rru>rr", coordinates<real_to_rect>},
+    {"sinh", "r>r", in_place<real_sinh>},
+    {"cosh", "r>r", in_place<real_cosh>},
+    {"tanh", "r>r", in_place<real_tanh>},
+    {"arsinh", "r>r", in_place<real_arsinh>},
+    {"arcosh", "r>r", in_place<real_arcosh>},
+    {"artanh", "r>r", in_place<real_artanh>},
+#endif
 };
 
 static const Operation* find(const char* name) {
@@ -148,10 +197,11 @@ static bool parse_arguments(const Operation* op, char* p, Fields* c) {
 
 static void print_results(const Operation* op, const Fields* c) {
     const char* k = strchr(op->fields, '>') + 1;
-    for (; *k; k++) {
+    for (uint8_t reals = 0; *k; k++) {
         if (*k == 'r') {
             putchar(' ');
-            for (uint8_t i = 0; i < 10; i++) printf("%02x", c->result.b[i]);
+            for (uint8_t i = 0; i < 10; i++) printf("%02x", c->result[reals].b[i]);
+            reals++;
         } else {
             if (*k == 'i') printf(" %ld", (long)c->number);
             else printf(" %lu", (unsigned long)(uint32_t)c->number);

@@ -84,6 +84,14 @@ std::vector<Real> one_operand_grid() {
     return v;
 }
 
+void add_tiny(std::vector<Real>& v) {
+    for (int k : {20, 32, 60, 64, 65, 100, 1000, 30000}) {
+        Real t = make_real(false, static_cast<uint16_t>(0x8000 - k), kHidden);
+        add_signed(v, t);
+        add_signed(v, nudge(t, 1));
+    }
+}
+
 void add_extremes(std::vector<Real>& v) {
     Real largest;
     real_set_max(&largest);
@@ -124,6 +132,9 @@ void level1_cases(const Operation& op, const Emit& emit) {
                name == "arccos" || name == "arctan" || name == "convert_angle" ||
                name == "to_polar" || name == "to_rect") {
         level1_circular(out);
+    } else if (name == "sinh" || name == "cosh" || name == "tanh" || name == "arsinh" ||
+               name == "arcosh" || name == "artanh") {
+        level1_hyperbolic(out);
     } else {
         for (const Real& x : one_operand_grid()) out.reals(x);
     }

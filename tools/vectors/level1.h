@@ -80,6 +80,9 @@ std::vector<Real> function_grid();
 // The largest magnitude and the smallest positive value, each with both signs.
 void add_extremes(std::vector<Real>& v);
 
+// 2^-k for k = 20, 32, 60, 64, 65, 100, 1000, 30000 and one unit above, each with both signs.
+void add_tiny(std::vector<Real>& v);
+
 // ln, exp, sqrt, asin: the grid and each function's branch points.
 void level1_function(Emitter& out);
 // square_root: the grid, perfect squares and their neighbours, binade edges of both parities.
@@ -101,3 +104,6 @@ void level1_combinations(Emitter& out);
 void level1_parse(Emitter& out);
 void level1_format(Emitter& out);
 void level1_circular(Emitter& out);
+// sinh, cosh, tanh, arsinh, arcosh, artanh: the grid, tiny arguments, the overflow edge of
+// sinh and cosh, 1 and its neighbours for arcosh and artanh, huge arguments.
+void level1_hyperbolic(Emitter& out);

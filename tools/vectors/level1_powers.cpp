@@ -15,14 +15,6 @@
 
 namespace {
 
-void add_tiny(std::vector<Real>& v) {
-    for (int k : {20, 32, 60, 64, 65, 100, 1000, 30000}) {
-        Real t = make_real(false, static_cast<uint16_t>(0x8000 - k), kHidden);
-        add_signed(v, t);
-        add_signed(v, nudge(t, 1));
-    }
-}
-
 Real scaled(const Real& a, const Real& b) {
     Real r;
     real_mul(&a, &b, &r);

@@ -6,8 +6,10 @@
 // ln1p tiny or next to -1; pow and root on positive bases, small integer and moderate
 // exponents; Gamma, ln Gamma and the factorial below 2^12 and on small integers; ncr and npr
 // on integer pairs up to 80, sometimes 5000, and a few arbitrary operands; square_root next to
-// perfect squares and at binade edges), format every display setting, parse number-like texts
-// with stray characters, long digit strings and huge exponents.
+// perfect squares and at binade edges; sinh, cosh, tanh and arsinh between 2^-64 and 2^16
+// and next to the overflow edge of sinh and cosh near 22713.7, arcosh next to 1 and above it,
+// artanh below 1 in magnitude and next to 1 on both sides), format every display setting,
+// parse number-like texts with stray characters, long digit strings and huge exponents.
 #include <string>
 
 #include "check/constants.h"
@@ -292,6 +294,38 @@ Case draw_case(const Operation& op, Draw& d) {
         c.integer[0] = d.unit();
         c.real[0] = d.real();
         c.real[1] = name == "to_rect" && r.chance(70) ? d.angle(c.integer[0]) : d.near(c.real[0]);
+    } else if (name == "sinh" || name == "cosh" || name == "tanh" || name == "arsinh") {
+        uint64_t w = r.below(100);
+        if (w < 55) {
+            c.real[0] = d.with_exponent(static_cast<uint16_t>(0x7FC0 + r.below(0x50)));
+        } else if (w < 70 && name != "arsinh") { /* the overflow edge, where tanh is 1 */
+            Real edge;
+            real_add(&c_exp_max, &c_ln2, &edge);
+            c.real[0] = d.around(edge, 1 << 20);
+            if (r.chance(50)) real_neg(&c.real[0]);
+        } else {
+            c.real[0] = d.real();
+        }
+    } else if (name == "arcosh") {
+        uint64_t w = r.below(100);
+        if (w < 30)
+            c.real[0] = d.around(c_one, uint64_t{1} << 40);
+        else if (w < 70)
+            c.real[0] = d.with_exponent(static_cast<uint16_t>(0x8000 + r.below(0x41)));
+        else
+            c.real[0] = d.real();
+        if (w < 70) real_abs(&c.real[0]);
+    } else if (name == "artanh") {
+        uint64_t w = r.below(100);
+        if (w < 50) {
+            c.real[0] = d.with_exponent(static_cast<uint16_t>(0x7FC0 + r.below(0x40)));
+        } else if (w < 75) { /* next to 1, below it or above */
+            uint64_t units = r.below(uint64_t{1} << 40);
+            c.real[0] = r.chance(80) ? make_real(false, 0x7FFF, ~units) : nudge(c_one, units);
+            if (r.chance(50)) real_neg(&c.real[0]);
+        } else {
+            c.real[0] = d.real();
+        }
     } else { /* trunc floor neg double halve to_uint16 to_int16 */
         c.real[0] = d.real();
         if (r.chance(50)) {

@@ -181,6 +181,12 @@ constexpr Operation kOperations[] = {
     {"convert_angle", kConvertArgs, kOneReal, convert_angle},
     {"to_polar", kCoordinateArgs, kTwoReals, coordinates<real_to_polar>},
     {"to_rect", kCoordinateArgs, kTwoReals, coordinates<real_to_rect>},
+    {"sinh", kOneReal, kOneReal, in_place<real_sinh>},
+    {"cosh", kOneReal, kOneReal, in_place<real_cosh>},
+    {"tanh", kOneReal, kOneReal, in_place<real_tanh>},
+    {"arsinh", kOneReal, kOneReal, in_place<real_arsinh>},
+    {"arcosh", kOneReal, kOneReal, in_place<real_arcosh>},
+    {"artanh", kOneReal, kOneReal, in_place<real_artanh>},
 };
 
 } // namespace
