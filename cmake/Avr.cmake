@@ -136,6 +136,24 @@ foreach(_line IN LISTS _lines)
     set_tests_properties(avr_vectors_${REAL10_AVR_MCU}_${_op} PROPERTIES TIMEOUT 120)
 endforeach()
 
+# The calculator engine on the chip: the lines of tests/data/calc_script.txt through UART0
+# into the calculator firmware, which must answer with tests/data/calc_script.out, byte for
+# byte, as real10-calc does on the host and in WebAssembly. Not on the small part: the
+# engine and the library functions it calls take some 38.5 KB of flash there.
+if(TARGET real10-calc-engine AND NOT REAL10_AVR_MCU STREQUAL REAL10_AVR_SMALL_MCU)
+    add_executable(avr_calc ${PROJECT_SOURCE_DIR}/tools/avr/calc.cpp)
+    target_link_libraries(avr_calc PRIVATE real10-calc-engine)
+    real10_avr_firmware(avr_calc ${REAL10_AVR_MCU})
+    add_test(NAME avr_calc_${REAL10_AVR_MCU}
+        COMMAND ${CMAKE_COMMAND} -DPROGRAM=${REAL10_AVR_RUN}
+            "-DARGS=-m ${REAL10_AVR_MCU} -l ${REAL10_AVR_CYCLE_LIMIT} -i {input} $<TARGET_FILE:avr_calc>"
+            -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/calc_script.txt -DEND=ON
+            -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/data/calc_script.out
+            -DOUTPUT=${PROJECT_BINARY_DIR}/calc_${REAL10_AVR_MCU}.out
+            -P ${PROJECT_SOURCE_DIR}/tests/calc_script_test.cmake)
+    set_tests_properties(avr_calc_${REAL10_AVR_MCU} PROPERTIES TIMEOUT 60)
+endif()
+
 # A firmware that never stops must fail at the cycle limit with a clear message.
 add_executable(avr_hang ${PROJECT_SOURCE_DIR}/tools/avr/hang.cpp)
 real10_avr_part(avr_hang ${REAL10_AVR_MCU})

@@ -29,6 +29,19 @@ add_test(NAME wasm_exports
         ${PROJECT_SOURCE_DIR}/tests/ffi/wasm_smoke.mjs $<TARGET_FILE:real10_module>)
 set_tests_properties(wasm_report wasm_exports PROPERTIES TIMEOUT 10)
 
+# real10-calc as a WASI command: the answers to the calculator script under node must be the
+# host's (tests/calc_script_test.cmake).
+if(TARGET real10-calc)
+    add_test(NAME wasm_calc_script
+        COMMAND ${CMAKE_COMMAND} -DPROGRAM=${REAL10_NODE}
+            "-DARGS=--experimental-wasi-unstable-preview1 ${PROJECT_SOURCE_DIR}/tools/wasm/run.mjs $<TARGET_FILE:real10-calc>"
+            -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/calc_script.txt
+            -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/data/calc_script.out
+            -DOUTPUT=${PROJECT_BINARY_DIR}/calc_script_wasm.out
+            -P ${PROJECT_SOURCE_DIR}/tests/calc_script_test.cmake)
+    set_tests_properties(wasm_calc_script PROPERTIES TIMEOUT 20)
+endif()
+
 # The calculator page: the engine's module and the page staged into calc-web/.
 if(REAL10_BUILD_CALC)
     add_subdirectory(apps/calc/web)

@@ -20,6 +20,12 @@ bool beyond_range(const mpfr_t v) {
     return mpfr_cmpabs(v, limit) > 0;
 }
 
+bool above_largest(const mpfr_t v) {
+    Big limit;
+    set_largest(limit);
+    return mpfr_cmpabs(v, limit) > 0;
+}
+
 void Check::near(const Real& got, const mpfr_t v, uint64_t bound, const char* what) const {
     expect(real_exponent(&got) != 0 || is_clean_zero(got), what, got);
     if (mpfr_get_exp(v) < -32700 && real_exponent(&got) < 70) return; /* underflow */
@@ -27,7 +33,12 @@ void Check::near(const Real& got, const mpfr_t v, uint64_t bound, const char* wh
         expect(is_largest(got) && g_error == in.after_range_error(), what, got);
         return;
     }
-    expect(steps_between(got, rounded(v)) <= bound, what, got);
+    Real nearest = rounded(v);
+    if (above_largest(v)) { /* the edge: the largest magnitude, with or without the error */
+        real_set_max(&nearest);
+        if (mpfr_sgn(v) < 0) real_neg(&nearest);
+    }
+    expect(steps_between(got, nearest) <= bound, what, got);
 }
 
 namespace {
@@ -131,7 +142,7 @@ void check_convert(const Check& k, uint8_t from, uint8_t to) {
         mpfr_div_ui(v, v, unit_of(from) == 1 ? 180 : 200, MPFR_RNDN);
     }
     to_unit(v, unit_of(to));
-    k.expect(g_error == k.in.error || beyond_range(v), "real_convert_angle: g_error", got);
+    k.expect(g_error == k.in.error || above_largest(v), "real_convert_angle: g_error", got);
     k.near(got, v, 1, "real_convert_angle");
 }
 
@@ -145,7 +156,7 @@ void check_polar(const Check& k, uint8_t unit) {
     mpfr_hypot(h, x, y, MPFR_RNDN);
     mpfr_atan2(t, y, x, MPFR_RNDN);
     to_unit(t, unit);
-    k.expect(g_error == k.in.error || beyond_range(h), "real_to_polar: g_error", r);
+    k.expect(g_error == k.in.error || above_largest(h), "real_to_polar: g_error", r);
     k.near(r, h, 2, "real_to_polar: r");
     k.near(theta, t, 2, "real_to_polar: theta");
 

@@ -24,13 +24,18 @@ Real rounded(const mpfr_t v);
 // True when v rounds beyond the largest magnitude (taken as above largest * (1 + 2^-64)).
 bool beyond_range(const mpfr_t v);
 
+// True when v lies above the largest magnitude, where a result rounded within its bound may
+// be the largest magnitude with the range error (v half an ulp or more above it must be).
+bool above_largest(const mpfr_t v);
+
 struct Check {
     const FuzzCase& in;
 
     void expect(bool ok, const char* what, const Real& got) const {
         if (!ok) in.fail(what, got);
     }
-    // got within bound ulps of v, or the largest magnitude with the range error beyond it.
+    // got within bound ulps of v, or the largest magnitude with the range error beyond it;
+    // between the largest and that limit, within bound ulps of the largest.
     void near(const Real& got, const mpfr_t v, uint64_t bound, const char* what) const;
 };
 

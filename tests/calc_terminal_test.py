@@ -188,6 +188,14 @@ def script(program):
            'unknown word "bar"')
     expect(run(program, [], "2\n0 /"), 1, "                    2\n                Error\n")
     expect(run(program, [], ""), 0, "")
+
+    # output that cannot be written is a failure, not a success
+    with open("/dev/full", "w") as full:
+        result = subprocess.run([program, "-c", "2 sqrt"], stdout=full, stderr=subprocess.PIPE,
+                                text=True, timeout=WAIT)
+    if result.returncode != 3 or "cannot write the output" not in result.stderr:
+        fail(f"-c with its output on /dev/full: status {result.returncode}, "
+             f"stderr {result.stderr!r}")
     print("scripted runs: ok")
 
 

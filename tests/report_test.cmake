@@ -5,6 +5,8 @@
 # with status 1 and say so in one line on standard error.
 #   cmake -DPROGRAM=<constcheck> [-DARGS=<args>] -DEXPECTED=<report.txt> -DOUTPUT=<file>
 #         -P report_test.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/support/compare.cmake)
+
 separate_arguments(args UNIX_COMMAND "${ARGS}")
 execute_process(COMMAND ${PROGRAM} ${args}
     INPUT_FILE /dev/null
@@ -17,15 +19,7 @@ endif()
 if(NOT err STREQUAL "")
     message(FATAL_ERROR "constcheck wrote to standard error:\n${err}")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUTPUT} ${EXPECTED}
-    RESULT_VARIABLE differ)
-if(differ)
-    find_program(DIFF diff)
-    if(DIFF)
-        execute_process(COMMAND ${DIFF} -u ${EXPECTED} ${OUTPUT})
-    endif()
-    message(FATAL_ERROR "the report in ${OUTPUT} differs from ${EXPECTED}")
-endif()
+expect_same_file(${OUTPUT} ${EXPECTED} "the report")
 
 if(NOT ARGS AND EXISTS /dev/full)
     execute_process(COMMAND ${PROGRAM} INPUT_FILE /dev/null OUTPUT_FILE /dev/full

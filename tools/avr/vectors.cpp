@@ -13,9 +13,10 @@
  * cases. The table comes in families, each under its own "#if IN_FAMILY(n)": all of them
  * together do not fit the ATmega328P's 32 KB of flash, so cmake/Avr.cmake builds one firmware
  * a family (VECTOR_FAMILY = n) and runs each operation on the firmware of its family. */
-#include <avr/io.h>
 #include <stdio.h>
 #include <string.h>
+
+#include "uart_line.h"
 
 #include "check/constants.h"
 #include "functions/powers.h"
@@ -124,25 +125,6 @@ static const Operation* find(const char* name) {
     return 0;
 }
 
-static char read_char() {
-    while (!(UCSR0A & (1 << RXC0))) {
-    }
-    return (char)UDR0;
-}
-
-/* Reads one line without its end into line; false when it does not fit. */
-static bool read_line(char* line) {
-    uint8_t n = 0;
-    bool fits = true;
-    for (char c = read_char(); c != '\n'; c = read_char()) {
-        if (c == '\r') continue;
-        if (n < LINE - 1) line[n++] = c;
-        else fits = false;
-    }
-    line[n] = 0;
-    return fits;
-}
-
 /* The next space-separated field of *p, NUL-terminated in place; "" at the end. */
 static char* field(char** p) {
     while (**p == ' ') ++*p;
@@ -235,10 +217,10 @@ static void run_line(char* line) {
 
 int main() {
     init_constants();
-    UCSR0B = (uint8_t)(UCSR0B | (1 << RXEN0));
+    uart_receive();
     static char line[LINE];
     for (;;) {
-        bool fits = read_line(line);
+        bool fits = uart_read_line(line, LINE);
         if (strcmp(line, "end") == 0) return 0;
         if (!fits) printf("# not run: a line longer than %u characters\n", LINE - 1);
         else if (line[0] == '#' || line[0] == 0) printf("%s\n", line);

@@ -2,11 +2,10 @@
 // input is a terminal, otherwise one line of words after another; -c runs one line. After
 // every line the X display; "stack", "help" and "quit" belong to this program, not to the
 // engine. Exit status: 0, 1 when the last display is Error, 2 for a word it does not know or
-// a bad argument (the message names the word), 64 for bad options.
-#include <cstdio>
-#include <cstring>
-#include <string>
-
+// a bad argument (the message names the word), 3 when the output cannot be written, 64 for
+// bad options.
+#include <stdio.h>
+#include <string.h>
 #include <unistd.h>
 
 #include "calc.h"
@@ -30,18 +29,22 @@ bool is_space(char ch) {
     return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r';
 }
 
-// The word at s, up to a space.
-std::string word_at(const char* s) {
-    size_t n = 0;
+// The length of the word at s, up to a space.
+int word_length(const char* s) {
+    int n = 0;
     while (s[n] && !is_space(s[n])) n++;
-    return std::string(s, n);
+    return n;
+}
+
+bool is_word(const char* s, int n, const char* word) {
+    return n == (int)strlen(word) && strncmp(s, word, (size_t)n) == 0;
 }
 
 void print_stack(Calc* c) {
     const char* names[] = {"T", "Z", "Y", "X"};
     for (int level = 3; level >= 0; level--)
-        std::printf("%-6s %s\n", names[3 - level], calc_register(c, (uint8_t)level));
-    std::printf("%-6s %s\n", "LAST X", calc_register(c, 4));
+        printf("%-6s %s\n", names[3 - level], calc_register(c, (uint8_t)level));
+    printf("%-6s %s\n", "LAST X", calc_register(c, 4));
 }
 
 enum class Outcome { display, quiet, quit, bad };
@@ -60,41 +63,49 @@ Outcome run_line(Calc* c, const char* line) {
             break;
         }
         if (bad != p) ran = true;
-        std::string word = word_at(bad);
-        if (status == CALC_UNKNOWN && (word == "quit" || word == "exit")) return Outcome::quit;
-        if (status == CALC_UNKNOWN && word == "stack") {
+        int n = word_length(bad);
+        if (status == CALC_UNKNOWN && (is_word(bad, n, "quit") || is_word(bad, n, "exit")))
+            return Outcome::quit;
+        if (status == CALC_UNKNOWN && is_word(bad, n, "stack")) {
             print_stack(c);
             shown = true;
-        } else if (status == CALC_UNKNOWN && word == "help") {
-            std::fputs(help_text, stdout);
+        } else if (status == CALC_UNKNOWN && is_word(bad, n, "help")) {
+            fputs(help_text, stdout);
             shown = true;
         } else if (status == CALC_UNKNOWN) {
-            std::fprintf(stderr, "real10-calc: unknown word \"%s\" (help lists the words)\n",
-                word.c_str());
+            fprintf(stderr, "real10-calc: unknown word \"%.*s\" (help lists the words)\n", n,
+                bad);
+            return Outcome::bad;
+        } else if (strchr("+-.0123456789", bad[0])) {
+            fprintf(stderr, "real10-calc: the number \"%.*s\" does not fit the entry "
+                "(31 characters, 4 exponent digits)\n", n, bad);
             return Outcome::bad;
         } else {
-            std::string next = word_at(bad + word.size() + std::strspn(bad + word.size(), " \t"));
-            if (!word.empty() && (word[0] == '-' || word[0] == '+' || word[0] == '.' ||
-                                  (word[0] >= '0' && word[0] <= '9')))
-                std::fprintf(stderr, "real10-calc: the number \"%s\" does not fit the entry "
-                    "(31 characters, 4 exponent digits)\n", word.c_str());
-            else
-                std::fprintf(stderr, "real10-calc: \"%s\" needs an argument: 0..19 for fix, "
-                    "sci, eng and digits, 0..9 for a register%s%s%s\n", word.c_str(),
-                    next.empty() ? "" : " (not \"", next.c_str(), next.empty() ? "" : "\")");
+            const char* next = bad + n + strspn(bad + n, " \t");
+            int m = word_length(next);
+            fprintf(stderr, "real10-calc: \"%.*s\" needs an argument: 0..19 for fix, sci, eng "
+                "and digits, 0..9 for a register%s%.*s%s\n", n, bad, m ? " (not \"" : "", m,
+                next, m ? "\")" : "");
             return Outcome::bad;
         }
-        p = bad + word.size();
+        p = bad + n;
     }
     return ran || !shown ? Outcome::display : Outcome::quiet;
 }
 
 bool is_error(Calc* c) {
-    return std::strstr(calc_display(c), "Error") != nullptr;
+    return strstr(calc_display(c), "Error") != nullptr;
+}
+
+// status, or 3 when what was printed could not all be written.
+int finish(int status) {
+    if (fflush(stdout) == 0 && !ferror(stdout)) return status;
+    fputs("real10-calc: cannot write the output\n", stderr);
+    return 3;
 }
 
 int usage(FILE* out) {
-    std::fputs("usage: real10-calc [-c WORDS]\n"
+    fputs("usage: real10-calc [-c WORDS]\n"
                "  An RPN calculator on real10. With -c it runs WORDS, prints the display and\n"
                "  exits; otherwise it reads lines of words from standard input (with a prompt\n"
                "  on a terminal) and prints the display after each. \"help\" lists the words.\n",
@@ -109,35 +120,35 @@ int main(int argc, char** argv) {
     Calc* c = &calc;
     calc_init(c);
 
-    if (argc == 2 && (!std::strcmp(argv[1], "-h") || !std::strcmp(argv[1], "--help")))
-        return usage(stdout);
-    if (argc == 3 && !std::strcmp(argv[1], "-c")) {
+    if (argc == 2 && (!strcmp(argv[1], "-h") || !strcmp(argv[1], "--help")))
+        return finish(usage(stdout));
+    if (argc == 3 && !strcmp(argv[1], "-c")) {
         Outcome outcome = run_line(c, argv[2]);
-        if (outcome == Outcome::bad) return 2;
-        if (outcome == Outcome::display) std::printf("%s\n", calc_display(c));
-        return is_error(c) ? 1 : 0;
+        if (outcome == Outcome::bad) return finish(2);
+        if (outcome == Outcome::display) printf("%s\n", calc_display(c));
+        return finish(is_error(c) ? 1 : 0);
     }
     if (argc != 1) return usage(stderr);
 
     bool interactive = isatty(0) && isatty(1);
     if (interactive)
-        std::printf("real10-calc: an RPN calculator. \"help\" lists the words, \"quit\" ends.\n");
+        printf("real10-calc: an RPN calculator. \"help\" lists the words, \"quit\" ends.\n");
     char line[1024];
     for (;;) {
         if (interactive) {
-            std::printf("> ");
-            std::fflush(stdout);
+            printf("> ");
+            fflush(stdout);
         }
-        if (!std::fgets(line, sizeof line, stdin)) {
-            if (interactive) std::printf("\n");
+        if (!fgets(line, sizeof line, stdin)) {
+            if (interactive) printf("\n");
             break;
         }
-        line[std::strcspn(line, "\r\n")] = 0;
+        line[strcspn(line, "\r\n")] = 0;
         Outcome outcome = run_line(c, line);
-        if (outcome == Outcome::quit) return 0;
-        if (outcome == Outcome::bad && !interactive) return 2;
-        if (outcome != Outcome::quiet) std::printf("%s\n", calc_display(c));
-        std::fflush(stdout);
+        if (outcome == Outcome::quit) return finish(0);
+        if (outcome == Outcome::bad && !interactive) return finish(2);
+        if (outcome != Outcome::quiet) printf("%s\n", calc_display(c));
+        fflush(stdout);
     }
-    return is_error(c) ? 1 : 0;
+    return finish(is_error(c) ? 1 : 0);
 }

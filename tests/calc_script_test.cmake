@@ -1,0 +1,30 @@
+# Runs a calculator (real10-calc on the host or in WebAssembly, the calculator firmware in
+# the simulator) on the lines of INPUT and compares what it writes, byte for byte, with
+# EXPECTED: the same text on every platform. It must exit with status 0 and write nothing to
+# standard error. ARGS, when given, are the program's arguments as one space-separated text;
+# with END the input is sent with a last line "end", which ends the firmware's run, from a
+# file that {input} in ARGS names.
+#   cmake -DPROGRAM=<program> [-DARGS=<args>] -DINPUT=<lines> -DEXPECTED=<text>
+#         -DOUTPUT=<file> [-DEND=ON] -P calc_script_test.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/support/compare.cmake)
+
+separate_arguments(args UNIX_COMMAND "${ARGS}")
+set(input ${INPUT})
+if(END)
+    set(input ${OUTPUT}.in)
+    file(READ ${INPUT} lines)
+    file(WRITE ${input} "${lines}end\n")
+    string(REPLACE "{input}" "${input}" args "${args}")
+endif()
+execute_process(COMMAND ${PROGRAM} ${args}
+    INPUT_FILE ${input}
+    OUTPUT_FILE ${OUTPUT}
+    ERROR_VARIABLE err
+    RESULT_VARIABLE rc)
+if(NOT rc STREQUAL "0")
+    message(FATAL_ERROR "${PROGRAM} exited with ${rc}:\n${err}")
+endif()
+if(NOT err STREQUAL "")
+    message(FATAL_ERROR "${PROGRAM} wrote to standard error:\n${err}")
+endif()
+expect_same_file(${OUTPUT} ${EXPECTED} "the calculator's text")
