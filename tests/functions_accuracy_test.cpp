@@ -4,11 +4,12 @@
 // rounded 64-bit value, in steps of the representation.
 //
 // Each region runs a search of the test's budget (kTestBudget: 3000 samples, a short climb
-// from the 4 worst, then the region's candidates) with a seed set of its own, 2, so that its
-// arguments are not the page's, and asserts, for every argument measured, the test's bound and
-// the maximum that the page publishes for the region; then it replays the region's worst
-// argument of the page, read from docs/numerics-summary.tsv. The page's search is a hundred
-// times larger; a region without published figures fails: rerun numerics-doc.
+// from the 4 worst, a polish and 4 hops from the best 2, then the region's candidates) with
+// a seed set of its own, 2, so that its arguments are not the page's, and asserts, for every
+// argument measured, the test's bound and the maximum that the page publishes for the
+// region; then it replays the region's worst argument of the page, read from
+// docs/numerics-summary.tsv. The page's search is about seventy times larger; a region
+// without published figures fails: rerun numerics-doc.
 //
 // The bounds (support/accuracy_elementary.cpp), each above the page's searched worst case:
 // - ln: 10 for x >= 1, where the series and n ln 2 each round a little. It was 6, below the
@@ -30,6 +31,9 @@
 // - sin, cos, tan, arcsin, arccos, arctan (support/accuracy_circular.cpp): 2 in radians and
 //   for sin in degrees, 3 for arcsin in degrees, as the functions promise. Computed in 96 bits
 //   and rounded once, their searched worst is 0 ulps but for arccos next to 1 (1 ulp).
+// - log10, exp10, ln1p, expm1, pow, root (support/accuracy_powers.cpp): 2; Gamma and ln Gamma
+//   4, ln Gamma also 2^-70 absolute next to its zeros at 1 and 2; square_root correctly
+//   rounded. sinh, cosh, tanh, arsinh, arcosh, artanh (support/accuracy_hyperbolic.cpp): 3.
 #include <cmath>
 #include <cctype>
 #include <cstdio>

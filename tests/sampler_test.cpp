@@ -1,6 +1,7 @@
 // The accuracy sampler (support/sampler.h) on made-up functions whose errors are known: every
 // argument drawn lies in its region, with the signs asked for, each argument of a pair in
-// its own strata, and the climb finds a planted peak that no draw reaches.
+// its own strata, the climb finds a planted peak that no draw reaches, and the polish the
+// edge of a cliff.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -106,6 +107,26 @@ TEST(Sampler, ClimbsToAPeakThatNoDrawReaches) {
     s = search_region(f, 0, 0, {100, 1, 1});
     EXPECT_EQ(s.worst.error, 64); /* from the candidate, 63, to its neighbour x0 */
     EXPECT_EQ(s.worst.args[0], x0);
+}
+
+// An error that rises by one ulp every two Reals up to a cliff every 2^20 Reals, as where a
+// rounded intermediate steps (sqrt's logarithm): worst, 2^19 - 1 ulps, on the two Reals
+// before each cliff. Without the climb's random rounds, the polish alone must reach an edge.
+TEST(Sampler, PolishesToTheEdgeOfACliff) {
+    AccuracyFunction f{"sawtooth",
+                       [](const Args& a) {
+                           Ordinal o = ordinal(a[0]);
+                           return from_ordinal(o + (o & 0xFFFFF) / 2);
+                       },
+                       identity,
+                       {{"wide", "2^-20 <= x < 2^20", {binades(-20, 19)}}},
+                       [](const Args&) { return 524287.0; },
+                       "2^19 - 1",
+                       0x5003};
+    for (int set = 0; set < 2; set++) {
+        RegionSearch s = search_region(f, 0, set, {2000, 4, 0, 2, 0});
+        EXPECT_EQ(s.drawn, 524287) << "seed set " << set << " at " << hex(s.worst.args[0]);
+    }
 }
 
 TEST(Sampler, DrawsEachArgumentOfAPairFromItsOwnStrata) {

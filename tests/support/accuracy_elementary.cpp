@@ -111,7 +111,9 @@ AccuracyFunction exp_accuracy() {
              {"256 <= |k| < 4096", "256 ln 2 <= |x| < 4096 ln 2", {k_between(256, 4096)},
               nullptr, tops(256, 4096)},
              {"4096 <= |k|", "4096 ln 2 <= |x|, result within range", {k_between(4096, 0)},
-              nullptr, tops(4096, 32768) + known({"F3 B2 B0 20 F2 9D 65 31 07 40"})}},
+              nullptr,
+              tops(4096, 32768) +
+                  known({"F3 B2 B0 20 F2 9D 65 31 07 40", "9B 21 B1 20 F2 9D 65 31 07 40"})}},
             [](const Args& a) { return 10.0 + 2 * exp_k(a[0]); },
             "10 + 2 |k|",
             0x1002,

@@ -13,10 +13,12 @@ std::vector<AccuracyFunction> elementary_accuracy();
 std::vector<AccuracyFunction> powers_accuracy();
 // sin, cos and tan, arcsin, arccos and arctan, in radians and degrees.
 std::vector<AccuracyFunction> circular_accuracy();
+// sinh, cosh, tanh, arsinh, arcosh and artanh.
+std::vector<AccuracyFunction> hyperbolic_accuracy();
 
 // Every family, in the order of the page.
 std::vector<AccuracyFunction> accuracy_functions();
 
 // The searches of the page and of the tests.
-constexpr Budget kPageBudget{200000, 96, 64};
-constexpr Budget kTestBudget{3000, 4, 8};
+constexpr Budget kPageBudget{200000, 96, 64, 16, 64};
+constexpr Budget kTestBudget{3000, 4, 8, 2, 4};

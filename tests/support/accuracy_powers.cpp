@@ -84,7 +84,7 @@ AccuracyFunction log10_accuracy() {
              {"near 1, below", "1 - 2^-2 < x < 1", {toward(power_of_two(0), true, 1, 62)}},
              {"near 1, above", "1 < x < 1 + 2^-1", {toward(power_of_two(0), false, 0, 61)}},
              {"above 2", "2 <= x", {binades(1, 32767)}}},
-            two_ulps, "2", 0x1101, abs_x, nullptr};
+            two_ulps, "2", 0x2110, abs_x, nullptr};
 }
 
 AccuracyFunction exp10_accuracy() {
@@ -94,7 +94,7 @@ AccuracyFunction exp10_accuracy() {
             {{"small", "2^-80 <= |x| < 1", {binades(-80, -1, Signs::both)}},
              {"moderate", "1 <= |x| < 256", {binades(0, 7, Signs::both)}},
              {"large", "256 <= |x|, result within range", {binades(8, 13, Signs::both)}}},
-            two_ulps, "2", 0x1102, abs_x, sign_of_x};
+            two_ulps, "2", 0x2120, abs_x, sign_of_x};
 }
 
 AccuracyFunction ln1p_accuracy() {
@@ -106,7 +106,7 @@ AccuracyFunction ln1p_accuracy() {
                                                         Signs::negative)}},
              {"moderate", "2^-5 <= x < 2^64", {binades(-5, 63)}},
              {"huge", "x >= 2^64", {binades(64, 32767)}}},
-            two_ulps, "2", 0x1103, abs_x, sign_of_x};
+            two_ulps, "2", 0x2130, abs_x, sign_of_x};
 }
 
 AccuracyFunction expm1_accuracy() {
@@ -116,7 +116,7 @@ AccuracyFunction expm1_accuracy() {
             {{"tiny", "2^-80 <= |x| < 1/2", {binades(-80, -2, Signs::both)}},
              {"moderate", "1/2 <= |x| < 64", {binades(-1, 5, Signs::both)}},
              {"large", "64 <= x, result within range", {binades(6, 14)}}},
-            two_ulps, "2", 0x1104, abs_x, sign_of_x};
+            two_ulps, "2", 0x2140, abs_x, sign_of_x};
 }
 
 AccuracyFunction pow_accuracy() {
@@ -130,7 +130,7 @@ AccuracyFunction pow_accuracy() {
              {"y next to 1", "|y - 1| < 1/4, 2^10 <= |x| < 2^70, result within range",
               {toward(power_of_two(0), true, 1, 61) | toward(power_of_two(0), false, 0, 60),
                binades(10, 69, Signs::both)}}},
-            two_ulps, "2", 0x1105, [](const Args& a, size_t) { return ln_of_result(a, false); },
+            two_ulps, "2", 0x2150, [](const Args& a, size_t) { return ln_of_result(a, false); },
             nullptr};
 }
 
@@ -154,7 +154,7 @@ AccuracyFunction root_accuracy() {
               {binades(-1000, 1000), binades(-2, 3, Signs::both)}},
              {"large order", "2^-10000 <= y < 2^10001, 16 <= |x| < 512",
               {binades(-10000, 10000), binades(4, 8, Signs::both)}}},
-            two_ulps, "2", 0x1106, [](const Args& a, size_t) { return ln_of_result(a, true); },
+            two_ulps, "2", 0x2160, [](const Args& a, size_t) { return ln_of_result(a, true); },
             nullptr};
 }
 
@@ -167,7 +167,7 @@ AccuracyFunction gamma_accuracy() {
              {"tiny", "2^-80 <= |x| < 1/2", {binades(-80, -2, Signs::both)}},
              {"negative", "-3250 < x <= -1/2", {between(power_of_two(-1), from_double(3250),
                                                          Signs::negative)}}},
-            four_ulps, "4", 0x1107, abs_x, sign_of_x};
+            four_ulps, "4", 0x2170, abs_x, sign_of_x};
 }
 
 int ln_abs_gamma(mpfr_ptr r, mpfr_srcptr x, mpfr_rnd_t rnd) {
@@ -175,11 +175,28 @@ int ln_abs_gamma(mpfr_ptr r, mpfr_srcptr x, mpfr_rnd_t rnd) {
     return mpfr_lgamma(r, &sign, x, rnd);
 }
 
+// The Real that lies steps places after x (before it for negative steps).
+Real moved(const Real& x, Ordinal steps) {
+    return from_ordinal(ordinal(x) + steps);
+}
+
+// 1/2 <= x < 10 but next to the zeros at 1 and 2, where the relative error that counts in
+// ulps is unbounded: there the regions draw by the binade of the distance, so that both
+// seed sets reach the Reals nearest the zero and agree on the region's maximum.
 AccuracyFunction lngamma_accuracy() {
+    const Real x1 = power_of_two(0), x2 = power_of_two(1);
+    const Ordinal below = Ordinal{1} << 56, above = Ordinal{1} << 55;
     return {"lngamma",
             one(in_place<real_lngamma>),
             exact(ln_abs_gamma),
-            {{"0 to 10", "2^-1 <= x < 10", {between(power_of_two(-1), from_double(10))}},
+            {{"0 to 10", "2^-1 <= x < 10, |x - 1| >= 2^-8, |x - 2| >= 2^-7",
+              {between(power_of_two(-1), moved(x1, 1 - below)) |
+               between(moved(x1, above), moved(x2, 1 - below)) |
+               between(moved(x2, above), from_double(10))}},
+             {"next to 1", "0 < |x - 1| < 2^-8",
+              {toward(x1, true, 0, 55) | toward(x1, false, 0, 54)}},
+             {"next to 2", "0 < |x - 2| < 2^-7",
+              {toward(x2, true, 0, 55) | toward(x2, false, 0, 54)}},
              {"tiny", "2^-80 <= x < 1/2", {binades(-80, -2)}},
              {"large", "10 <= x", {between(from_double(10), power_of_two(32752))}}},
             [](const Args& a) {
@@ -192,7 +209,7 @@ AccuracyFunction lngamma_accuracy() {
                 mpfr_clear(v);
                 return ok ? 4 + std::ldexp(1.0, -7 - binary_exponent(want)) : 4.0;
             },
-            "4, or 2^-70 absolute next to the zeros at 1 and 2", 0x1108, abs_x, nullptr};
+            "4, or 2^-70 absolute next to the zeros at 1 and 2", 0x2180, abs_x, nullptr};
 }
 
 } // namespace

@@ -100,7 +100,7 @@ struct Podium {
     std::vector<Found> places;
 
     void note(const Args& a, double error) {
-        if (places.size() == size && error <= places.back().error) return;
+        if (size == 0 || (places.size() == size && error <= places.back().error)) return;
         for (const Found& f : places)
             if (f.args[0] == a[0] && f.args[1] == a[1]) return;
         places.push_back({a, error});
@@ -150,7 +150,7 @@ struct Search {
     }
 
     // Moves to the best of 12 random steps while its error does not fall.
-    void climb(Found start, int rounds) {
+    Found climb(Found start, int rounds) {
         Found here = start;
         size_t arity = grid.region.axes.size();
         for (size_t k = 0; k < arity; k++)
@@ -183,6 +183,72 @@ struct Search {
             if (best.error == here.error) here = best;
             scale = scale >= 3 ? scale - 3 : 62;
         }
+        return here;
+    }
+
+    // Walks along argument k in direction dir (+1 or -1) with a step that doubles after each
+    // gain, stays after an equal error (up to 4 in a row: a plateau, not a slope) and halves
+    // after each loss, to the top of the slope.
+    Found gallop(Found here, size_t k, int dir) {
+        Ordinal step = 1;
+        int flat = 0;
+        for (int n = 0; n < 160 && step > 0 && flat < 4; n++) {
+            Args a{};
+            double e = grid.move(here.args, k, dir * step, &a) ? evaluate(a, Phase::search) : -1;
+            if (e > here.error) {
+                here = {a, e};
+                step = std::min(step * 2, Ordinal{1} << 62);
+                flat = 0;
+            } else if (e == here.error) {
+                here = {a, e};
+                flat++;
+            } else {
+                step /= 2;
+            }
+        }
+        return here;
+    }
+
+    // Gallops both ways along each argument until a pass gains nothing (at most 8 passes).
+    Found polish(Found here) {
+        for (int pass = 0; pass < 8; pass++) {
+            double before = here.error;
+            for (size_t k = 0; k < grid.region.axes.size(); k++)
+                for (int dir : {1, -1}) here = gallop(here, k, dir);
+            if (here.error <= before) break;
+        }
+        return here;
+    }
+
+    // Hops from the top of a slope to a random point near it and polishes from there, staying
+    // where the error is not lower: a jump within the binade (up to 2^16 or 2^62 ulps) or to
+    // the same significand 1 to 4 binades away, where a region spans several.
+    Found hop(Found here, int hops) {
+        size_t arity = grid.region.axes.size();
+        for (int h = 0; h < hops; h++) {
+            size_t k = static_cast<size_t>(rng.range(0, static_cast<int64_t>(arity) - 1));
+            int kind = static_cast<int>(rng.range(0, 2));
+            Ordinal step = kind == 0   ? 1 + random_below(rng, Ordinal{1} << 16)
+                           : kind == 1 ? 1 + random_below(rng, Ordinal{1} << rng.range(17, 62))
+                                       : kBinade * rng.range(1, 4);
+            Args a{};
+            if (!grid.move(here.args, k, rng.coin() ? -step : step, &a)) continue;
+            double e = evaluate(a, Phase::search);
+            if (e < 0) continue;
+            Found there = polish({a, e});
+            if (there.error >= here.error) here = there;
+        }
+        return here;
+    }
+
+    // Climbs from each start, then polishes and hops from the best of the climbs' ends.
+    void climb_all(const std::vector<Found>& starts, const Budget& budget) {
+        Podium ends{budget.polished, {}};
+        for (const Found& p : starts) {
+            Found end = climb(p, budget.rounds);
+            ends.note(end.args, end.error);
+        }
+        for (const Found& p : ends.places) hop(polish(p), budget.hops);
     }
 };
 
@@ -282,7 +348,7 @@ RegionSearch search_region(const AccuracyFunction& f, size_t r, int seed_set,
     for (int round = 0; round < 4; round++) s.weighted_round(weighted / 4, &worst);
 
     std::vector<Found> start = s.podium.places;
-    for (const Found& p : start) s.climb(p, budget.rounds);
+    s.climb_all(start, budget);
     s.result.drawn = s.result.worst.error;
 
     if (!f.regions[r].candidates) return s.result;
@@ -292,6 +358,6 @@ RegionSearch search_region(const AccuracyFunction& f, size_t r, int seed_set,
         double e = s.evaluate(a, Phase::search);
         if (e >= 0) best.note(a, e);
     }
-    for (const Found& p : best.places) s.climb(p, budget.rounds);
+    s.climb_all(best.places, budget);
     return s.result;
 }

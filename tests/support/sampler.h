@@ -16,10 +16,16 @@
 //      to s bits), where s starts at 62, becomes the size of each step that gains and falls
 //      by 3 after each round that gains nothing (back to 62 below 0), so that a slope is
 //      followed down to the ulp;
-//   4. measures the region's candidates, if it has any (the worst arguments that other
-//      searches found, the ends of a reduction's intervals), and climbs from the worst of
-//      them as in 3;
-// and its result is the worst argument of all four phases. Each argument of a function of
+//   4. polishes the best ends of those climbs: gallops both ways along each argument, the
+//      step doubling after each gain and halving after each loss, to the top of the slope
+//      (an error that grows steadily up to a cliff, as where a rounded intermediate steps,
+//      has its worst at the cliff's edge); then hops from each: a jump of up to 2^16 or
+//      2^62 ulps or to the same significand 1 to 4 binades away, a polish from there, kept
+//      where the error is not lower;
+//   5. measures the region's candidates, if it has any (the worst arguments that other
+//      searches found, the ends of a reduction's intervals), and climbs, polishes and hops
+//      from the worst of them as in 3 and 4;
+// and its result is the worst argument of all five phases. Each argument of a function of
 // two arguments has its own strata, and a stratum is then a pair of them.
 //
 // To add a function, write its AccuracyFunction beside the others of its family (as
@@ -127,6 +133,8 @@ struct Budget {
     size_t samples;  /* phases 1 and 2 */
     size_t climbers; /* worst arguments climbed from */
     int rounds;      /* hill-climbing rounds per climber */
+    size_t polished = 0; /* best ends of the climbs polished and hopped from */
+    int hops = 0;        /* hops from each of them */
 };
 
 enum class Phase { spread, weighted, search };
@@ -140,7 +148,7 @@ struct RegionSearch {
     uint64_t seed = 0;
     size_t evaluated = 0;
     std::vector<double> spread; /* the errors of phase 1 */
-    double drawn = -1;          /* the worst error of phases 1 to 3 */
+    double drawn = -1;          /* the worst error of phases 1 to 4 */
     Found worst;                /* the worst argument, the region's candidates included */
 };
 

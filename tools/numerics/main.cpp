@@ -197,6 +197,8 @@ int main(int argc, char** argv) {
     fields["spread"] = std::to_string(o.budget.samples / 2);
     fields["climbers"] = std::to_string(o.budget.climbers);
     fields["rounds"] = std::to_string(o.budget.rounds);
+    fields["polished"] = std::to_string(o.budget.polished);
+    fields["hops"] = std::to_string(o.budget.hops);
 
     const std::vector<AccuracyFunction> functions = accuracy_functions();
     std::vector<Measurement> results;
