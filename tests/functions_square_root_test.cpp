@@ -12,6 +12,7 @@
 #include "number_cases.h"
 #include "support/bytes.h"
 #include "support/mpfr_real.h"
+#include "support/ulps.h"
 
 namespace {
 
@@ -30,15 +31,6 @@ Real correctly_rounded(const Real& x) {
 
 Real root(Real x) {
     real_square_root(&x);
-    return x;
-}
-
-Real with(uint64_t fraction, uint16_t exponent, bool negative = false) {
-    Real x{};
-    for (int i = 0; i < 8; i++) x.b[i] = static_cast<uint8_t>(fraction >> 8 * i);
-    x.b[7] &= 0x7F;
-    real_set_exponent(&x, exponent);
-    if (negative) x.b[9] |= 0x80;
     return x;
 }
 
@@ -121,7 +113,7 @@ TEST_F(SquareRoot, CorrectlyRoundedWithinEachBinade) {
     }
     for (int i = 0; i < 200; i++) binades.push_back(static_cast<uint16_t>(1 + rng() % 0xFFFF));
     for (uint16_t e : binades) {
-        for (int i = 0; i < 400; i++) expect_correctly_rounded(with(rng(), e, (rng() & 7) == 0));
+        for (int i = 0; i < 400; i++) expect_correctly_rounded(make_real(rng(), e, (rng() & 7) == 0));
     }
 }
 
@@ -132,8 +124,8 @@ TEST_F(SquareRoot, CorrectlyRoundedAtTheEdges) {
     for (uint16_t e : {uint16_t{1}, uint16_t{2}, uint16_t{0x7FFF}, uint16_t{0x8000},
                        uint16_t{0x8001}, uint16_t{0xFFFE}, uint16_t{0xFFFF}}) {
         for (uint64_t k = 0; k < 64; k++) {
-            expect_correctly_rounded(with(k, e));
-            expect_correctly_rounded(with(~k, e));
+            expect_correctly_rounded(make_real(k, e, false));
+            expect_correctly_rounded(make_real(~k, e, false));
         }
     }
     for (int i = 0; i < 20000; i++) {
