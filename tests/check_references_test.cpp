@@ -2,6 +2,8 @@
 // value of its constant, computed at 256 bits and rounded once to 64.
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include "check/report.h"
 #include "check/stirling.h"
 #include "support/bytes.h"
@@ -142,16 +144,20 @@ TEST(References, RoundingHalvesAreNearest) {
 
 // Also ties the decimal texts to the stored bytes: a slip in either shows here.
 TEST(References, StirlingAreNearestToTheQuotientsOfTheirTexts) {
+    const char* text = stirling_texts;
     for (int k = 0; k < 12; k++) {
         SCOPED_TRACE(k);
         Exact x, d;
         mpfr_set_prec(x.v, 1024);
         mpfr_set_prec(d.v, 1024);
-        ASSERT_EQ(0, mpfr_set_str(x.v, stirling_numerators[k], 10, MPFR_RNDN));
-        ASSERT_EQ(0, mpfr_set_str(d.v, stirling_denominators[k], 10, MPFR_RNDN));
+        ASSERT_EQ(0, mpfr_set_str(x.v, text, 10, MPFR_RNDN));
+        text += strlen(text) + 1;
+        ASSERT_EQ(0, mpfr_set_str(d.v, text, 10, MPFR_RNDN));
+        text += strlen(text) + 1;
         mpfr_div(x.v, x.v, d.v, MPFR_RNDN);
         EXPECT_EQ(ref_stirling[k], x.nearest());
     }
+    EXPECT_EQ('\0', *text) << "24 texts and no more";
 }
 
 } // namespace

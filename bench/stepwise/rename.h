@@ -220,8 +220,7 @@
 #define ref_round sw_ref_round
 #define ref_stirling sw_ref_stirling
 #define check_constant sw_check_constant
-#define stirling_numerators sw_stirling_numerators
-#define stirling_denominators sw_stirling_denominators
+#define stirling_texts sw_stirling_texts
 
 /* tests/support/stepwise.h */
 #define stepwise_add sw_stepwise_add

@@ -57,12 +57,15 @@ void init_constants() {
     real_from_uint8(200, &c_grad_to_rad);
     real_div(&c_pi, &c_grad_to_rad, &c_grad_to_rad);
 
+    const char* next = stirling_texts;
     for (int k = 0; k < 12; k++) {
         char text[STIRLING_TEXT_SIZE];
         Real t;
-        flash_copy(text, stirling_numerators[k], sizeof text);
+        flash_copy_text(text, next, sizeof text);
+        next += strlen(text) + 1;
         real_parse(text, &c_stirling[k]);
-        flash_copy(text, stirling_denominators[k], sizeof text);
+        flash_copy_text(text, next, sizeof text);
+        next += strlen(text) + 1;
         real_parse(text, &t);
         real_div(&c_stirling[k], &t, &c_stirling[k]);
     }

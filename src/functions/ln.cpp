@@ -7,11 +7,13 @@
  * takes at most 20 terms (bound: 255). With c_ln2 not filled yet the range error is set and
  * x is left unchanged. */
 #include "functions/elementary.h"
+#include "functions/rom.h"
 #include "functions/series.h"
 
 #include <string.h>
 
-static const Real two_pow_15 = {{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 0x07, 0x40}};
+static const Real two_pow_15 REAL10_ROM = {
+    {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 0x07, 0x40}};
 
 void real_ln(Real* x) {
     if (real_unfilled(&c_ln2)) return;
@@ -42,7 +44,8 @@ void real_ln(Real* x) {
     odd_power_series(x, &s);
 
     real_from_uint16(e, &n);
-    real_sub(&n, &two_pow_15, &n);
+    rom_copy(&a, &two_pow_15, sizeof a);
+    real_sub(&n, &a, &n);
     real_mul(&c_ln2, &n, &n);
     real_add(&n, &s, &s);
 
