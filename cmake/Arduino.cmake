@@ -65,35 +65,27 @@ foreach(_board uno:atmega328p mega:atmega2560)
     set_tests_properties(arduino_${_name} PROPERTIES TIMEOUT 30)
 endforeach()
 
-# Calculator answers a typed session on the Mega: tests/data/calculator_input.txt, a line
-# after each prompt, must give tests/data/calculator.txt, and the stack must stay clear of the
-# static data. Its engine_*.cpp tabs compile the engine's sources from apps/calc/.
+# Calculator answers a typed session on each board: tests/data/calculator_input.txt on the
+# Mega and tests/data/calculator_uno_input.txt on the Uno, whose engine has the small key set
+# (the words of the keys it leaves out are unknown words there), a line after each prompt,
+# must give tests/data/calculator.txt and calculator_uno.txt, and the stack must stay clear
+# of the static data. Its engine_*.cpp tabs compile the engine's sources from apps/calc/.
 file(GLOB _engine_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/apps/calc/*.cpp
     ${PROJECT_SOURCE_DIR}/apps/calc/*.h)
-real10_arduino_sketch(Calculator mega atmega2560 DEPENDS ${_engine_files})
-add_test(NAME arduino_calculator_mega
-    COMMAND ${CMAKE_COMMAND} -DRUN=${REAL10_AVR_RUN} -DMCU=atmega2560
-        -DLIMIT=${REAL10_ARDUINO_CYCLE_LIMIT}
-        -DFIRMWARE=${PROJECT_BINARY_DIR}/arduino/mega/Calculator/Calculator.ino.elf
-        -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/calculator_input.txt
-        -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/data/calculator.txt
-        -DVERSION=${PROJECT_VERSION} -DSIZE=${REAL10_AVR_SIZE} -DRAM=8192
-        -P ${PROJECT_SOURCE_DIR}/tests/arduino_test.cmake)
-set_tests_properties(arduino_calculator_mega PROPERTIES TIMEOUT 30)
-
-# On the Uno the sketch stops at its own message, not at the linker's overflow: the engine
-# and the library's functions take some 37 KB of flash, beyond the Uno's 31.5 KB.
-set(_dir ${PROJECT_BINARY_DIR}/arduino/uno/Calculator)
-file(MAKE_DIRECTORY ${_dir})
-add_test(NAME arduino_calculator_uno
-    COMMAND ${REAL10_ARDUINO_BUILDER} -hardware ${REAL10_ARDUINO_BUILDER_DATA}
-        -hardware ${REAL10_ARDUINO_HARDWARE} -tools ${REAL10_ARDUINO_BUILDER_DATA}
-        -libraries ${_libraries} -fqbn arduino:avr:uno -build-path ${_dir}
-        -prefs=compiler.c.extra_flags=-DDECIMAL_DIG=9
-        -prefs=compiler.cpp.extra_flags=-DDECIMAL_DIG=9
-        ${PROJECT_SOURCE_DIR}/examples/Calculator/Calculator.ino)
-set_tests_properties(arduino_calculator_uno PROPERTIES TIMEOUT 60
-    PASS_REGULAR_EXPRESSION "error: #error \"The calculator needs more than 32 KB of flash")
+function(real10_calculator_session board mcu ram data)
+    real10_arduino_sketch(Calculator ${board} ${mcu} DEPENDS ${_engine_files})
+    add_test(NAME arduino_calculator_${board}
+        COMMAND ${CMAKE_COMMAND} -DRUN=${REAL10_AVR_RUN} -DMCU=${mcu}
+            -DLIMIT=${REAL10_ARDUINO_CYCLE_LIMIT}
+            -DFIRMWARE=${PROJECT_BINARY_DIR}/arduino/${board}/Calculator/Calculator.ino.elf
+            -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/${data}_input.txt
+            -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/data/${data}.txt
+            -DVERSION=${PROJECT_VERSION} -DSIZE=${REAL10_AVR_SIZE} -DRAM=${ram}
+            -P ${PROJECT_SOURCE_DIR}/tests/arduino_test.cmake)
+    set_tests_properties(arduino_calculator_${board} PROPERTIES TIMEOUT 30)
+endfunction()
+real10_calculator_session(mega atmega2560 8192 calculator)
+real10_calculator_session(uno atmega328p 2048 calculator_uno)
 
 # -e ends the run only at a whole line: "don" is not "done", so this run meets the limit.
 add_test(NAME avr_run_end_line

@@ -47,6 +47,17 @@ inline Real number(const char* text) {
     return r;
 }
 
+// Every word and alias of the language, those that take an argument with one.
+inline const char* const every_word[] = {
+    "enter", "ent", "swap", "x<>y", "xy", "rdn", "roll", "drop", "clx", "clear", "clreg",
+    "lastx", "chs", "eex", "+", "-", "*", "x", "/", "y^x", "pow", "xroot", "root", "ncr",
+    "npr", "1/x", "inv", "x^2", "sq", "sqrt", "ln", "e^x", "exp", "log", "10^x", "alog",
+    "ln1p", "expm1", "sin", "cos", "tan", "asin", "acos", "atan", "sinh", "cosh", "tanh",
+    "asinh", "acosh", "atanh", "x!", "fact", "gamma", "ip", "fp", "abs", "r>p", "p>r",
+    "pi", "e", "deg", "rad", "grad", "all", "fix 1", "sci 1", "eng 1", "digits 1",
+    "sto 1", "rcl 1", "sto+ 1", "sto- 1", "sto* 1", "sto/ 1",
+};
+
 // The four stack levels and LAST X, compared at once.
 struct Stack {
     Real level[5];

@@ -108,16 +108,7 @@ TEST_F(Calculator, ALineStopsAtItsFirstBadWord) {
 }
 
 TEST_F(Calculator, EveryWordIsKnown) {
-    const char* words[] = {
-        "enter", "ent", "swap", "x<>y", "xy", "rdn", "roll", "drop", "clx", "clear", "clreg",
-        "lastx", "chs", "eex", "+", "-", "*", "x", "/", "y^x", "pow", "xroot", "root", "ncr",
-        "npr", "1/x", "inv", "x^2", "sq", "sqrt", "ln", "e^x", "exp", "log", "10^x", "alog",
-        "ln1p", "expm1", "sin", "cos", "tan", "asin", "acos", "atan", "sinh", "cosh", "tanh",
-        "asinh", "acosh", "atanh", "x!", "fact", "gamma", "ip", "fp", "abs", "r>p", "p>r",
-        "pi", "e", "deg", "rad", "grad", "all", "fix 1", "sci 1", "eng 1", "digits 1",
-        "sto 1", "rcl 1", "sto+ 1", "sto- 1", "sto* 1", "sto/ 1",
-    };
-    for (const char* word : words) {
+    for (const char* word : every_word) {
         calc_init(&c);
         run("2 enter 1");
         EXPECT_NE(calc_word(&c, word), CALC_UNKNOWN) << word;

@@ -30,16 +30,25 @@ void fraction_part(Real* x) {
     real_sub(x, &whole, x);
 }
 
+/* A function of the full key set only: none in the small one (CALC_SMALL), whose word table
+ * lacks its words. */
+#if CALC_SMALL
+#define FULL(f) 0
+#else
+#define FULL(f) f
+#endif
+
 /* The functions of OP_INVERSE..OP_ABS and of OP_ADD..OP_NPR, in the order of enum Op; in
  * program memory on AVR, as a switch's jump table would be copied into RAM. */
 const Unary unary_functions[] REAL10_ROM = {
-    inverse, square, real_square_root, real_ln, real_exp, real_log10, real_exp10, real_ln1p,
-    real_expm1, real_sin, real_cos, real_tan, real_arcsin, real_arccos, real_arctan, real_sinh,
-    real_cosh, real_tanh, real_arsinh, real_arcosh, real_artanh, real_factorial, real_gamma,
-    real_trunc, fraction_part, real_abs,
+    inverse, square, real_square_root, real_ln, real_exp, real_log10, real_exp10,
+    FULL(real_ln1p), FULL(real_expm1), real_sin, real_cos, real_tan, real_arcsin, real_arccos,
+    real_arctan, FULL(real_sinh), FULL(real_cosh), FULL(real_tanh), FULL(real_arsinh),
+    FULL(real_arcosh), FULL(real_artanh), FULL(real_factorial), FULL(real_gamma), real_trunc,
+    fraction_part, real_abs,
 };
 const Binary binary_functions[] REAL10_ROM = {
-    real_add, real_sub, real_mul, real_div, real_pow, real_root, real_ncr, real_npr,
+    real_add, real_sub, real_mul, real_div, real_pow, real_root, FULL(real_ncr), FULL(real_npr),
 };
 static_assert(sizeof unary_functions / sizeof unary_functions[0] == OP_ABS - OP_INVERSE + 1,
     "one function for each one-argument operation");

@@ -1,5 +1,6 @@
 /* The command language: every word and alias with its operation, looked up without regard to
- * case. The table lies in program memory on AVR (functions/rom.h). */
+ * case; the small key set (CALC_SMALL) lacks the words of the functions it leaves out. The
+ * table lies in program memory on AVR (functions/rom.h). */
 #include "engine.h"
 
 #include "functions/rom.h"
@@ -19,16 +20,22 @@ const Word words[] REAL10_ROM = {
     {"lastx", OP_LAST_X}, {"chs", OP_CHS}, {"eex", OP_EEX},
     {"+", OP_ADD}, {"-", OP_SUB}, {"*", OP_MUL}, {"x", OP_MUL}, {"/", OP_DIV},
     {"y^x", OP_POW}, {"pow", OP_POW}, {"xroot", OP_ROOT}, {"root", OP_ROOT},
+#if !CALC_SMALL
     {"ncr", OP_NCR}, {"npr", OP_NPR},
+#endif
     {"1/x", OP_INVERSE}, {"inv", OP_INVERSE}, {"x^2", OP_SQUARE}, {"sq", OP_SQUARE},
     {"sqrt", OP_SQRT}, {"ln", OP_LN}, {"e^x", OP_EXP}, {"exp", OP_EXP},
     {"log", OP_LOG10}, {"10^x", OP_EXP10}, {"alog", OP_EXP10},
+#if !CALC_SMALL
     {"ln1p", OP_LN1P}, {"expm1", OP_EXPM1},
+#endif
     {"sin", OP_SIN}, {"cos", OP_COS}, {"tan", OP_TAN},
     {"asin", OP_ASIN}, {"acos", OP_ACOS}, {"atan", OP_ATAN},
+#if !CALC_SMALL
     {"sinh", OP_SINH}, {"cosh", OP_COSH}, {"tanh", OP_TANH},
     {"asinh", OP_ASINH}, {"acosh", OP_ACOSH}, {"atanh", OP_ATANH},
     {"x!", OP_FACTORIAL}, {"fact", OP_FACTORIAL}, {"gamma", OP_GAMMA},
+#endif
     {"ip", OP_INTEGER_PART}, {"fp", OP_FRACTION_PART}, {"abs", OP_ABS},
     {"r>p", OP_TO_POLAR}, {"p>r", OP_TO_RECT}, {"pi", OP_PI}, {"e", OP_E},
     {"deg", OP_DEG}, {"rad", OP_RAD}, {"grad", OP_GRAD}, {"all", OP_ALL},

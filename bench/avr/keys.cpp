@@ -8,7 +8,8 @@
  *
  * The operands of each word span its regions: small and large, negative where the word takes
  * them (gamma's reflection), the huge arguments of the circular functions (their exact
- * reduction), and the near-one arguments of arcsin and arcosh. */
+ * reduction), and the near-one arguments of arcsin and arcosh. The small key set (CALC_SMALL,
+ * the ATmega328P's) has only the cases of its own keys. */
 #include <avr/pgmspace.h>
 #include <stdio.h>
 #include <string.h>
@@ -18,18 +19,20 @@
 #include "stack.h"
 
 struct Case {
-    char word[8];
-    char operands[24];
+    char word[6];
+    char operands[12];
 };
 
 /* clang-format off */
 static const Case cases[] PROGMEM = {
+#if !CALC_SMALL
     {"gamma", "0.5"}, {"gamma", "4.5"}, {"gamma", "69.5"}, {"gamma", "170.5"}, {"gamma", "1000.5"},
     {"gamma", "1e-5"}, {"gamma", "-3.7"}, {"gamma", "-150.5"}, {"gamma", "-1000.5"},
     {"x!", "5"}, {"x!", "3.5"}, {"x!", "69"}, {"x!", "170"}, {"x!", "449.5"}, {"x!", "1000"},
     {"x!", "-2.5"},
     {"ncr", "60 30"}, {"ncr", "3000 1500"}, {"ncr", "30000 15000"},
     {"npr", "30000 10"}, {"npr", "1000 3"}, {"npr", "170 85"},
+#endif
     {"y^x", "2 0.5"}, {"y^x", "1.0001 1e5"}, {"y^x", "10 300"}, {"y^x", "-2 3"}, {"y^x", "7 -0.3"},
     {"xroot", "27 3"}, {"xroot", "2 7"}, {"xroot", "1e100 13"}, {"xroot", "-8 3"},
     {"asin", "0.5"}, {"asin", "0.99999"}, {"asin", "-0.3"},
@@ -40,18 +43,22 @@ static const Case cases[] PROGMEM = {
     {"tan", "1.5"}, {"tan", "1e4000"},
     {"r>p", "3 4"}, {"r>p", "-1e-3 5"},
     {"p>r", "2 0.5"}, {"p>r", "1 1e22"},
+#if !CALC_SMALL
     {"sinh", "0.5"}, {"sinh", "1e-5"}, {"sinh", "20"},
     {"cosh", "0.5"}, {"cosh", "20"},
     {"tanh", "0.5"}, {"tanh", "1e-5"},
     {"asinh", "0.5"}, {"asinh", "1e5"},
     {"acosh", "1.0001"}, {"acosh", "1e5"},
     {"atanh", "0.5"}, {"atanh", "0.999"},
+#endif
     {"ln", "0.5"}, {"ln", "1e100"},
     {"exp", "0.5"}, {"exp", "-100"},
     {"log", "7"},
     {"10^x", "0.5"},
+#if !CALC_SMALL
     {"ln1p", "1e-5"},
     {"expm1", "1e-5"},
+#endif
     {"sqrt", "2"},
     {"1/x", "7"},
     {"/", "1 7"},

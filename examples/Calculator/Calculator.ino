@@ -25,10 +25,6 @@
 #include <real10.h>
 #include <../apps/calc/calc.h>
 
-#if defined(FLASHEND) && FLASHEND < 0xFFFF
-#error "The calculator needs more than 32 KB of flash: build it for a Mega 2560."
-#endif
-
 enum { LINE_SIZE = 64 };
 
 static Calc calc;
