@@ -6,12 +6,12 @@
  * A word it does not know, a bad argument or a number too long for the entry is named in a
  * message before the display, in the words of the terminal calculator real10-calc: the words
  * before it have been carried out, the rest of the line has not. As in real10-calc, "stack"
- * shows T, Z, Y, X and LAST X. Lines end at a newline or a
- * carriage return (any line ending of the Serial Monitor but "No line ending"); empty lines
- * are ignored, backspace or delete takes back a character, and a line longer than
- * LINE_SIZE - 1 characters is refused whole. Send a line after the prompt: while a key
- * computes (the slowest, nCr of thousands, takes 86 ms) the board does not read, and the
- * Serial buffer holds 63 characters.
+ * shows T, Z, Y, X and LAST X. Lines end at a newline or a carriage return (any line ending
+ * of the Serial Monitor but "No line ending"); empty lines are ignored, backspace or delete
+ * takes back a character, and a line longer than LINE_SIZE - 1 characters is refused whole.
+ * Send a line after the prompt: while a key computes (the slowest, nCr of thousands, takes
+ * 87 ms on the Mega; y^x, 27 ms on the Uno) the board does not read, and the Serial buffer
+ * holds 63 characters.
  *
  * The engine is apps/calc/ in the library's folder. It is not part of the library's src/
  * (it is the calculator of every front end, not arithmetic), so the IDE does not compile it
@@ -20,8 +20,9 @@
  * <...> includes, and apps/ lies beside it, so this works for any copy of the library,
  * installed from a .ZIP or cloned into libraries/, and for a copy of this sketch anywhere.
  *
- * The engine and the library's functions take some 37 KB of flash, more than an Uno has:
- * build it for a Mega 2560. */
+ * On a Mega 2560 it has every key (37 KB of flash). On an Uno or a Nano, whose 32 KB of flash
+ * do not hold them all, the engine has its small key set (CALC_SMALL in calc.h): no x!,
+ * gamma, ncr, npr, ln1p, expm1 or hyperbolic functions, whose words are unknown there. */
 #include <real10.h>
 #include <../apps/calc/calc.h>
 
