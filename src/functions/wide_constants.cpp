@@ -20,12 +20,14 @@ static const Real half_ln_two_pi_tail REAL10_ROM = {
     {0x24, 0x20, 0x19, 0x44, 0x01, 0x90, 0xBC, 0x94, 0xDF, 0x3F}};
 
 static void slot_plus_tail(const Real* slot, const Real* tail, Wide* w) {
-    Real r;
+    {
+        Real r; /* the tail out of program memory, gone before t */
+        rom_copy(&r, tail, sizeof r);
+        wide_from_real(&r, w);
+    }
     Wide t;
-    rom_copy(&r, tail, sizeof r);
-    wide_from_real(slot, w);
-    wide_from_real(&r, &t);
-    wide_add(w, &t, w);
+    wide_from_real(slot, &t);
+    wide_add(&t, w, w);
 }
 
 void wide_ln2(Wide* w) {
