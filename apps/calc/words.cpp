@@ -1,48 +1,49 @@
 /* The command language: every word and alias with its operation, looked up without regard to
- * case; the small key set (CALC_SMALL) lacks the words of the functions it leaves out. The
- * table lies in program memory on AVR (functions/rom.h). */
+ * case. The names lie one after the other, each ended by a NUL, and the operations in a table
+ * of their own in the same order, both in program memory on AVR (functions/rom.h); one list
+ * of (name, operation) pairs makes both. The small key set (CALC_SMALL) lacks the words of
+ * the functions it leaves out. */
 #include "engine.h"
 
 #include "functions/rom.h"
 
 namespace {
 
-struct Word {
-    char name[7]; /* NUL-padded */
-    uint8_t op;
-};
+#define WORDS(W)                                                                          \
+    W("enter", OP_ENTER) W("ent", OP_ENTER)                                               \
+    W("swap", OP_SWAP) W("x<>y", OP_SWAP) W("xy", OP_SWAP)                                \
+    W("rdn", OP_ROLL_DOWN) W("roll", OP_ROLL_DOWN)                                        \
+    W("drop", OP_DROP) W("clx", OP_CLX) W("clear", OP_CLEAR) W("clreg", OP_CLEAR_MEMORIES) \
+    W("lastx", OP_LAST_X) W("chs", OP_CHS) W("eex", OP_EEX)                               \
+    W("+", OP_ADD) W("-", OP_SUB) W("*", OP_MUL) W("x", OP_MUL) W("/", OP_DIV)            \
+    W("y^x", OP_POW) W("pow", OP_POW) W("xroot", OP_ROOT) W("root", OP_ROOT)              \
+    W("1/x", OP_INVERSE) W("inv", OP_INVERSE) W("x^2", OP_SQUARE) W("sq", OP_SQUARE)      \
+    W("sqrt", OP_SQRT) W("ln", OP_LN) W("e^x", OP_EXP) W("exp", OP_EXP)                   \
+    W("log", OP_LOG10) W("10^x", OP_EXP10) W("alog", OP_EXP10)                            \
+    W("sin", OP_SIN) W("cos", OP_COS) W("tan", OP_TAN)                                    \
+    W("asin", OP_ASIN) W("acos", OP_ACOS) W("atan", OP_ATAN)                              \
+    W("ip", OP_INTEGER_PART) W("fp", OP_FRACTION_PART) W("abs", OP_ABS)                   \
+    W("r>p", OP_TO_POLAR) W("p>r", OP_TO_RECT) W("pi", OP_PI) W("e", OP_E)                \
+    W("deg", OP_DEG) W("rad", OP_RAD) W("grad", OP_GRAD) W("all", OP_ALL)                 \
+    W("fix", OP_FIX) W("sci", OP_SCI) W("eng", OP_ENG) W("digits", OP_DIGITS)             \
+    W("sto", OP_STO) W("rcl", OP_RCL)                                                     \
+    W("sto+", OP_STO_ADD) W("sto-", OP_STO_SUB) W("sto*", OP_STO_MUL) W("sto/", OP_STO_DIV)
 
-const Word words[] REAL10_ROM = {
-    {"enter", OP_ENTER}, {"ent", OP_ENTER},
-    {"swap", OP_SWAP}, {"x<>y", OP_SWAP}, {"xy", OP_SWAP},
-    {"rdn", OP_ROLL_DOWN}, {"roll", OP_ROLL_DOWN},
-    {"drop", OP_DROP}, {"clx", OP_CLX}, {"clear", OP_CLEAR}, {"clreg", OP_CLEAR_MEMORIES},
-    {"lastx", OP_LAST_X}, {"chs", OP_CHS}, {"eex", OP_EEX},
-    {"+", OP_ADD}, {"-", OP_SUB}, {"*", OP_MUL}, {"x", OP_MUL}, {"/", OP_DIV},
-    {"y^x", OP_POW}, {"pow", OP_POW}, {"xroot", OP_ROOT}, {"root", OP_ROOT},
-#if !CALC_SMALL
-    {"ncr", OP_NCR}, {"npr", OP_NPR},
+#if CALC_SMALL
+#define FULL_WORDS(W)
+#else
+#define FULL_WORDS(W)                                                                     \
+    W("ncr", OP_NCR) W("npr", OP_NPR) W("ln1p", OP_LN1P) W("expm1", OP_EXPM1)             \
+    W("sinh", OP_SINH) W("cosh", OP_COSH) W("tanh", OP_TANH)                              \
+    W("asinh", OP_ASINH) W("acosh", OP_ACOSH) W("atanh", OP_ATANH)                        \
+    W("x!", OP_FACTORIAL) W("fact", OP_FACTORIAL) W("gamma", OP_GAMMA)
 #endif
-    {"1/x", OP_INVERSE}, {"inv", OP_INVERSE}, {"x^2", OP_SQUARE}, {"sq", OP_SQUARE},
-    {"sqrt", OP_SQRT}, {"ln", OP_LN}, {"e^x", OP_EXP}, {"exp", OP_EXP},
-    {"log", OP_LOG10}, {"10^x", OP_EXP10}, {"alog", OP_EXP10},
-#if !CALC_SMALL
-    {"ln1p", OP_LN1P}, {"expm1", OP_EXPM1},
-#endif
-    {"sin", OP_SIN}, {"cos", OP_COS}, {"tan", OP_TAN},
-    {"asin", OP_ASIN}, {"acos", OP_ACOS}, {"atan", OP_ATAN},
-#if !CALC_SMALL
-    {"sinh", OP_SINH}, {"cosh", OP_COSH}, {"tanh", OP_TANH},
-    {"asinh", OP_ASINH}, {"acosh", OP_ACOSH}, {"atanh", OP_ATANH},
-    {"x!", OP_FACTORIAL}, {"fact", OP_FACTORIAL}, {"gamma", OP_GAMMA},
-#endif
-    {"ip", OP_INTEGER_PART}, {"fp", OP_FRACTION_PART}, {"abs", OP_ABS},
-    {"r>p", OP_TO_POLAR}, {"p>r", OP_TO_RECT}, {"pi", OP_PI}, {"e", OP_E},
-    {"deg", OP_DEG}, {"rad", OP_RAD}, {"grad", OP_GRAD}, {"all", OP_ALL},
-    {"fix", OP_FIX}, {"sci", OP_SCI}, {"eng", OP_ENG}, {"digits", OP_DIGITS},
-    {"sto", OP_STO}, {"rcl", OP_RCL},
-    {"sto+", OP_STO_ADD}, {"sto-", OP_STO_SUB}, {"sto*", OP_STO_MUL}, {"sto/", OP_STO_DIV},
-};
+
+#define NAME(name, op) name "\0"
+#define OPERATION(name, op) op,
+
+const char names[] REAL10_ROM = WORDS(NAME) FULL_WORDS(NAME);
+const uint8_t operations[] REAL10_ROM = {WORDS(OPERATION) FULL_WORDS(OPERATION)};
 
 char lower(char ch) {
     return ch >= 'A' && ch <= 'Z' ? (char)(ch - 'A' + 'a') : ch;
@@ -51,12 +52,12 @@ char lower(char ch) {
 } // namespace
 
 uint8_t calc_lookup(const char* word, size_t n) {
-    if (n == 0 || n >= sizeof words[0].name) return OP_NONE;
-    for (size_t w = 0; w < sizeof words / sizeof words[0]; w++) {
-        const uint8_t* name = (const uint8_t*)words[w].name;
+    const uint8_t* name = (const uint8_t*)names;
+    for (size_t w = 0; w < sizeof operations; w++) {
         size_t i = 0;
         while (i < n && rom_byte(&name[i]) == (uint8_t)lower(word[i])) i++;
-        if (i == n && rom_byte(&name[i]) == 0) return rom_byte(&words[w].op);
+        if (i == n && rom_byte(&name[i]) == 0) return rom_byte(&operations[w]);
+        while (rom_byte(name++) != 0) {}
     }
     return OP_NONE;
 }
