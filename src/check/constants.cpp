@@ -17,7 +17,7 @@ Real c_rad_to_grad;
 Real c_grad_to_rad;
 
 /* 2^-32767: 00 00 00 00 00 00 00 80 00 00 */
-static const Real smallest_positive REAL10_FLASH = {{0, 0, 0, 0, 0, 0, 0, 0x80, 0, 0}};
+static const Real smallest_positive REAL10_ROM = {{0, 0, 0, 0, 0, 0, 0, 0x80, 0, 0}};
 
 void init_constants() {
     init_working_constants();
@@ -31,7 +31,7 @@ void init_constants() {
 
     real_set_max(&c_exp_max); /* FF FF FF FF FF FF FF FF FF 7F */
     real_ln(&c_exp_max);
-    flash_copy(&c_exp_min, &smallest_positive, sizeof c_exp_min);
+    rom_copy(&c_exp_min, &smallest_positive, sizeof c_exp_min);
     real_ln(&c_exp_min);
     real_copy(&c_one, &c_e); /* 00 00 00 00 00 00 00 00 00 40 */
     real_exp(&c_e);

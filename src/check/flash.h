@@ -1,42 +1,35 @@
-/* Read-only data of the constant check (reference tables, Stirling texts, names and report
- * formats) kept in program memory on AVR, where the compiler would otherwise copy every such
- * table into RAM at start. Data defined with REAL10_FLASH or REAL10_FLASH_TEXT is read only
- * through the functions below; on other targets they are plain reads and plain printf.
- * Internal to the library and its programs (not installed, C++ only). */
+/* The constant check's texts in program memory on AVR: the report's names and formats and the
+ * Stirling texts, and the pointers of its table. Its read-only data (references, texts) is
+ * placed with REAL10_ROM and copied with rom_copy (functions/rom.h), like every table of the
+ * library; this header adds what only texts and pointers need. On other targets these are
+ * plain reads and plain printf. Internal to the library and its programs (not installed,
+ * C++ only). */
 #ifndef REAL10_CHECK_FLASH_H
 #define REAL10_CHECK_FLASH_H
+
+#include "functions/rom.h"
 
 #include <stddef.h>
 #include <stdio.h>
 #include <string.h>
 
 #if defined(__AVR__)
-#include <avr/pgmspace.h>
-#define REAL10_FLASH PROGMEM
 #define REAL10_FLASH_TEXT(s) PSTR(s)
 #define flash_printf printf_P
 #define flash_fputs fputs_P
-#define REAL10_FLASH_MEMCPY memcpy_P
 #define REAL10_FLASH_STRNCPY strncpy_P
 #define REAL10_FLASH_READ_PTR(p) pgm_read_ptr(p)
 #else
-#define REAL10_FLASH
 #define REAL10_FLASH_TEXT(s) (s)
 #define flash_printf printf
 #define flash_fputs fputs
-#define REAL10_FLASH_MEMCPY memcpy
 #define REAL10_FLASH_STRNCPY strncpy
 #define REAL10_FLASH_READ_PTR(p) (*(p))
 #endif
 
-/* REAL10_FLASH places a const object in program memory; REAL10_FLASH_TEXT(s) is the string
- * literal s in program memory, inside a function only; flash_printf is printf with its
- * format in program memory, flash_fputs fputs with its text there. */
-
-/* Copies n bytes from program memory at src to RAM at dst. */
-inline void flash_copy(void* dst, const void* src, size_t n) {
-    REAL10_FLASH_MEMCPY(dst, src, n);
-}
+/* REAL10_FLASH_TEXT(s) is the string literal s in program memory, inside a function only;
+ * flash_printf is printf with its format in program memory, flash_fputs fputs with its text
+ * there. */
 
 /* Copies the text at src in program memory to dst: at most size - 1 characters, then a NUL.
  * size >= 1. */

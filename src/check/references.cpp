@@ -6,7 +6,7 @@
 #include "check/flash.h"
 #include "check/report.h"
 
-const NamedReference ref_named[16] REAL10_FLASH = {
+const NamedReference ref_named[16] REAL10_ROM = {
     /* ln 2: 6.93147180559945309429e-1 */
     {&c_ln2, "ln(2)", {{0xAC, 0x79, 0xCF, 0xD1, 0xF7, 0x17, 0x72, 0xB1, 0xFF, 0x3F}}},
     /* 1/ln 2: 1.44269504088896340739e+0 */
@@ -43,7 +43,7 @@ const NamedReference ref_named[16] REAL10_FLASH = {
     {&c_grad_to_rad, "pi/200", {{0x36, 0xCE, 0x38, 0xB9, 0x90, 0xFC, 0xAD, 0x00, 0xFD, 0x3F}}},
 };
 
-const Real ref_pow10[29] REAL10_FLASH = {
+const Real ref_pow10[29] REAL10_ROM = {
     /* 10^-8192: 9.99999999999999999977e-8193 */
     {{0x69, 0xA8, 0x6D, 0x68, 0x0B, 0xC2, 0x86, 0x59, 0xD9, 0x0A}},
     /* 10^-4096: 9.99999999999999999985e-4097 */
@@ -104,7 +104,7 @@ const Real ref_pow10[29] REAL10_FLASH = {
     {{0x1A, 0x21, 0xAF, 0x7F, 0xD1, 0xA1, 0xA3, 0x96, 0x26, 0x75}},
 };
 
-const Real ref_round[21] REAL10_FLASH = {
+const Real ref_round[21] REAL10_ROM = {
     /* 0.5: 5.00000000000000000000e-1 */
     {{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 0xFF, 0x3F}},
     /* 0.5 * 10^-1: 5.00000000000000000007e-2 */
@@ -149,7 +149,7 @@ const Real ref_round[21] REAL10_FLASH = {
     {{0xEB, 0x1A, 0x11, 0x92, 0x64, 0x08, 0xE5, 0x3C, 0xDE, 0x3F}},
 };
 
-const Real ref_stirling[12] REAL10_FLASH = {
+const Real ref_stirling[12] REAL10_ROM = {
     /* a0: 8.33333333333333333356e-2 */
     {{0xAB, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0x2A, 0xFE, 0x3F}},
     /* a1: 3.33333333333333333349e-2 */

@@ -16,7 +16,7 @@ void check_constant(const Real* computed, const char* name, const Real* referenc
     Real w;
     real_format(computed);
     flash_printf(REAL10_FLASH_TEXT("%s"), g_display);
-    flash_copy(&w, reference, sizeof w);
+    rom_copy(&w, reference, sizeof w);
     real_format(&w);
     flash_printf(REAL10_FLASH_TEXT(" / %s"), g_display);
 

@@ -4,7 +4,7 @@
 
 #include "check/flash.h"
 
-const char stirling_texts[] REAL10_FLASH =
+const char stirling_texts[] REAL10_ROM =
     "1\0"
     "12\0"
     "1\0"
