@@ -16,15 +16,5 @@ if(END)
     file(WRITE ${input} "${lines}end\n")
     string(REPLACE "{input}" "${input}" args "${args}")
 endif()
-execute_process(COMMAND ${PROGRAM} ${args}
-    INPUT_FILE ${input}
-    OUTPUT_FILE ${OUTPUT}
-    ERROR_VARIABLE err
-    RESULT_VARIABLE rc)
-if(NOT rc STREQUAL "0")
-    message(FATAL_ERROR "${PROGRAM} exited with ${rc}:\n${err}")
-endif()
-if(NOT err STREQUAL "")
-    message(FATAL_ERROR "${PROGRAM} wrote to standard error:\n${err}")
-endif()
+expect_clean_run(${PROGRAM} ${PROGRAM} "${args}" ${input} ${OUTPUT})
 expect_same_file(${OUTPUT} ${EXPECTED} "the calculator's text")

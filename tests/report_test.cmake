@@ -8,17 +8,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/support/compare.cmake)
 
 separate_arguments(args UNIX_COMMAND "${ARGS}")
-execute_process(COMMAND ${PROGRAM} ${args}
-    INPUT_FILE /dev/null
-    OUTPUT_FILE ${OUTPUT}
-    ERROR_VARIABLE err
-    RESULT_VARIABLE rc)
-if(NOT rc STREQUAL "0")
-    message(FATAL_ERROR "constcheck exited with ${rc}")
-endif()
-if(NOT err STREQUAL "")
-    message(FATAL_ERROR "constcheck wrote to standard error:\n${err}")
-endif()
+expect_clean_run(constcheck ${PROGRAM} "${args}" /dev/null ${OUTPUT})
 expect_same_file(${OUTPUT} ${EXPECTED} "the report")
 
 if(NOT ARGS AND EXISTS /dev/full)

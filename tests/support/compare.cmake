@@ -11,3 +11,20 @@ function(expect_same_file output expected what)
         message(FATAL_ERROR "${what} in ${output} differs from ${expected}")
     endif()
 endfunction()
+
+# expect_clean_run(what program args input output): runs program with the list args, standard
+# input from the file input and standard output into the file output, and stops the script
+# unless it exits with status 0 and writes nothing to standard error.
+function(expect_clean_run what program args input output)
+    execute_process(COMMAND ${program} ${args}
+        INPUT_FILE ${input}
+        OUTPUT_FILE ${output}
+        ERROR_VARIABLE err
+        RESULT_VARIABLE rc)
+    if(NOT rc STREQUAL "0")
+        message(FATAL_ERROR "${what} exited with ${rc}:\n${err}")
+    endif()
+    if(NOT err STREQUAL "")
+        message(FATAL_ERROR "${what} wrote to standard error:\n${err}")
+    endif()
+endfunction()
