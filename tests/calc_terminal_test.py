@@ -94,11 +94,11 @@ class Terminal:
 
 SESSION = """real10-calc: an RPN calculator. "help" lists the words, "quit" ends.
 > 2 sqrt
- 1.414213562373095049
+    1.414213562373095
 > deg 9 sin cos tan atan acos asin
- 8.999999999999926018
+    8.999999999999926
 > 3 sqrt
- 1.732050807568877294
+    1.732050807568877
 > fix 4 lastx 2 y^x
                9.0000
 > 1.5 eex 3 chs
@@ -113,6 +113,7 @@ LAST X                2.0000
 real10-calc: unknown word "foo" (help lists the words)
                1.5e-3
 > 1 0 /
+Error: division by zero
                 Error
 > +
                1.0000
@@ -165,14 +166,17 @@ def expect(result, status, stdout, stderr=""):
 
 
 def script(program):
-    expect(run(program, ["-c", "9 sin cos tan atan acos asin"]), 0, " .4247779607693797154\n")
+    expect(run(program, ["-c", "9 sin cos tan atan acos asin"]), 0, "   0.4247779607693797\n")
     expect(run(program, ["-c", "deg 9 sin cos tan atan acos asin"]), 0,
-           " 8.999999999999926018\n")
+           "    8.999999999999926\n")
     expect(run(program, ["-c", "1 2 frobnicate 3"]), 2, "", 'unknown word "frobnicate"')
-    expect(run(program, ["-c", "fix 20"]), 2, "", '"fix" needs an argument')
-    expect(run(program, ["-c", "1e123456"]), 2, "", 'the number "1e123456" does not fit')
-    expect(run(program, ["-c", "2 0 /"]), 1, "                Error\n")
-    expect(run(program, ["-c", "2 0 / 5"]), 0, "                    5\n")
+    expect(run(program, ["-c", "fix 20"]), 2, "", "fix needs 0-19 digits")
+    expect(run(program, ["-c", "sto a"]), 2, "", "sto needs a register 0-9")
+    expect(run(program, ["-c", "1e123456"]), 2, "", "Error: overflow: 1e123456 is too large")
+    expect(run(program, ["-c", "1 eex 5 eex 3"]), 2, "", "Error: a second eex in one number")
+    expect(run(program, ["-c", "2 0 /"]), 1, "Error: division by zero\n                Error\n")
+    expect(run(program, ["-c", "2 0 / 5"]), 0,
+           "Error: division by zero\n                    5\n")
     expect(run(program, ["-c", "1 2 stack"]), 0,
            "T                          0\nZ                          0\n"
            "Y                          1\nX                          2\n"
@@ -184,9 +188,10 @@ def script(program):
     # lines from a pipe: no prompt, the display after each line, the stack on request
     expect(run(program, [], "1 2 +\n\n3 *\r\nquit\n4\n"), 0,
            "                    3\n                    3\n                    9\n")
-    expect(run(program, [], "2 sqrt\nbar\n4\n"), 2, " 1.414213562373095049\n",
+    expect(run(program, [], "2 sqrt\nbar\n4\n"), 2, "    1.414213562373095\n",
            'unknown word "bar"')
-    expect(run(program, [], "2\n0 /"), 1, "                    2\n                Error\n")
+    expect(run(program, [], "2\n0 /"), 1,
+           "                    2\nError: division by zero\n                Error\n")
     expect(run(program, [], ""), 0, "")
 
     # output that cannot be written is a failure, not a success

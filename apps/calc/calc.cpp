@@ -50,26 +50,16 @@ bool awaits_exponent(const Calc* c) {
     return last == 'e' || last == '-';
 }
 
-/* The keys of a number word: its digits and point, then its signs. */
+/* The keys of a number word, a sign as chs where it stands. */
 uint8_t type_keys(Calc* c, const char* w, size_t n) {
-    bool negative = false;
     uint8_t status = CALC_OK;
     for (size_t i = 0; i < n && status == CALC_OK; i++) {
         char ch = w[i];
         if (ch == '+') continue;
-        if (ch == '-') {
-            negative = true;
-            continue;
-        }
+        if (ch == '-') ch = 'n';
         if (ch == 'E') ch = 'e';
-        if (ch == 'e' && negative) {
-            status = calc_entry_key(c, 'n');
-            negative = false;
-            if (status != CALC_OK) break;
-        }
         status = calc_entry_key(c, ch);
     }
-    if (status == CALC_OK && negative) status = calc_entry_key(c, 'n');
     return status;
 }
 
@@ -95,44 +85,62 @@ uint8_t number_word(Calc* c, const char* w, size_t n) {
     uint8_t status = type_keys(c, w, n);
     if (status == CALC_OK) return CALC_OK;
 
+    if (c->failure == FAIL_OVERFLOW || c->failure == FAIL_UNDERFLOW) {
+        /* the message names the number as typed, not the part the entry had reached */
+        char text[CALC_WORD_SIZE];
+        size_t m = exponent ? saved.entry_length : 0;
+        memcpy(text, saved.entry, m);
+        for (size_t i = 0; i < n && m < sizeof text; i++)
+            if (w[i] != '+') text[m++] = w[i] == 'E' ? 'e' : w[i];
+        calc_fail(c, c->failure, OP_NONE, text, m);
+    }
     memcpy(c->stack, saved.stack, sizeof saved.stack);
     memcpy(c->entry, saved.entry, sizeof saved.entry);
     c->entry_length = saved.entry_length;
     c->flags = saved.flags;
-    if (status == CALC_RANGE) {
-        calc_end_entry(c);
-        c->flags |= FLAG_ERROR;
-    }
     return status;
 }
 
-/* The argument of fix, sci, eng and digits (0..19) or of a register word (0..9), or 0xFF. */
+/* The argument of fix (0..19), sci (0..12), eng (0..10), digits (0..19) or of a register word
+ * (0..9), or 0xFF. */
 uint8_t argument(uint8_t op, const char* a, size_t n) {
     if (n == 0 || n > 2 || digits(a, n) != n) return 0xFF;
     uint8_t value = (uint8_t)(n == 1 ? a[0] - '0' : (a[0] - '0') * 10 + a[1] - '0');
-    uint8_t limit = op >= OP_STO ? 9 : 19;
+    uint8_t limit = op >= OP_STO ? 9 : op == OP_SCI ? 12 : op == OP_ENG ? 10 : 19;
     return value <= limit ? value : 0xFF;
 }
 
 uint8_t run_word(Calc* c, const char* w, size_t n, const char* a, size_t an) {
     uint8_t op = calc_lookup(w, n);
     if (op == OP_NONE) {
-        if (!is_number(w, n)) return CALC_UNKNOWN;
-        if (an) return CALC_ARGUMENT;
+        if (!is_number(w, n)) {
+            calc_fail(c, FAIL_UNKNOWN, OP_NONE, w, n);
+            return CALC_UNKNOWN;
+        }
+        if (an) {
+            calc_fail(c, FAIL_NO_ARGUMENT, OP_NONE, w, n);
+            return CALC_ARGUMENT;
+        }
         return number_word(c, w, n);
     }
     uint8_t arg = 0;
     if (op >= OP_FIX) {
         arg = argument(op, a, an);
-        if (arg == 0xFF) return CALC_ARGUMENT;
+        if (arg == 0xFF) {
+            calc_fail(c, FAIL_ARGUMENT, op, a, an);
+            return CALC_ARGUMENT;
+        }
     } else if (an) {
+        calc_fail(c, FAIL_NO_ARGUMENT, op, w, n);
         return CALC_ARGUMENT;
     }
 
+    bool error = (c->flags & FLAG_ERROR) != 0;
     c->flags &= (uint8_t)~FLAG_ERROR;
     if ((op == OP_CHS || op == OP_EEX) && (c->flags & FLAG_ENTRY)) {
-        calc_entry_key(c, op == OP_CHS ? 'n' : 'e');
-        return CALC_OK;
+        uint8_t status = calc_entry_key(c, op == OP_CHS ? 'n' : 'e');
+        if (status != CALC_OK && error) c->flags |= FLAG_ERROR;
+        return status;
     }
     calc_end_entry(c);
     if (op == OP_EEX) {
@@ -143,7 +151,10 @@ uint8_t run_word(Calc* c, const char* w, size_t n, const char* a, size_t an) {
     }
     uint8_t status = calc_operate(c, op, arg);
     g_error = 0;
-    if (status == CALC_RANGE) c->flags |= FLAG_ERROR;
+    if (status == CALC_RANGE) {
+        c->flags |= FLAG_ERROR;
+        calc_fail(c, FAIL_RANGE, op, w, 0);
+    }
     return status;
 }
 
@@ -163,6 +174,7 @@ const char* skip_spaces(const char* s) {
 
 void calc_init(Calc* c) {
     memset(c, 0, sizeof *c);
+    c->digits = 16;
     if (real_is_zero(&c_stirling[11])) init_constants();
     g_error = 0;
 }
@@ -172,12 +184,18 @@ uint8_t calc_word(Calc* c, const char* word) {
     size_t n = word_length(w);
     const char* a = skip_spaces(w + n);
     size_t an = word_length(a);
-    if (*skip_spaces(a + an)) return CALC_ARGUMENT;
+    c->failure = FAIL_NONE;
+    if (*skip_spaces(a + an)) { /* more than one argument: as a word with a bad argument */
+        uint8_t op = calc_lookup(w, n);
+        if (op != OP_NONE && op >= OP_FIX) return run_word(c, w, n, "", 0);
+        return run_word(c, w, n, a, an);
+    }
     return run_word(c, w, n, a, an);
 }
 
 uint8_t calc_line(Calc* c, const char* line, const char** bad) {
     uint8_t status = CALC_OK;
+    c->failure = FAIL_NONE;
     const char* w = skip_spaces(line);
     while (*w) {
         size_t n = word_length(w);
@@ -201,6 +219,7 @@ uint8_t calc_line(Calc* c, const char* line, const char** bad) {
 uint8_t calc_entry(Calc* c, char key) {
     if (!is_digit(key) && key != '.' && key != 'e' && key != 'n' && key != 'b')
         return CALC_UNKNOWN;
+    c->failure = FAIL_NONE;
     bool error = (c->flags & FLAG_ERROR) != 0;
     c->flags &= (uint8_t)~FLAG_ERROR;
 
@@ -216,6 +235,7 @@ uint8_t calc_entry(Calc* c, char key) {
         calc_open_entry(c);
         if (key == 'e') calc_entry_key(c, '1');
     }
-    calc_entry_key(c, key);
-    return CALC_OK;
+    uint8_t status = calc_entry_key(c, key);
+    if (status != CALC_OK && error) c->flags |= FLAG_ERROR;
+    return status;
 }

@@ -22,7 +22,8 @@ const char help_text[] =
     "            sin  cos  tan  asin  acos  atan  sinh  cosh  tanh  asinh  acosh  atanh\n"
     "            x! (fact)  gamma  ip  fp  abs  r>p  p>r\n"
     "  constants pi  e\n"
-    "  modes     deg  rad  grad  all  fix N  sci N  eng N  digits N  (N 0..19)\n"
+    "  modes     deg  rad  grad  fix N (0..19)  sci N (0..12)  eng N (0..10)\n"
+    "            digits N (floating display of N digits, 16 at start)  all (every digit)\n"
     "  terminal  stack (T Z Y X and LAST X)  help  quit (or end of input)\n";
 
 bool is_space(char ch) {
@@ -59,6 +60,8 @@ Outcome run_line(Calc* c, const char* line) {
         if (!*p) break;
         uint8_t status = calc_line(c, p, &bad);
         if (status != CALC_UNKNOWN && status != CALC_ARGUMENT) {
+            char message[96];
+            if (calc_message(c, message, sizeof message)) printf("%s\n", message);
             ran = true;
             break;
         }
@@ -72,20 +75,11 @@ Outcome run_line(Calc* c, const char* line) {
         } else if (status == CALC_UNKNOWN && is_word(bad, n, "help")) {
             fputs(help_text, stdout);
             shown = true;
-        } else if (status == CALC_UNKNOWN) {
-            fprintf(stderr, "real10-calc: unknown word \"%.*s\" (help lists the words)\n", n,
-                bad);
-            return Outcome::bad;
-        } else if (strchr("+-.0123456789", bad[0])) {
-            fprintf(stderr, "real10-calc: the number \"%.*s\" does not fit the entry "
-                "(31 characters, 4 exponent digits)\n", n, bad);
-            return Outcome::bad;
         } else {
-            const char* next = bad + n + strspn(bad + n, " \t");
-            int m = word_length(next);
-            fprintf(stderr, "real10-calc: \"%.*s\" needs an argument: 0..19 for fix, sci, eng "
-                "and digits, 0..9 for a register%s%.*s%s\n", n, bad, m ? " (not \"" : "", m,
-                next, m ? "\")" : "");
+            char message[96];
+            calc_message(c, message, sizeof message);
+            fprintf(stderr, "real10-calc: %s%s\n", message,
+                status == CALC_UNKNOWN ? " (help lists the words)" : "");
             return Outcome::bad;
         }
         p = bad + n;
