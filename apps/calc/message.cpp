@@ -13,6 +13,7 @@
 
 namespace {
 
+/* "%" the operation's name, "#" the word, "~" " of a number ", "$" " of a negative ". */
 #define PATTERNS(P)                                                                       \
     /* failures, in the order of enum Failure */                                          \
     P("") P("unknown word \"#\"") P("# takes no argument") P("")                          \
@@ -25,13 +26,19 @@ namespace {
     P("% needs 0-19 digits (0 for all)") P("% needs a register 0-9")                      \
     /* reasons, in the order of enum Reason */                                            \
     P("% out of range") P("division by zero") P("overflow") P("underflow") P("% of zero")  \
-    P("% of a negative number") P("% of a number outside -1 to 1")                         \
-    P("% of a number below 1") P("% of -1") P("% of a number below -1")                  \
-    P("% of 90 degrees") P("% of an odd multiple of 90 degrees") P("% of 100 grads")      \
-    P("% of an odd multiple of 100 grads") P("% of a negative integer")                   \
-    P("% needs whole numbers, 0 or more") P("% of a negative number to a fractional power") \
-    P("% of a negative number needs an odd integer order") P("% of order 0")             \
-    P("% of a number not between -1 and 1")
+    P("%$number") P("%~outside -1 to 1") P(FULL("%~below 1")) P(FULL("% of -1"))          \
+    P(FULL("%~below -1")) P("% of 90 degrees") P("% of an odd multiple of 90 degrees")    \
+    P("% of 100 grads") P("% of an odd multiple of 100 grads") P(FULL("%$integer"))       \
+    P(FULL("% needs whole numbers, 0 or more")) P("%$number to a fractional power")       \
+    P("%$number needs an odd integer order") P("% of order 0")                            \
+    P(FULL("%~not between -1 and 1"))
+
+/* A text of the full key set only: the small one (CALC_SMALL) lacks the words it is for. */
+#if CALC_SMALL
+#define FULL(text) ""
+#else
+#define FULL(text) text
+#endif
 
 #define PATTERN(text) text "\0"
 
@@ -40,6 +47,8 @@ const char patterns[] REAL10_ROM = PATTERNS(PATTERN);
 enum { ARGUMENTS = FAIL_RANGE + 1, REASONS = ARGUMENTS + 5 };
 
 const char error_prefix[] REAL10_ROM = "Error: ";
+const char of_a_number[] REAL10_ROM = " of a number ";
+const char of_a_negative[] REAL10_ROM = " of a negative ";
 
 /* The pattern of the failure of c. */
 uint8_t message_text(const Calc* c) {
@@ -64,6 +73,9 @@ struct Writer {
     }
     void put(const char* s) {
         while (*s) put(*s++);
+    }
+    void put_rom(const char* s) {
+        for (char ch; (ch = (char)rom_byte((const uint8_t*)s)) != 0; s++) put(ch);
     }
 };
 
@@ -100,21 +112,22 @@ uint8_t operand_reason(const Calc* c, uint8_t op, const Real* x, const Real* y) 
         return real_is_zero(x) ? REASON_ZERO : REASON_NEGATIVE;
     case OP_SQRT:
         return REASON_NEGATIVE;
-    case OP_LN1P:
-        return is_negative(x) && magnitude_is(x, 1) ? REASON_MINUS_ONE : REASON_BELOW_MINUS_ONE;
     case OP_ASIN:
     case OP_ACOS:
         return REASON_OUTSIDE_ONE;
-    case OP_ATANH:
-        return REASON_NOT_INSIDE_ONE;
-    case OP_ACOSH:
-        return REASON_BELOW_ONE;
     case OP_TAN:
         if (c->angle == 1) return magnitude_is(x, 90) && !is_negative(x) ?
             REASON_RIGHT_ANGLE_DEGREES : REASON_POLE_DEGREES;
         if (c->angle == 2) return magnitude_is(x, 100) && !is_negative(x) ?
             REASON_RIGHT_ANGLE_GRADS : REASON_POLE_GRADS;
         break;
+#if !CALC_SMALL
+    case OP_LN1P:
+        return is_negative(x) && magnitude_is(x, 1) ? REASON_MINUS_ONE : REASON_BELOW_MINUS_ONE;
+    case OP_ATANH:
+        return REASON_NOT_INSIDE_ONE;
+    case OP_ACOSH:
+        return REASON_BELOW_ONE;
     case OP_GAMMA:
         if (real_is_zero(x)) return REASON_ZERO;
         /* fall through */
@@ -126,6 +139,7 @@ uint8_t operand_reason(const Calc* c, uint8_t op, const Real* x, const Real* y) 
         if (is_negative(x) || is_negative(y) || !is_integer(x) || !is_integer(y))
             return REASON_NOT_WHOLE;
         break;
+#endif
     case OP_POW:
         if (real_is_zero(y) && is_negative(x)) return REASON_DIVISION_BY_ZERO;
         if (is_negative(y) && !is_integer(x)) return REASON_NEGATIVE_BASE;
@@ -164,11 +178,7 @@ size_t calc_message(const Calc* c, char* out, size_t size) {
     Writer w = {out, size, 0};
     char name[8];
     calc_name(c->failed_op, name);
-    if (c->failure == FAIL_RANGE) {
-        char prefix[sizeof error_prefix];
-        rom_copy(prefix, error_prefix, sizeof prefix);
-        w.put(prefix);
-    }
+    if (c->failure == FAIL_RANGE) w.put_rom(error_prefix);
     const uint8_t* p = (const uint8_t*)patterns;
     for (uint8_t i = message_text(c); i; i--)
         while (rom_byte(p++) != 0) {}
@@ -177,6 +187,10 @@ size_t calc_message(const Calc* c, char* out, size_t size) {
             w.put(name);
         else if (ch == '#')
             w.put(c->word);
+        else if (ch == '~')
+            w.put_rom(of_a_number);
+        else if (ch == '$')
+            w.put_rom(of_a_negative);
         else
             w.put(ch);
     }

@@ -3,10 +3,11 @@
  * Send it a line of the calculator's words, such as "9 sin cos tan" or "fix 4 2 sqrt", and
  * it answers with the 21-character display, as the calculator's other front ends do. It
  * echoes each line after its prompt "> ", so that the Serial Monitor reads like a session.
- * A word it does not know, a bad argument or a number too long for the entry is named in a
- * message before the display, in the words of the terminal calculator real10-calc: the words
- * before it have been carried out, the rest of the line has not. As in real10-calc, "stack"
- * shows T, Z, Y, X and LAST X. Lines end at a newline or a carriage return (any line ending
+ * A word it does not know, a bad argument or a number the entry refuses is named in a
+ * message before the display (the engine's calc_message, as in the terminal calculator
+ * real10-calc): the words before it have been carried out, the rest of the line has not. A
+ * range error prints its reason ("Error: division by zero") before the display too. As in
+ * real10-calc, "stack" shows T, Z, Y, X and LAST X. Lines end at a newline or a carriage return (any line ending
  * of the Serial Monitor but "No line ending"); empty lines are ignored, backspace or delete
  * takes back a character, and a line longer than LINE_SIZE - 1 characters is refused whole.
  * Send a line after the prompt: while a key computes (the slowest, nCr of thousands, takes
@@ -34,16 +35,6 @@ static char line[LINE_SIZE];
 static uint8_t length;
 static bool too_long;
 
-/* Prints text from word up to the next space, tab or the end. */
-static void print_word(const char* word) {
-  while (*word && *word != ' ' && *word != '\t') Serial.write(*word++);
-}
-
-/* Whether the word is a number: it starts with a digit, a point or a sign. */
-static bool is_number(const char* word) {
-  return (*word >= '0' && *word <= '9') || *word == '.' || *word == '-' || *word == '+';
-}
-
 /* Whether the word at text is name, lower case in program memory (text in any case). */
 static bool is_word(const char* text, PGM_P name) {
   char n;
@@ -62,22 +53,10 @@ static void print_stack() {
   }
 }
 
-/* Prints the message for the word at bad that calc_line refused with status. */
-static void print_refusal(uint8_t status, const char* bad) {
-  if (status == CALC_UNKNOWN) {
-    Serial.print(F("unknown word \""));
-    print_word(bad);
-    Serial.println('"');
-  } else if (is_number(bad)) {
-    Serial.print(F("the number \""));
-    print_word(bad);
-    Serial.println(F("\" does not fit the entry (31 characters, 4 exponent digits)"));
-  } else {
-    Serial.print('"');
-    print_word(bad);
-    Serial.println(F("\" needs an argument: 0..19 for fix, sci, eng and digits, "
-                     "0..9 for a register"));
-  }
+/* Prints the engine's message of the last line, if it has one. */
+static void print_message() {
+  char message[72];
+  if (calc_message(&calc, message, sizeof message)) Serial.println(message);
 }
 
 /* Carries out the line and prints the answer: the stack where the line says "stack", a
@@ -100,6 +79,7 @@ static void answer() {
     const char* bad = NULL;
     uint8_t status = calc_line(&calc, p, &bad);
     if (status != CALC_UNKNOWN && status != CALC_ARGUMENT) {
+      print_message();
       only_stack = false;
       break;
     }
@@ -109,7 +89,7 @@ static void answer() {
       p = bad + 5;
       continue;
     }
-    print_refusal(status, bad);
+    print_message();
     only_stack = false;
     break;
   }

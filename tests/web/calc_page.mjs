@@ -64,9 +64,9 @@ async function words(line) {
     await type(line);
     await key("Enter");
 }
-// The display's number: "1.5-3" is 1.5e-3, "6.02+23" is 6.02e23.
+// The display's number: "1.5e-3", "6.02e23", "0.5".
 function value(shown) {
-    const m = /^\s*(-?[0-9]*\.?[0-9]*)([+-][0-9]+)?\s*$/.exec(shown);
+    const m = /^\s*(-?[0-9]+\.?[0-9]*)(?:e(-?[0-9]+))?\s*$/.exec(shown);
     if (!m || !/[0-9]/.test(m[1])) return NaN;
     return Number(m[1]) * 10 ** Number(m[2] ?? 0);
 }
@@ -168,11 +168,17 @@ await check("degrees: 9 sin cos tan atan acos asin gives 9 back; radians differ"
 await check("a range error shows Error, keeps the stack, and the next key recovers", async () => {
     await click("6", "enter", "0", "1/x");
     expect("after 1/x of 0", (await display()).trim(), "Error");
+    expect("the reason", await text("message"), "Error: division by zero");
     expect("Y unchanged", (await text("reg-y")).trim(), "6");
     await click("7");
     expect("next key", (await display()).trim(), "7");
+    expect("the message gone", await text("message"), "");
     await words("0 ln");
     expect("ln 0 from the word field", (await display()).trim(), "Error");
+    expect("its reason", await text("message"), "Error: ln of zero");
+    await words("1e9999");
+    expect("a number out of range", await text("message"),
+        "Error: overflow: 1e9999 is too large; the words before it ran");
     await click("pi");
     near("pi after Error", await display(), Math.PI, 1e-18);
 });
@@ -185,14 +191,18 @@ await check("FIX, SCI, ALL and DIGITS prompt for their digits", async () => {
     expect("pi in fix 4", (await display()).trim(), Math.PI.toFixed(4));
     await click("sci", "3");
     expect("annunciator", await text("notation"), "SCI 3");
-    expect("pi in sci 3", (await display()).trim(), "3.142+0");
+    expect("pi in sci 3", (await display()).trim(), "3.142e0");
     await click("fix", "enter");
     expect("ENTER cancels an empty prompt", await text("prompt"), "");
     expect("and keeps the mode", await text("notation"), "SCI 3");
     await click("digits", "1", "enter");
     expect("ENTER ends a prompt early", await text("digits"), "DIGITS 1");
-    expect("pi to 1 digit in sci 3", (await display()).trim(), "3.000+0");
-    await click("all", "digits", "0");
+    expect("digits is the floating display", await text("notation"), "");
+    expect("pi to 1 digit", (await display()).trim(), "3");
+    await click("all");
+    expect("annunciator", await text("notation"), "ALL");
+    expect("pi, every digit", (await display()).trim(), "3.141592653589793238");
+    await click("digits", "0");
     expect("two-digit prompt", await text("prompt"), "DIGITS 0_");
     await click("5");
     expect("annunciator", await text("digits"), "DIGITS 5");

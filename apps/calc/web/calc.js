@@ -2,7 +2,7 @@
 // Digits, the point, EEX and backspace go to calc_entry key by key, every other key to
 // calc_word. Keys that take an argument (FIX, STO, DIGITS, ...) prompt for its digits on the
 // display, as a calculator does.
-import { Engine, RANGE, UNKNOWN, ARGUMENT } from "./engine.js";
+import { Engine } from "./engine.js";
 
 // [label, word, class, argument digits]. Labels are HTML. The entry keys are the digits, the
 // point, "eex" and "bksp" (ENTRY below); every other word goes to calc_word as it is.
@@ -43,7 +43,6 @@ for (let d = 0; d < 10; d++) ENTRY[d] = String(d);
 const isDigit = (word) => /^[0-9]$/.test(word);
 const ANGLES = ["RAD", "DEG", "GRAD"];
 const NOTATIONS = ["ALL", "FIX", "SCI", "ENG"];
-const STATUS = { [RANGE]: "range error", [UNKNOWN]: "unknown word", [ARGUMENT]: "needs a valid argument" };
 
 const $ = (id) => document.getElementById(id);
 let engine;
@@ -102,26 +101,22 @@ function finishPrompt() {
 function key(k) {
     typing = k !== "b" || typing;
     engine.entry(k);
+    say(engine.message());
     show();
 }
 
 function run(word) {
     typing = word === "chs" && typing;
-    const status = engine.word(word);
-    if (status === UNKNOWN || status === ARGUMENT) say(`${word}: ${STATUS[status]}`);
+    engine.word(word);
+    say(engine.message());
     show();
 }
 
 function runLine(text) {
     typing = false;
     prompt = null;
-    const { status, bad } = engine.line(text);
-    if (bad >= 0) {
-        const rest = text.slice(bad).split(/[ \t]/)[0];
-        say(`${rest}: ${STATUS[status]}; the words before it ran`);
-    } else {
-        say("");
-    }
+    const { bad } = engine.line(text);
+    say(bad >= 0 ? `${engine.message()}; the words before it ran` : engine.message());
     show();
 }
 
@@ -140,8 +135,8 @@ function show() {
 
     const { angle, notation, places, digits } = engine.modes();
     $("angle").textContent = ANGLES[angle] ?? "RAD";
-    $("notation").textContent = notation ? `${NOTATIONS[notation]} ${places}` : "ALL";
-    $("digits").textContent = digits ? `DIGITS ${digits}` : "";
+    $("notation").textContent = notation ? `${NOTATIONS[notation]} ${places}` : digits >= 19 ? "ALL" : "";
+    $("digits").textContent = !notation && digits < 19 ? `DIGITS ${digits}` : "";
     $("prompt").textContent = prompt
         ? `${prompt.label} ${prompt.digits.padEnd(prompt.need, "_")}`
         : "";

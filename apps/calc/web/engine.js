@@ -67,6 +67,12 @@ export class Engine {
         return this.string(this.x.calc_display(this.calc));
     }
 
+    // Why the last word, line or key failed ("Error: division by zero"), or "".
+    message() {
+        this.x.calc_message(this.calc, this.text, 128);
+        return this.string(this.text);
+    }
+
     // 0 X, 1 Y, 2 Z, 3 T, 4 LAST X, 10..19 the memories.
     register(level) {
         return this.string(this.x.calc_register(this.calc, level));
