@@ -441,6 +441,11 @@ export class Real {
         return options.pad ? text : text.trimStart();
     }
 
+    // How node's console shows a Real: its display, or its bytes before init.
+    [Symbol.for("nodejs.util.inspect.custom")]() {
+        return lib ? `Real(${this.toString()})` : `Real(${Array.from(this.#b).join(", ")})`;
+    }
+
     /** -1, 0 or 1 by the sign of this - b (may set the range error, as the subtraction). */
     cmp(b) {
         const y = real(b);
