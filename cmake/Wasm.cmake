@@ -46,3 +46,6 @@ endif()
 if(REAL10_BUILD_CALC)
     add_subdirectory(apps/calc/web)
 endif()
+
+# The npm package real10 (js/): packed with this build's real10.wasm, tested from its tarball.
+add_subdirectory(${PROJECT_SOURCE_DIR}/js ${PROJECT_BINARY_DIR}/js)

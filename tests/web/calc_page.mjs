@@ -4,11 +4,11 @@
 //   node tests/web/calc_page.mjs SITE_FOLDER ARTIFACT_FOLDER
 // Needs Debian's chromium (REAL10_CHROMIUM overrides /usr/bin/chromium) and puppeteer-core
 // from this folder's package-lock.json: scripts/need chromium; npm ci --prefix tests/web
-import { existsSync } from "node:fs";
 import { mkdir } from "node:fs/promises";
 import { join, relative, resolve, sep } from "node:path";
 import { fileURLToPath } from "node:url";
 import process from "node:process";
+import { launchChromium } from "../../tools/wasm/chromium.mjs";
 import { serve } from "../../tools/wasm/serve.mjs";
 
 const [site, artifacts] = process.argv.slice(2).map((p) => p && resolve(p));
@@ -16,32 +16,11 @@ if (!site || !artifacts) {
     console.error("usage: node tests/web/calc_page.mjs SITE_FOLDER ARTIFACT_FOLDER");
     process.exit(2);
 }
-const chromium = process.env.REAL10_CHROMIUM ?? "/usr/bin/chromium";
-if (!existsSync(chromium)) {
-    console.error(`no browser at ${chromium}: run scripts/need chromium`);
-    process.exit(1);
-}
-let puppeteer;
-try {
-    puppeteer = (await import("puppeteer-core")).default;
-} catch {
-    console.error("no puppeteer-core: run npm ci --prefix tests/web");
-    process.exit(1);
-}
 // A hang fails in seconds: every wait below has its own 5 s limit, and the whole run 50 s.
-setTimeout(() => {
-    console.error("calc_page: gave up after 50 s");
-    process.exit(1);
-}, 50000).unref();
-
+const browser = await launchChromium(() => import("puppeteer-core"),
+    { name: "calc_page", install: "npm ci --prefix tests/web", seconds: 50 });
 const server = await serve(site, 0);
 const url = `http://127.0.0.1:${server.address().port}/`;
-const browser = await puppeteer.launch({
-    executablePath: chromium,
-    headless: true,
-    args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--hide-scrollbars"],
-    timeout: 15000,
-});
 const page = await browser.newPage();
 page.setDefaultTimeout(5000);
 const problems = [];
