@@ -251,6 +251,7 @@ $("line").addEventListener("keydown", (event) => {
 $("fn").addEventListener("click", () => layer(!$("pads").classList.contains("second")));
 
 for (const output of document.querySelectorAll(".lcd output")) output.innerHTML = NUMBER;
+if (matchMedia("(max-width: 600px)").matches) $("line").placeholder = "words: 9 sin · fix 4";
 build($("functions"), FUNCTIONS);
 build($("numbers"), NUMBERS);
 for (let i = 0; i < 10; i++) {
