@@ -14,9 +14,6 @@
 #include <string.h>
 #include <unistd.h>
 
-#include <string>
-#include <string_view>
-
 #if !defined(__wasi__)
 #include <signal.h>
 #endif
@@ -70,49 +67,116 @@ bool is_space(char ch) {
     return ch == ' ' || ch == '\t';
 }
 
+// Bytes of text, not owned: a word, a line.
+struct Span {
+    const char* data = nullptr;
+    size_t size = 0;
+    bool empty() const { return size == 0; }
+    bool operator==(const char* text) const {
+        return size == strlen(text) && memcmp(data, text, size) == 0;
+    }
+};
+
+// Text that grows as needed, always NUL-terminated (this program's only heap memory; the
+// C++ library is not at hand in every build).
+class Text {
+public:
+    Text() = default;
+    Text(const Text&) = delete;
+    Text& operator=(const Text&) = delete;
+    ~Text() { free(data_); }
+
+    const char* c_str() const { return data_ ? data_ : ""; }
+    size_t size() const { return size_; }
+    Span span() const { return {c_str(), size_}; }
+    void clear() {
+        size_ = 0;
+        if (data_) data_[0] = 0;
+    }
+    void append(const char* text, size_t n) {
+        if (size_ + n + 1 > capacity_) grow(size_ + n + 1);
+        memcpy(data_ + size_, text, n);
+        size_ += n;
+        data_[size_] = 0;
+    }
+    void append(Span text) { append(text.data, text.size); }
+    void append(const char* text) { append(text, strlen(text)); }
+    void append(char ch) { append(&ch, 1); }
+    void trim_line_end() {
+        while (size_ && (data_[size_ - 1] == '\n' || data_[size_ - 1] == '\r')) size_--;
+        if (data_) data_[size_] = 0;
+    }
+
+private:
+    void grow(size_t need) {
+        size_t capacity = capacity_ ? capacity_ : 64;
+        while (capacity < need) capacity *= 2;
+        char* data = static_cast<char*>(realloc(data_, capacity));
+        if (!data) {
+            fputs("real10-calc: out of memory\n", stderr);
+            exit(2);
+        }
+        data_ = data;
+        capacity_ = capacity;
+    }
+    char* data_ = nullptr;
+    size_t size_ = 0, capacity_ = 0;
+};
+
 // The next word of line at or after *at, empty at the end; *at moves past it.
-std::string_view next_word(std::string_view line, size_t* at) {
+Span next_word(Span line, size_t* at) {
     size_t start = *at;
-    while (start < line.size() && is_space(line[start])) start++;
+    while (start < line.size && is_space(line.data[start])) start++;
     size_t end = start;
-    while (end < line.size() && !is_space(line[end])) end++;
+    while (end < line.size && !is_space(line.data[end])) end++;
     *at = end;
-    return line.substr(start, end - start);
+    return {line.data + start, end - start};
 }
 
 // text for a message: printable ASCII as it is, a backslash doubled, every other byte
 // escaped (\v, \x1b), so that no byte of the input acts on the user's terminal.
-std::string escaped(std::string_view text) {
-    static const char letters[] = "\aa\bb\ff\nn\rr\tt\vv";
-    std::string out;
-    for (char ch : text) {
-        const char* letter = ch ? strchr(letters, ch) : nullptr;
-        if (ch == '\\') {
-            out += "\\\\";
-        } else if (ch >= ' ' && ch <= '~') {
-            out += ch;
-        } else if (letter && (letter - letters) % 2 == 0) {
-            out += '\\';
-            out += letter[1];
-        } else {
-            char hex[5];
-            snprintf(hex, sizeof hex, "\\x%02x", (unsigned)(unsigned char)ch);
-            out += hex;
+class Escaped {
+public:
+    explicit Escaped(Span text) {
+        static const char letters[] = "\aa\bb\ff\nn\rr\tt\vv";
+        for (size_t i = 0; i < text.size; i++) {
+            char ch = text.data[i];
+            const char* letter = ch ? strchr(letters, ch) : nullptr;
+            if (ch == '\\') {
+                out_.append("\\\\");
+            } else if (ch >= ' ' && ch <= '~') {
+                out_.append(ch);
+            } else if (letter && (letter - letters) % 2 == 0) {
+                out_.append('\\');
+                out_.append(letter[1]);
+            } else {
+                char hex[5];
+                snprintf(hex, sizeof hex, "\\x%02x", (unsigned)(unsigned char)ch);
+                out_.append(hex);
+            }
         }
     }
-    return out;
-}
+    explicit Escaped(const char* text) : Escaped(Span{text, strlen(text)}) {}
+    const char* c_str() const { return out_.c_str(); }
+
+private:
+    Text out_;
+};
 
 // The prompt: the angle unit, then the display mode when it is not the default, in the
 // words that set them ("DEG FIX4 > ", "RAD > ").
-std::string prompt_text(const Calc* c) {
+const char* prompt_text(const Calc* c) {
     static const char* const angles[] = {"RAD", "DEG", "GRAD"};
-    static const char* const notations[] = {"", "FIX", "SCI", "ENG"};
-    std::string text = angles[c->angle % 3];
-    if (c->notation % 4) text += " " + std::string(notations[c->notation % 4]) +
-        std::to_string(c->places);
-    if (c->digits) text += " DIGITS" + std::to_string(c->digits);
-    return text + " > ";
+    static const char* const notations[] = {"", " FIX", " SCI", " ENG"};
+    static char text[40];
+    char digits[16] = "";
+    if (c->digits) snprintf(digits, sizeof digits, " DIGITS%u", (unsigned)c->digits);
+    if (c->notation % 4)
+        snprintf(text, sizeof text, "%s%s%u%s > ", angles[c->angle % 3],
+            notations[c->notation % 4], (unsigned)c->places, digits);
+    else
+        snprintf(text, sizeof text, "%s%s > ", angles[c->angle % 3], digits);
+    return text;
 }
 
 void print_stack(Calc* c) {
@@ -127,21 +191,18 @@ void print_stack(Calc* c) {
 // word (its message printed).
 enum class Outcome { display, quiet, quit_display, quit, bad };
 
-bool is_word(std::string_view word, const char* name) {
-    return word == name;
-}
-
 // Runs one word, with the word after it as its argument when it takes one; *at moves past
 // what ran. Returns the engine's status.
-uint8_t run_word(Calc* c, std::string_view line, std::string_view word, size_t* at) {
-    std::string text(word);
+uint8_t run_word(Calc* c, Span line, Span word, size_t* at) {
+    Text text;
+    text.append(word);
     uint8_t status = calc_word(c, text.c_str());
     if (status != CALC_ARGUMENT) return status;
     size_t after = *at;
-    std::string_view argument = next_word(line, &after);
+    Span argument = next_word(line, &after);
     if (argument.empty()) return status;
-    text += ' ';
-    text += argument;
+    text.append(' ');
+    text.append(argument);
     status = calc_word(c, text.c_str());
     if (status != CALC_ARGUMENT) *at = after;
     return status;
@@ -149,11 +210,11 @@ uint8_t run_word(Calc* c, std::string_view line, std::string_view word, size_t* 
 
 // Runs the words of line, the terminal's own among them; on a bad word prints its message.
 // *error becomes true when a word gives Error.
-Outcome run_line(Calc* c, std::string_view line, bool* error) {
+Outcome run_line(Calc* c, Span line, bool* error) {
     bool shown = false, ran = false;
     size_t at = 0;
     for (;;) {
-        std::string_view bad = next_word(line, &at);
+        Span bad = next_word(line, &at);
         if (bad.empty()) break;
         uint8_t status = run_word(c, line, bad, &at);
         if (status == CALC_OK || status == CALC_RANGE) {
@@ -161,35 +222,36 @@ Outcome run_line(Calc* c, std::string_view line, bool* error) {
             if (status == CALC_RANGE) *error = true;
             continue;
         }
-        std::string word = escaped(bad);
-        if (status == CALC_UNKNOWN && (is_word(bad, "quit") || is_word(bad, "exit"))) {
+        Escaped word(bad);
+        if (status == CALC_UNKNOWN && (bad == "quit" || bad == "exit")) {
             size_t rest = at;
-            std::string_view next = next_word(line, &rest);
+            Span next = next_word(line, &rest);
             if (!next.empty())
                 fprintf(stderr, "real10-calc: %s ends the run: \"%s\" and the words after it "
-                    "did not run\n", word.c_str(), escaped(next).c_str());
+                    "did not run\n", word.c_str(), Escaped(next).c_str());
             return ran ? Outcome::quit_display : Outcome::quit;
         }
-        if (status == CALC_UNKNOWN && is_word(bad, "stack")) {
+        if (status == CALC_UNKNOWN && bad == "stack") {
             print_stack(c);
             shown = true;
-        } else if (status == CALC_UNKNOWN && is_word(bad, "help")) {
+        } else if (status == CALC_UNKNOWN && bad == "help") {
             fputs(help_text, stdout);
             shown = true;
         } else if (status == CALC_UNKNOWN) {
             fprintf(stderr, "real10-calc: unknown word \"%s\" (help lists the words)\n",
                 word.c_str());
             return Outcome::bad;
-        } else if (strchr("+-.0123456789", bad[0])) {
+        } else if (strchr("+-.0123456789", bad.data[0])) {
             fprintf(stderr, "real10-calc: the number \"%s\" does not fit the entry "
                 "(31 characters, 4 exponent digits)\n", word.c_str());
             return Outcome::bad;
         } else {
             size_t after = at;
-            std::string next = escaped(next_word(line, &after));
+            Span next = next_word(line, &after);
             fprintf(stderr, "real10-calc: \"%s\" needs an argument: 0..19 for fix, sci, eng "
                 "and digits, 0..9 for a register%s%s%s\n", word.c_str(),
-                next.empty() ? "" : " (not \"", next.c_str(), next.empty() ? "" : "\")");
+                next.empty() ? "" : " (not \"", Escaped(next).c_str(),
+                next.empty() ? "" : "\")");
             return Outcome::bad;
         }
     }
@@ -205,9 +267,11 @@ int finish(int status) {
 
 // Lines of standard input as they come: a line ends at LF, CR or CRLF; nul is the index of
 // its first NUL byte, or npos.
+const size_t no_nul = (size_t)-1;
+
 struct LineReader {
-    std::string text;
-    size_t nul = std::string::npos;
+    Text text;
+    size_t nul = no_nul;
     long number = 0;
     bool after_cr = false; // an LF right after a CR ends no line of its own
 
@@ -215,17 +279,22 @@ struct LineReader {
     // the read, which ferror tells) with no byte of a line read.
     bool read(FILE* in) {
         text.clear();
-        nul = std::string::npos;
+        nul = no_nul;
         int ch;
+        bool any = false;
         while ((ch = getc(in)) != EOF) {
-            bool skip = after_cr && ch == '\n' && text.empty();
+            bool skip = after_cr && ch == '\n' && !any;
             after_cr = ch == '\r';
-            if (skip) continue;
+            any = true;
+            if (skip) {
+                any = false;
+                continue;
+            }
             if (ch == '\n' || ch == '\r') break;
-            if (ch == 0 && nul == std::string::npos) nul = text.size();
-            text += (char)ch;
+            if (ch == 0 && nul == no_nul) nul = text.size();
+            text.append((char)ch);
         }
-        if (ch == EOF && (text.empty() || ferror(in))) return false;
+        if (ch == EOF && (!any || ferror(in))) return false;
         number++;
         return true;
     }
@@ -234,12 +303,12 @@ struct LineReader {
 // Runs one line of input and prints the display after it (in a session also after a bad
 // word); returns the outcome. A line with a NUL does not run.
 Outcome run_input_line(Calc* c, const LineReader& line, bool session, bool* error) {
-    if (line.nul != std::string::npos) {
+    if (line.nul != no_nul) {
         fprintf(stderr, "real10-calc: line %ld holds a NUL byte (byte %zu): the line did not "
             "run\n", line.number, line.nul + 1);
         return Outcome::bad;
     }
-    Outcome outcome = run_line(c, line.text, error);
+    Outcome outcome = run_line(c, line.text.span(), error);
     if (outcome == Outcome::display || outcome == Outcome::quit_display ||
         (outcome == Outcome::bad && session))
         printf("%s\n", calc_display(c));
@@ -271,7 +340,7 @@ int plain_session(Calc* c) {
     catch_interrupt();
 #endif
     for (;;) {
-        printf("%s", prompt_text(c).c_str());
+        printf("%s", prompt_text(c));
         fflush(stdout);
         if (!line.read(stdin)) {
 #if !defined(__wasi__)
@@ -297,29 +366,32 @@ const int history_size = 1000;
 
 // The history file, $XDG_STATE_HOME/real10-calc/history (~/.local/state when that is not
 // set or not absolute), with its folders created; empty when there is no home.
-std::string history_file() {
+void history_file(Text* file) {
     const char* state = getenv("XDG_STATE_HOME");
     const char* home = getenv("HOME");
-    std::string folder;
-    if (state && state[0] == '/')
-        folder = state;
-    else if (home && home[0])
-        folder = std::string(home) + "/.local/state";
-    else
-        return "";
-    folder += "/real10-calc";
-    for (size_t slash = 1; slash != std::string::npos; slash = folder.find('/', slash + 1))
-        mkdir(folder.substr(0, slash).c_str(), 0700);
-    mkdir(folder.c_str(), 0700);
-    return folder + "/history";
+    if (state && state[0] == '/') {
+        file->append(state);
+    } else if (home && home[0]) {
+        file->append(home);
+        file->append("/.local/state");
+    } else {
+        return;
+    }
+    file->append("/real10-calc/");
+    Text folder;
+    for (size_t i = 1; i < file->size(); i++)
+        if (file->c_str()[i] == '/') {
+            folder.clear();
+            folder.append(file->c_str(), i);
+            mkdir(folder.c_str(), 0700);
+        }
+    file->append("history");
 }
 
 char* editor_prompt(EditLine* el) {
-    static std::string text;
     void* data = nullptr;
     el_get(el, EL_CLIENTDATA, &data);
-    text = prompt_text(static_cast<const Calc*>(data));
-    return text.data();
+    return const_cast<char*>(prompt_text(static_cast<const Calc*>(data)));
 }
 
 // Keys of common terminals that send an escape sequence libedit does not know: bound to
@@ -327,8 +399,9 @@ char* editor_prompt(EditLine* el) {
 // through the history as the plain ones do.
 void bind_other_keys(EditLine* el) {
     char key[16];
-    for (int n : {2, 3, 5, 6, 11, 12, 13, 14, 15, 17, 18, 19, 20, 21, 23, 24, 25, 26, 28, 29,
-             31, 32, 33, 34}) {
+    static const int unknown[] = {2, 3, 5, 6, 11, 12, 13, 14, 15, 17, 18, 19, 20, 21, 23, 24,
+        25, 26, 28, 29, 31, 32, 33, 34};
+    for (int n : unknown) {
         snprintf(key, sizeof key, "\\e[%d~", n);
         el_set(el, EL_BIND, key, "ed-unassigned", nullptr);
         for (int modifier = 2; modifier <= 8; modifier++) {
@@ -336,11 +409,9 @@ void bind_other_keys(EditLine* el) {
             el_set(el, EL_BIND, key, "ed-unassigned", nullptr);
         }
     }
-    for (int n : {1, 3, 4}) {
-        snprintf(key, sizeof key, "\\e[%d~", n);
-        el_set(el, EL_BIND, key, n == 1 ? "ed-move-to-beg" : n == 3 ? "ed-delete-next-char"
-            : "ed-move-to-end", nullptr);
-    }
+    el_set(el, EL_BIND, "\\e[1~", "ed-move-to-beg", nullptr);
+    el_set(el, EL_BIND, "\\e[3~", "ed-delete-next-char", nullptr);
+    el_set(el, EL_BIND, "\\e[4~", "ed-move-to-end", nullptr);
     static const struct { char key; const char* action; } moves[] = {
         {'A', "ed-prev-history"}, {'B', "ed-next-history"}, {'C', "em-next-word"},
         {'D', "ed-prev-word"}, {'H', "ed-move-to-beg"}, {'F', "ed-move-to-end"},
@@ -367,8 +438,9 @@ int editing_session(Calc* c) {
     History* past = history_init();
     history(past, &event, H_SETSIZE, history_size);
     history(past, &event, H_SETUNIQUE, 1);
-    std::string file = history_file();
-    if (!file.empty()) history(past, &event, H_LOAD, file.c_str());
+    Text file;
+    history_file(&file);
+    if (file.size()) history(past, &event, H_LOAD, file.c_str());
     bool history_failed = false;
 
     el_set(el, EL_CLIENTDATA, c);
@@ -398,19 +470,19 @@ int editing_session(Calc* c) {
             printf("\n");
             break;
         }
-        line.text.assign(text, (size_t)count);
-        while (!line.text.empty() &&
-            (line.text.back() == '\n' || line.text.back() == '\r'))
-            line.text.pop_back();
-        line.nul = line.text.find('\0');
+        line.text.clear();
+        line.text.append(text, (size_t)count);
+        line.text.trim_line_end();
+        const void* nul = memchr(line.text.c_str(), 0, line.text.size());
+        line.nul = nul ? (size_t)(static_cast<const char*>(nul) - line.text.c_str()) : no_nul;
         line.number++;
-        if (line.text.find_first_not_of(" \t") != std::string::npos) {
+        if (line.text.c_str()[strspn(line.text.c_str(), " \t")]) {
             history(past, &event, H_ENTER, line.text.c_str());
-            if (!file.empty() && history(past, &event, H_SAVE, file.c_str()) < 0 &&
+            if (file.size() && history(past, &event, H_SAVE, file.c_str()) < 0 &&
                 !history_failed) {
                 history_failed = true;
                 fprintf(stderr, "real10-calc: cannot write the history to %s: %s\n",
-                    escaped(file).c_str(), strerror(errno));
+                    Escaped(file.span()).c_str(), strerror(errno));
             }
         }
         Outcome outcome = run_input_line(c, line, true, &error);
@@ -438,15 +510,13 @@ int script(Calc* c) {
 
 // -c: the arguments as one line, LF and CR in them separating words as spaces do.
 int command(Calc* c, int count, char** words) {
-    std::string line;
+    Text line;
     for (int i = 0; i < count; i++) {
-        if (i) line += ' ';
-        line += words[i];
+        if (i) line.append(' ');
+        for (const char* ch = words[i]; *ch; ch++) line.append(*ch == '\n' || *ch == '\r' ? ' ' : *ch);
     }
-    for (char& ch : line)
-        if (ch == '\n' || ch == '\r') ch = ' ';
     bool error = false;
-    Outcome outcome = run_line(c, line, &error);
+    Outcome outcome = run_line(c, line.span(), &error);
     if (outcome == Outcome::bad) return finish(2);
     if (outcome == Outcome::display || outcome == Outcome::quit_display)
         printf("%s\n", calc_display(c));
