@@ -6,7 +6,6 @@ const MODES = 184; // angle, notation, places, digits: offsetof(Calc, angle), ch
 const TEXT_SIZE = 65536 - CALC_SIZE - 4;
 
 export const OK = 0, RANGE = 1, UNKNOWN = 2, ARGUMENT = 3;
-
 export class Engine {
     static async load(url) {
         const response = await fetch(url);
