@@ -175,7 +175,13 @@ const char* skip_spaces(const char* s) {
 void calc_init(Calc* c) {
     memset(c, 0, sizeof *c);
     c->digits = 16;
-    if (real_is_zero(&c_stirling[11])) init_constants();
+    if (real_is_zero(&c_grad_to_rad)) { /* the last slot both fill */
+#if CALC_SMALL
+        init_constants_except_stirling(); /* no word of the small set reads c_stirling */
+#else
+        init_constants();
+#endif
+    }
     g_error = 0;
 }
 
