@@ -13,14 +13,15 @@
 
 namespace {
 
-/* "%" the operation's name, "#" the word, "~" " of a number ", "$" " of a negative ". */
+/* "%" the operation's name, "#" the word, "~" " of a number ", "$" " of a negative ". The
+ * refused numbers' and the range errors' texts follow "Error: ". */
 #define PATTERNS(P)                                                                       \
     /* failures, in the order of enum Failure */                                          \
     P("") P("unknown word \"#\"") P("# takes no argument") P("")                          \
-    P("Error: a second point in one number") P("Error: no point in an exponent")          \
-    P("Error: a second eex in one number") P("Error: eex needs a digit before it")        \
-    P("Error: a number has at most 31 characters") P("Error: overflow: # is too large")   \
-    P("Error: underflow: # is too small") P("")                                           \
+    P("a second point in one number") P("no point in an exponent")                        \
+    P("a second eex in one number") P("eex needs a digit before it")                      \
+    P("a number has at most 31 characters") P("overflow: # is too large")                 \
+    P("underflow: # is too small") P("")                                                  \
     /* the arguments: fix, sci, eng, digits, a register */                                \
     P("% needs 0-19 digits") P("% needs 0-12 digits") P("% needs 0-10 digits")            \
     P("% needs 0-19 digits (0 for all)") P("% needs a register 0-9")                      \
@@ -178,7 +179,7 @@ size_t calc_message(const Calc* c, char* out, size_t size) {
     Writer w = {out, size, 0};
     char name[8];
     calc_name(c->failed_op, name);
-    if (c->failure == FAIL_RANGE) w.put_rom(error_prefix);
+    if (c->failure >= FAIL_POINT) w.put_rom(error_prefix);
     const uint8_t* p = (const uint8_t*)patterns;
     for (uint8_t i = message_text(c); i; i--)
         while (rom_byte(p++) != 0) {}
