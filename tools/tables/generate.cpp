@@ -1,10 +1,10 @@
 // Writes the read-only tables of the circular functions from MPFR at 40,000 bits: the bits of
-// 2/pi (src/functions/two_over_pi.cpp) and the Wide constants and series coefficients
-// (src/functions/circular_tables.cpp). Run by hand after changing a table's size:
+// 2/pi (src/functions/circular/tables/two_over_pi.cpp) and the Wide constants and series coefficients
+// (src/functions/circular/tables/circular_tables.cpp). Run by hand after changing a table's size:
 //   g++ -O2 -std=c++20 -Isrc tools/tables/generate.cpp -lmpfr -lgmp \
 //       -o /tmp/generate
-//   /tmp/generate two_over_pi > src/functions/two_over_pi.cpp
-//   /tmp/generate circular > src/functions/circular_tables.cpp
+//   /tmp/generate two_over_pi > src/functions/circular/tables/two_over_pi.cpp
+//   /tmp/generate circular > src/functions/circular/tables/circular_tables.cpp
 // tests/functions_tables_test.cpp checks the tables against MPFR again.
 #include <cstdint>
 #include <cstdio>
