@@ -77,7 +77,7 @@
 /* functions/powers.h */
 #define real_square_root sw_real_square_root
 
-/* functions/elementary.h, functions/series.h */
+/* functions/elementary.h, functions/elementary/series.h */
 #define g_x sw_g_x
 #define c_ln2 sw_c_ln2
 #define c_inv_ln2 sw_c_inv_ln2
@@ -93,7 +93,8 @@
 #define series_done sw_series_done
 #define odd_power_series sw_odd_power_series
 
-/* functions/powers.h, functions/wide.h, functions/wide_functions.h, functions/integral.h */
+/* functions/powers.h, functions/wide/wide.h, functions/wide/wide_functions.h,
+ * functions/common/integral.h */
 #define c_ln10 sw_c_ln10
 #define c_inv_ln10 sw_c_inv_ln10
 #define c_half_ln_two_pi sw_c_half_ln_two_pi
@@ -168,7 +169,7 @@
 #define real_arcosh sw_real_arcosh
 #define real_artanh sw_real_artanh
 
-/* functions/wide.h, functions/rom.h, functions/circular.h */
+/* functions/wide/wide.h, platform/rom.h, functions/circular/circular.h */
 #define wide_is_zero sw_wide_is_zero
 #define wide_zero sw_wide_zero
 #define wide_from_real sw_wide_from_real

@@ -13,7 +13,7 @@
 
 #include <mpfr.h>
 
-#include "functions/circular.h"
+#include "functions/circular/circular.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ void write_two_over_pi() {
     std::printf("/* The first %d bytes of the binary fraction of 2/pi, most significant first:\n"
                 " * byte j holds bits 8j + 1 to 8j + 8 after the point (0.A2F9836E... in hex).\n"
                 " * Written by tools/tables/generate.cpp; checked by functions_tables_test. */\n"
-                "#include \"functions/circular.h\"\n#include \"functions/rom.h\"\n\n"
+                "#include \"functions/circular/circular.h\"\n#include \"platform/rom.h\"\n\n"
                 "const uint8_t two_over_pi[TWO_OVER_PI_BYTES] REAL10_ROM = {\n",
                 two_over_pi_bytes);
     Scratch t;
@@ -95,7 +95,7 @@ void write_circular() {
         "/* Wide constants and series coefficients of the circular functions, each truncated\n"
         " * to 96 bits. Written by tools/tables/generate.cpp; checked against MPFR by\n"
         " * functions_tables_test. */\n"
-        "#include \"functions/circular.h\"\n#include \"functions/rom.h\"\n");
+        "#include \"functions/circular/circular.h\"\n#include \"platform/rom.h\"\n");
     print_table("pi/2 - c_pi/2: the second part of pi/2, c_pi (3 arcsin 0.5 doubled) the first",
                 "pi_tail", 1, [](mpfr_t v, int) {
                     Scratch c;

@@ -1,10 +1,10 @@
 /* The angle unit and the conversions between radians and the unit in Wide precision: pi/2 is
  * c_pi/2 plus pi_tail (96 bits), 2/pi the first bytes of the table of its bits; a degree
  * is pi/2 / 90 and a grad pi/2 / 100. */
-#include "functions/circular.h"
+#include "functions/circular/circular.h"
 #include "functions/elementary.h"
-#include "functions/rom.h"
 #include "functions/trigonometry.h"
+#include "platform/rom.h"
 
 uint8_t g_angle;
 

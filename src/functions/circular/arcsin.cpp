@@ -5,7 +5,7 @@
  * the range and the range error. Internal precision 96 bits. Measured maxima (20,000 seeded
  * samples per region against MPFR): 0 ulps below 1 - 2^-1, 1 ulp for arccos next to 1, in each
  * unit. */
-#include "functions/circular.h"
+#include "functions/circular/circular.h"
 #include "functions/trigonometry.h"
 
 static void circle_point(const Real* x, Wide* s, Wide* c) {

@@ -1,7 +1,7 @@
 /* arctan x in the g_angle unit: atan in Wide precision (atan.cpp), converted to the unit and
  * rounded once. Internal precision 96 bits. Measured maximum 0 ulps in each unit over every
  * binade (20,000 seeded samples per region against MPFR). */
-#include "functions/circular.h"
+#include "functions/circular/circular.h"
 #include "functions/trigonometry.h"
 
 void real_arctan(Real* x) {

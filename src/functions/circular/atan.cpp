@@ -2,8 +2,8 @@
  * 1, t is moved by the nearest sixteenth c = k/16: atan t = atan c + atan u with
  * u = (t - c) / (1 + t c), |u| <= 1/32 (t - c is exact), and atan u = u - u^3/3 + ... - u^19/19
  * by Horner's rule (the omitted terms below 2^-100 of u). atan c comes from the table. */
-#include "functions/circular.h"
-#include "functions/rom.h"
+#include "functions/circular/circular.h"
+#include "platform/rom.h"
 
 #include <string.h>
 

@@ -2,8 +2,8 @@
  * sin r = r (1 - r^2/3! + ... - r^22/23!) and cos r = 1 - r^2/2! + ... + r^24/24!, summed by
  * Horner's rule from the smallest term: the first omitted terms are below 2^-82 of the result.
  * The exact points of the degree units give 0.5 with r's sign. */
-#include "functions/circular.h"
-#include "functions/rom.h"
+#include "functions/circular/circular.h"
+#include "platform/rom.h"
 
 #include <string.h>
 

@@ -2,7 +2,7 @@
  * through 2/pi or pi/2 and the quarter turn (90 or 100), degrees and grads into each other by
  * 10/9 and 9/10. Equal units leave x unchanged. Measured maximum 1 ulp (20,000 seeded samples
  * per region against MPFR). */
-#include "functions/circular.h"
+#include "functions/circular/circular.h"
 #include "functions/trigonometry.h"
 
 static uint8_t unit_of(uint8_t code) {

@@ -4,7 +4,7 @@
  * and cos, x = r cos theta and y = r sin theta, each rounded once. Internal precision 96 bits.
  * Measured maximum 0 ulps for r, theta, x and y in each unit (20,000 seeded samples per region
  * against MPFR). */
-#include "functions/circular.h"
+#include "functions/circular/circular.h"
 #include "functions/trigonometry.h"
 
 void real_to_polar(Real* x, Real* y) {

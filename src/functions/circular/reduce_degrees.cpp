@@ -4,7 +4,7 @@
  * and 400 (s >= 4). The fraction bits of M are kept, so the remainder b = (x mod 4Q) is exact,
  * and so are the quarter turn q = b div Q, b - qQ and, above Q/2, b - (q + 1)Q. Only the
  * conversion of that remainder to radians rounds. */
-#include "functions/circular.h"
+#include "functions/circular/circular.h"
 #include "functions/trigonometry.h"
 
 #include <string.h>

@@ -6,8 +6,8 @@
  * taken as f - 1 toward the next quadrant, and r = f pi/2 keeps 96 bits of f, whose valid bits
  * reach at least 183 places below the point: far more than the closest approach of any Real to
  * a multiple of pi/2 needs. |x| < 1/2 is returned as it is. */
-#include "functions/circular.h"
-#include "functions/rom.h"
+#include "functions/circular/circular.h"
+#include "platform/rom.h"
 
 #include <string.h>
 

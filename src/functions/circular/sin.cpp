@@ -4,7 +4,7 @@
  * region against MPFR) in radians over every binade up to 2^32767 and next to k pi/2, in
  * degrees and grads over every binade and next to k quarter turns; sin 0, 180 and 30 degrees
  * are exactly 0, 0 and 0.5. */
-#include "functions/circular.h"
+#include "functions/circular/circular.h"
 #include "functions/trigonometry.h"
 
 void real_sin(Real* x) {

@@ -4,7 +4,7 @@
  * a pole (90 or 270 degrees, 100 or 300 grads): the largest magnitude with the sign of x and
  * the range error. Internal precision 96 bits. Measured maximum 0 ulps (20,000 seeded samples
  * per region against MPFR) in each unit over every binade and next to the poles and zeros. */
-#include "functions/circular.h"
+#include "functions/circular/circular.h"
 #include "functions/trigonometry.h"
 
 void real_tan(Real* x) {

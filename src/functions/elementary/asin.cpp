@@ -8,7 +8,7 @@
  * g_x is left unchanged; below that c_pi is not read, so init_constants can make pi from
  * arcsin 0.5. */
 #include "functions/elementary.h"
-#include "functions/series.h"
+#include "functions/elementary/series.h"
 
 static void half_pi(Real* x) {
     real_copy(&c_pi, x);

@@ -6,7 +6,7 @@
  * rounding of k ln 2 and the error of c_ln2. With c_exp_min not filled yet (it is made
  * after the other slots read here) the range error is set and x is left unchanged. */
 #include "functions/elementary.h"
-#include "functions/series.h"
+#include "functions/elementary/series.h"
 
 #include <string.h>
 

@@ -7,8 +7,8 @@
  * takes at most 20 terms (bound: 255). With c_ln2 not filled yet the range error is set and
  * x is left unchanged. */
 #include "functions/elementary.h"
-#include "functions/rom.h"
-#include "functions/series.h"
+#include "functions/elementary/series.h"
+#include "platform/rom.h"
 
 #include <string.h>
 

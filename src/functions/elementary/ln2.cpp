@@ -3,7 +3,7 @@
  * the last place below the correctly rounded ln 2 (bound: 255 terms). With c_two not filled
  * yet the range error is set and c_ln2 is left unchanged. */
 #include "functions/elementary.h"
-#include "functions/series.h"
+#include "functions/elementary/series.h"
 
 void real_ln2() {
     if (real_unfilled(&c_two)) return;

@@ -3,7 +3,7 @@
  * is always added. The odd-power series advances p by u^2, the odd denominator d by 2, and
  * adds p / d; with u <= 1/3 it takes at most 20 terms, the result doubled at the end. Every
  * series also stops after series_max_terms (255) terms, which only garbage slots reach. */
-#include "functions/series.h"
+#include "functions/elementary/series.h"
 
 #include <string.h>
 

@@ -1,9 +1,9 @@
 /* arsinh x = ln(1 + a + a^2 / (1 + sqrt(1 + a^2))) for a = |x| in Wide precision: the
  * argument of wide_ln1p is formed without cancellation, and a^2 cannot overflow a Wide.
  * Rounded once, the sign of x applied. Measured within 1 ulp (docs/numerics.md). */
-#include "functions/circular.h"
+#include "functions/circular/circular.h"
 #include "functions/trigonometry.h"
-#include "functions/wide_functions.h"
+#include "functions/wide/wide_functions.h"
 
 void real_arsinh(Real* x) {
     if (hyperbolic_unfilled()) return;

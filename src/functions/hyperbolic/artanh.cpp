@@ -2,9 +2,9 @@
  * a >= 1/2, wide_ln1p without cancellation for tiny a), rounded once, the sign of x applied.
  * |x| >= 1: the largest magnitude with the sign of x and the range error. Measured within
  * 1 ulp (docs/numerics.md). */
-#include "functions/circular.h"
+#include "functions/circular/circular.h"
 #include "functions/trigonometry.h"
-#include "functions/wide_functions.h"
+#include "functions/wide/wide_functions.h"
 
 void real_artanh(Real* x) {
     if (hyperbolic_unfilled()) return;

@@ -1,9 +1,9 @@
 /* cosh x = (E + 1/E) / 2 with E = e^|x| in Wide precision (wide_exp), rounded once. Beyond
  * the range (|x| above about 22713.7): the largest magnitude and the range error. Measured
  * within 1 ulp (docs/numerics.md). */
-#include "functions/circular.h"
+#include "functions/circular/circular.h"
 #include "functions/trigonometry.h"
-#include "functions/wide_functions.h"
+#include "functions/wide/wide_functions.h"
 
 void real_cosh(Real* x) {
     if (hyperbolic_unfilled()) return;

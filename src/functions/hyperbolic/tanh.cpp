@@ -1,9 +1,9 @@
 /* tanh x = E / (E + 2) with E = e^(2|x|) - 1 in Wide precision (wide_expm1, no cancellation
  * for tiny x), rounded once, the sign of x applied; from |x| = 2^15 on, where E leaves every
  * range, exactly 1. Measured within 1 ulp (docs/numerics.md). */
-#include "functions/circular.h"
+#include "functions/circular/circular.h"
 #include "functions/trigonometry.h"
-#include "functions/wide_functions.h"
+#include "functions/wide/wide_functions.h"
 
 void real_tanh(Real* x) {
     if (hyperbolic_unfilled()) return;

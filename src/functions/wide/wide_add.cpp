@@ -2,7 +2,7 @@
  * with sixteen guard bits below the 96, added or subtracted, and the sum normalized and
  * truncated: an error below 2^-95 of the result, and exact when the operands are within 16
  * binary places of each other and their sum fits 96 bits. */
-#include "functions/wide.h"
+#include "functions/wide/wide.h"
 
 #include <string.h>
 

@@ -4,8 +4,8 @@
  * bit for bit by the constant report, and a test checks every sum against MPFR. */
 #include "functions/elementary.h"
 #include "functions/powers.h"
-#include "functions/rom.h"
-#include "functions/wide_functions.h"
+#include "functions/wide/wide_functions.h"
+#include "platform/rom.h"
 
 /* true value minus slot, in program memory on AVR */
 static const Real ln2_tail REAL10_ROM = {

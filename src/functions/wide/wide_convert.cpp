@@ -1,7 +1,7 @@
 /* Wide numbers to and from Reals and integers, normalization and comparison. A Real becomes
  * the top 64 bits of the 96, exactly; the way back rounds on bit 31, halfway away from zero,
  * and saturates or underflows as the core does. */
-#include "functions/wide.h"
+#include "functions/wide/wide.h"
 
 #include <string.h>
 

@@ -1,7 +1,7 @@
 /* Wide division. By a byte: long division from the top byte, 16 bits of quotient below the
  * 96 before normalizing. By a Wide: the Real quotient 1 / b as the start of one Newton step
  * y (2 - b y), which squares its 2^-64 error, then the product a y. */
-#include "functions/wide.h"
+#include "functions/wide/wide.h"
 
 #include <string.h>
 

@@ -7,8 +7,8 @@
  * Wide exponent, and e^t - 1 = s for k = 0, 2^k (1 + s) - 1 otherwise. Error: below 2^-90
  * of the result from the series and the final steps, plus |t| 2^-95 from the reduction. */
 #include "functions/elementary.h"
-#include "functions/series.h"
-#include "functions/wide_functions.h"
+#include "functions/elementary/series.h"
+#include "functions/wide/wide_functions.h"
 
 #include <string.h>
 

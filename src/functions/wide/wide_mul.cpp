@@ -2,7 +2,7 @@
  * one row of byte products per byte of a, normalized and truncated to 96 bits. The byte
  * products below byte 9 of the product (i + j < 9, 45 of 144) are left out: together they
  * stay below 2^84 of a product of at least 2^190. */
-#include "functions/wide.h"
+#include "functions/wide/wide.h"
 
 #include <string.h>
 

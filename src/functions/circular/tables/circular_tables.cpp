@@ -1,8 +1,8 @@
 /* Wide constants and series coefficients of the circular functions, each truncated
  * to 96 bits. Written by tools/tables/generate.cpp; checked against MPFR by
  * functions_tables_test. */
-#include "functions/circular.h"
-#include "functions/rom.h"
+#include "functions/circular/circular.h"
+#include "platform/rom.h"
 
 /* pi/2 - c_pi/2: the second part of pi/2, c_pi (3 arcsin 0.5 doubled) the first */
 const Wide pi_tail[1] REAL10_ROM = {

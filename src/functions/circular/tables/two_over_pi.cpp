@@ -1,8 +1,8 @@
 /* The first 4120 bytes of the binary fraction of 2/pi, most significant first:
  * byte j holds bits 8j + 1 to 8j + 8 after the point (0.A2F9836E... in hex).
  * Written by tools/tables/generate.cpp; checked by functions_tables_test. */
-#include "functions/circular.h"
-#include "functions/rom.h"
+#include "functions/circular/circular.h"
+#include "platform/rom.h"
 
 const uint8_t two_over_pi[TWO_OVER_PI_BYTES] REAL10_ROM = {
     0xA2, 0xF9, 0x83, 0x6E, 0x4E, 0x44, 0x15, 0x29, 0xFC, 0x27, 0x57, 0xD1,

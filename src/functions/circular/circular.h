@@ -3,7 +3,7 @@
 #ifndef REAL10_FUNCTIONS_CIRCULAR_H
 #define REAL10_FUNCTIONS_CIRCULAR_H
 
-#include "functions/wide.h"
+#include "functions/wide/wide.h"
 
 #define TWO_OVER_PI_BYTES 4120 /* reaches the window of the largest exponent */
 #define REDUCE_WINDOW 32       /* bytes of 2/pi multiplied by the argument */

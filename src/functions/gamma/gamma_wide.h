@@ -1,10 +1,10 @@
-/* The gamma function in extra precision (functions/wide.h), for real_gamma, real_factorial
+/* The gamma function in extra precision (functions/wide/wide.h), for real_gamma, real_factorial
  * and real_lngamma. Internal to functions/. All need c_stirling[11] and what wide_ln and
  * wide_exp need. */
 #ifndef REAL10_FUNCTIONS_GAMMA_WIDE_H
 #define REAL10_FUNCTIONS_GAMMA_WIDE_H
 
-#include "functions/wide.h"
+#include "functions/wide/wide.h"
 
 /* r = sin(pi x); exactly zero at the integers. An error below 2^-92 of the result. */
 void wide_sin_pi(const Wide* x, Wide* r);

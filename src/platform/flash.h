@@ -1,13 +1,13 @@
 /* The constant check's texts in program memory on AVR: the report's names and formats and the
  * Stirling texts, and the pointers of its table. Its read-only data (references, texts) is
- * placed with REAL10_ROM and copied with rom_copy (functions/rom.h), like every table of the
+ * placed with REAL10_ROM and copied with rom_copy (platform/rom.h), like every table of the
  * library; this header adds what only texts and pointers need. On other targets these are
  * plain reads and plain printf. Internal to the library and its programs (not installed,
  * C++ only). */
 #ifndef REAL10_CHECK_FLASH_H
 #define REAL10_CHECK_FLASH_H
 
-#include "functions/rom.h"
+#include "platform/rom.h"
 
 #include <stddef.h>
 #include <stdio.h>

@@ -1,4 +1,4 @@
-/* Extra-precision exponential and logarithm on Wide numbers (functions/wide.h), and the
+/* Extra-precision exponential and logarithm on Wide numbers (functions/wide/wide.h), and the
  * constants they are built from. Internal to functions/: the public functions that need more
  * than a Real's precision on the way (expm1, ln1p, log10, exp10, pow, root, Gamma, and the
  * hyperbolic functions) compute in these and round once at the end.
@@ -9,7 +9,7 @@
 #ifndef REAL10_FUNCTIONS_WIDE_FUNCTIONS_H
 #define REAL10_FUNCTIONS_WIDE_FUNCTIONS_H
 
-#include "functions/wide.h"
+#include "functions/wide/wide.h"
 
 /* The constants to about 128 bits, as the table's slot (c_ln2, c_ln10, c_inv_ln10, c_pi,
  * c_half_ln_two_pi) plus the stored difference between the slot and the true value. */
