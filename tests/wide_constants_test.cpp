@@ -2,7 +2,7 @@
 // library): built only against the static library, whose internal names the test can reach.
 #include <functional>
 
-#include "functions/wide/wide_functions.h"
+#include "functions/wide/wide_exp_ln.h"
 #include "powers_fixture.h"
 
 // Each extra-precision constant, its slot plus the stored tail, is the true value to the 96

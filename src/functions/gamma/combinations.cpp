@@ -12,10 +12,10 @@
  * the largest magnitude and the range error. Measured: exact on every case that fits 64
  * bits (tests/powers_test.cpp), within 1 ulp elsewhere. With c_stirling[11] not filled yet the
  * range error is set and result is left unchanged. */
-#include "functions/common/integral.h"
-#include "functions/gamma/gamma_wide.h"
+#include "functions/common/integer_kind.h"
+#include "functions/gamma/wide_gamma.h"
 #include "functions/powers.h"
-#include "functions/wide/wide_functions.h"
+#include "functions/wide/wide_exp_ln.h"
 
 #include <string.h>
 

@@ -4,10 +4,10 @@
  * real_gamma (functions/gamma.cpp) computes it. The negative integers are poles: the largest
  * magnitude and the range error. Measured: at most 1 ulp (docs/numerics.md). With
  * c_stirling[11] not filled yet the range error is set and x is left unchanged. */
-#include "functions/common/integral.h"
-#include "functions/gamma/gamma_wide.h"
+#include "functions/common/integer_kind.h"
+#include "functions/gamma/wide_gamma.h"
 #include "functions/powers.h"
-#include "functions/wide/wide_functions.h"
+#include "functions/wide/wide_exp_ln.h"
 
 bool real_small_factorial(const Real* k, Real* r) {
     if (real_sign(k) || real_integer_kind(k) == NOT_INTEGER) return false;

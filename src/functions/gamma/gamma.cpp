@@ -5,9 +5,9 @@
  * the largest magnitude and the range error; far down the negative axis the result
  * underflows to zero. Measured: at most 1 ulp (docs/numerics.md). With c_stirling[11] not
  * filled yet the range error is set and x is left unchanged. */
-#include "functions/gamma/gamma_wide.h"
+#include "functions/gamma/wide_gamma.h"
 #include "functions/powers.h"
-#include "functions/wide/wide_functions.h"
+#include "functions/wide/wide_exp_ln.h"
 
 void real_gamma(Real* x) {
     if (real_unfilled(&c_stirling[11])) return;

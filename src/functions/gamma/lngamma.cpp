@@ -6,9 +6,9 @@
  * error; beyond the largest magnitude (x above about 2^32752) the same. Measured: at most 1
  * ulp for x > 0 away from the zeros (docs/numerics.md). With c_stirling[11] not filled yet the
  * range error is set and x is left unchanged. */
-#include "functions/gamma/gamma_wide.h"
+#include "functions/gamma/wide_gamma.h"
 #include "functions/powers.h"
-#include "functions/wide/wide_functions.h"
+#include "functions/wide/wide_exp_ln.h"
 
 #include <string.h>
 

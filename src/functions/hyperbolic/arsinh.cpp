@@ -3,7 +3,7 @@
  * Rounded once, the sign of x applied. Measured within 1 ulp (docs/numerics.md). */
 #include "functions/circular/circular.h"
 #include "functions/trigonometry.h"
-#include "functions/wide/wide_functions.h"
+#include "functions/wide/wide_exp_ln.h"
 
 void real_arsinh(Real* x) {
     if (hyperbolic_unfilled()) return;

@@ -4,7 +4,7 @@
  * 1 ulp (docs/numerics.md). */
 #include "functions/circular/circular.h"
 #include "functions/trigonometry.h"
-#include "functions/wide/wide_functions.h"
+#include "functions/wide/wide_exp_ln.h"
 
 void real_artanh(Real* x) {
     if (hyperbolic_unfilled()) return;

@@ -3,7 +3,7 @@
  * within 1 ulp (docs/numerics.md). */
 #include "functions/circular/circular.h"
 #include "functions/trigonometry.h"
-#include "functions/wide/wide_functions.h"
+#include "functions/wide/wide_exp_ln.h"
 
 void real_cosh(Real* x) {
     if (hyperbolic_unfilled()) return;

@@ -6,7 +6,7 @@
  * unchanged. */
 #include "functions/elementary.h"
 #include "functions/powers.h"
-#include "functions/wide/wide_functions.h"
+#include "functions/wide/wide_exp_ln.h"
 
 void real_expm1(Real* x) {
     if (real_unfilled(&c_inv_ln2)) return;

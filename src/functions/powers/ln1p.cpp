@@ -5,7 +5,7 @@
  * With c_inv_ln2 not filled yet the range error is set and x is left unchanged. */
 #include "functions/elementary.h"
 #include "functions/powers.h"
-#include "functions/wide/wide_functions.h"
+#include "functions/wide/wide_exp_ln.h"
 
 void real_ln1p(Real* x) {
     if (real_unfilled(&c_inv_ln2)) return;

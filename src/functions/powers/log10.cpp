@@ -4,7 +4,7 @@
  * for 0 <= k <= 27. Measured: 0 ulps, every sample correctly rounded (docs/numerics.md).
  * With c_inv_ln10 not filled yet the range error is set and x is left unchanged. */
 #include "functions/powers.h"
-#include "functions/wide/wide_functions.h"
+#include "functions/wide/wide_exp_ln.h"
 
 void real_log10(Real* x) {
     if (real_unfilled(&c_inv_ln10)) return;

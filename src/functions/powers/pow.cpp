@@ -11,11 +11,11 @@
  * Overflow gives the largest magnitude with the sign of the true result and the range
  * error; underflow ten zero bytes, silently. With c_inv_ln2 not filled yet the range error
  * is set and result is left unchanged. */
-#include "functions/common/integral.h"
+#include "functions/common/integer_kind.h"
 #include "functions/elementary.h"
 #include "functions/elementary/series.h"
 #include "functions/powers.h"
-#include "functions/wide/wide_functions.h"
+#include "functions/wide/wide_exp_ln.h"
 
 #include <string.h>
 

@@ -10,10 +10,10 @@
  * for x < 0. Overflow (roots of negative order of tiny numbers) gives the largest magnitude
  * with the sign of the result and the range error; underflow ten zero bytes. With c_inv_ln2
  * not filled yet the range error is set and result is left unchanged. */
-#include "functions/common/integral.h"
+#include "functions/common/integer_kind.h"
 #include "functions/elementary.h"
 #include "functions/powers.h"
-#include "functions/wide/wide_functions.h"
+#include "functions/wide/wide_exp_ln.h"
 
 #include <string.h>
 

@@ -4,7 +4,7 @@
  * bit for bit by the constant report, and a test checks every sum against MPFR. */
 #include "functions/elementary.h"
 #include "functions/powers.h"
-#include "functions/wide/wide_functions.h"
+#include "functions/wide/wide_exp_ln.h"
 #include "platform/rom.h"
 
 /* true value minus slot, in program memory on AVR */

@@ -8,7 +8,7 @@
  * of the result from the series and the final steps, plus |t| 2^-95 from the reduction. */
 #include "functions/elementary.h"
 #include "functions/elementary/series.h"
-#include "functions/wide/wide_functions.h"
+#include "functions/wide/wide_exp_ln.h"
 
 #include <string.h>
 

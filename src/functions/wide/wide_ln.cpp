@@ -4,7 +4,7 @@
  * ln m with the 128-bit ln 2. ln(1 + w) for -0.25 <= w < 0.5 runs the same series on w
  * itself, u = w / (2 + w), so a tiny w keeps every digit and 1 + w is never formed. Error
  * below 2^-90 of the result. */
-#include "functions/wide/wide_functions.h"
+#include "functions/wide/wide_exp_ln.h"
 
 static const uint8_t max_terms = 40;
 

@@ -2,8 +2,8 @@
  * integer and |f| <= 1/2 (exact), sin(pi x) = (-1)^m sin(pi f), and sin y for y = pi f,
  * |y| <= pi/2, by its Taylor series y - y^3/3! + y^5/5! - ... until a term falls 98 binary
  * places below the sum (at most 16 terms; bound 40). An integer x gives exactly zero. */
-#include "functions/gamma/gamma_wide.h"
-#include "functions/wide/wide_functions.h"
+#include "functions/gamma/wide_gamma.h"
+#include "functions/wide/wide_exp_ln.h"
 
 static const uint8_t max_terms = 40;
 

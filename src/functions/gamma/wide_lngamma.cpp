@@ -7,9 +7,9 @@
  * 2^-80 (its truncation is under 2^-79). Below 10, x + n >= 10 for the
  * smallest n and ln Gamma(x) = ln Gamma(x + n) - ln(x (x + 1) ... (x + n - 1)), the product
  * in Wide arithmetic. Absolute error below 2^-78, plus 2^-93 of the result. */
-#include "functions/gamma/gamma_wide.h"
+#include "functions/gamma/wide_gamma.h"
 #include "functions/powers.h"
-#include "functions/wide/wide_functions.h"
+#include "functions/wide/wide_exp_ln.h"
 
 /* a0/(x + a1/(x + ... a11/x)) for x >= 10: the tail t = a1/(x + ... a11/x) in Real
  * arithmetic (t < 1/300, its rounding weighs 1/1200 in the result), the last quotient

@@ -1,7 +1,7 @@
 /* An integer has no fraction bit below its binary point: for binary exponent e, 0 <= e < 63,
  * fraction bits 0 to 62 - e are zero, and bit 63 - e of the significand (the hidden bit for
  * e = 0) is the units bit. From e = 64 on the units bit lies below the significand. */
-#include "functions/common/integral.h"
+#include "functions/common/integer_kind.h"
 
 #include <string.h>
 

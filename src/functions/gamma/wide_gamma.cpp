@@ -4,8 +4,8 @@
  * limit, so Gamma of 3300 is still a Wide. x < 0: the reflection Gamma(x) = pi / (sin(pi x)
  * Gamma(1 - x)), with the extra-precision sin(pi x) of functions/sin_pi.cpp; ln |Gamma(x)| =
  * ln(pi / |sin(pi x)|) - ln Gamma(1 - x). Zero and the negative integers are poles. */
-#include "functions/gamma/gamma_wide.h"
-#include "functions/wide/wide_functions.h"
+#include "functions/gamma/wide_gamma.h"
+#include "functions/wide/wide_exp_ln.h"
 
 /* Gamma(x) for x > 0. */
 static void gamma_positive(const Wide* x, Wide* r) {
