@@ -1,11 +1,13 @@
-/* The constant check's texts in program memory on AVR: the report's names and formats and the
+/* Internal header: texts and pointers in program memory, and printf with its format there.
+ *
+ * The constant check's texts in program memory on AVR: the report's names and formats and the
  * Stirling texts, and the pointers of its table. Its read-only data (references, texts) is
  * placed with REAL10_ROM and copied with rom_copy (platform/rom.h), like every table of the
  * library; this header adds what only texts and pointers need. On other targets these are
  * plain reads and plain printf. Internal to the library and its programs (not installed,
  * C++ only). */
-#ifndef REAL10_CHECK_FLASH_H
-#define REAL10_CHECK_FLASH_H
+#ifndef REAL10_PLATFORM_FLASH_H
+#define REAL10_PLATFORM_FLASH_H
 
 #include "platform/rom.h"
 

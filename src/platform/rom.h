@@ -1,10 +1,12 @@
-/* The library's read-only tables (bits of 2/pi, series coefficients, the constant check's
+/* Internal header: program-memory tables, REAL10_ROM and their readers rom_copy and rom_byte.
+ *
+ * The library's read-only tables (bits of 2/pi, series coefficients, the constant check's
  * references and texts, the calculator's words), kept in program memory on AVR, where the
  * compiler would otherwise copy them into RAM at start. A table defined with REAL10_ROM is
  * read only through rom_copy and rom_byte (and platform/flash.h for texts); elsewhere both are
  * plain reads. Internal to the library and the programs built on it (not installed). */
-#ifndef REAL10_FUNCTIONS_ROM_H
-#define REAL10_FUNCTIONS_ROM_H
+#ifndef REAL10_PLATFORM_ROM_H
+#define REAL10_PLATFORM_ROM_H
 
 #include <stddef.h>
 #include <stdint.h>

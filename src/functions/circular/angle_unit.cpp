@@ -12,14 +12,6 @@ uint8_t angle_unit() {
     return g_angle == 1 || g_angle == 2 ? g_angle : 0;
 }
 
-bool circular_unfilled() {
-    return real_unfilled(&c_pi);
-}
-
-bool hyperbolic_unfilled() {
-    return real_unfilled(&c_exp_min);
-}
-
 void wide_half_pi(Wide* w) {
     Wide tail;
     wide_from_real(&c_pi, w);

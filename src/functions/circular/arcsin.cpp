@@ -6,6 +6,7 @@
  * samples per region against MPFR): 0 ulps below 1 - 2^-1, 1 ulp for arccos next to 1, in each
  * unit. */
 #include "functions/circular/circular.h"
+#include "functions/common/guards.h"
 #include "functions/trigonometry.h"
 
 static void circle_point(const Real* x, Wide* s, Wide* c) {

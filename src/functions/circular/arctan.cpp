@@ -2,6 +2,7 @@
  * rounded once. Internal precision 96 bits. Measured maximum 0 ulps in each unit over every
  * binade (20,000 seeded samples per region against MPFR). */
 #include "functions/circular/circular.h"
+#include "functions/common/guards.h"
 #include "functions/trigonometry.h"
 
 void real_arctan(Real* x) {

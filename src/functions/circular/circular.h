@@ -1,7 +1,6 @@
-/* The circular functions' shared parts: the tables, the argument reduction, the series kernels
- * on Wide numbers and the angle units. Internal to functions/. */
-#ifndef REAL10_FUNCTIONS_CIRCULAR_H
-#define REAL10_FUNCTIONS_CIRCULAR_H
+/* Internal header: the circular family's tables, argument reduction, Wide kernels and units. */
+#ifndef REAL10_FUNCTIONS_CIRCULAR_CIRCULAR_H
+#define REAL10_FUNCTIONS_CIRCULAR_CIRCULAR_H
 
 #include "functions/wide/wide.h"
 
@@ -59,20 +58,5 @@ void wide_atan(const Wide* t, Wide* a);
 
 /* a = the angle of the point (x, y) in radians, in (-pi, pi]; 0 for (0, 0). */
 void wide_atan2(const Wide* y, const Wide* x, Wide* a);
-
-/* r = sqrt |s|: a 64-bit square root refined by one Newton step in Wide precision. */
-void wide_sqrt(const Wide* s, Wide* r);
-
-/* r = c[n-1] x^(n-1) + ... + c[1] x + c[0] by Horner's rule, the n >= 1 coefficients read
- * from program memory. */
-void wide_polynomial(const Wide* c, uint8_t n, const Wide* x, Wide* r);
-
-/* True, with the range error set, when a slot that the hyperbolic functions read (through
- * the extra-precision exp and ln) is not filled yet. */
-bool hyperbolic_unfilled();
-
-/* True, with the range error set, when c_pi, the last slot the circular functions read, is not
- * filled yet. */
-bool circular_unfilled();
 
 #endif

@@ -3,6 +3,7 @@
  * 10/9 and 9/10. Equal units leave x unchanged. Measured maximum 1 ulp (20,000 seeded samples
  * per region against MPFR). */
 #include "functions/circular/circular.h"
+#include "functions/common/guards.h"
 #include "functions/trigonometry.h"
 
 static uint8_t unit_of(uint8_t code) {

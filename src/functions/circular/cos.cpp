@@ -3,6 +3,7 @@
  * ulps (20,000 seeded samples per region against MPFR) in each unit over every binade and next
  * to the zeros; cos 90 and cos 60 degrees are exactly 0 and 0.5. */
 #include "functions/circular/circular.h"
+#include "functions/common/guards.h"
 #include "functions/trigonometry.h"
 
 void real_cos(Real* x) {

@@ -5,6 +5,7 @@
  * Measured maximum 0 ulps for r, theta, x and y in each unit (20,000 seeded samples per region
  * against MPFR). */
 #include "functions/circular/circular.h"
+#include "functions/common/guards.h"
 #include "functions/trigonometry.h"
 
 void real_to_polar(Real* x, Real* y) {

@@ -3,20 +3,6 @@
  * Horner's rule from the smallest term: the first omitted terms are below 2^-82 of the result.
  * The exact points of the degree units give 0.5 with r's sign. */
 #include "functions/circular/circular.h"
-#include "platform/rom.h"
-
-#include <string.h>
-
-void wide_polynomial(const Wide* c, uint8_t n, const Wide* x, Wide* r) {
-    Wide acc, k;
-    rom_copy(&acc, &c[n - 1], sizeof acc);
-    for (uint8_t i = (uint8_t)(n - 1); i-- != 0;) {
-        wide_mul(&acc, x, &acc);
-        rom_copy(&k, &c[i], sizeof k);
-        wide_add(&acc, &k, &acc);
-    }
-    memcpy(r, &acc, sizeof acc);
-}
 
 static void half(uint8_t sign, Wide* w) {
     wide_from_int32(1, w);

@@ -5,6 +5,7 @@
  * degrees and grads over every binade and next to k quarter turns; sin 0, 180 and 30 degrees
  * are exactly 0, 0 and 0.5. */
 #include "functions/circular/circular.h"
+#include "functions/common/guards.h"
 #include "functions/trigonometry.h"
 
 void real_sin(Real* x) {

@@ -5,6 +5,7 @@
  * the range error. Internal precision 96 bits. Measured maximum 0 ulps (20,000 seeded samples
  * per region against MPFR) in each unit over every binade and next to the poles and zeros. */
 #include "functions/circular/circular.h"
+#include "functions/common/guards.h"
 #include "functions/trigonometry.h"
 
 void real_tan(Real* x) {

@@ -1,7 +1,8 @@
-/* Whether a Real is an integer, and its parity: for the sign of a power of a negative number
- * and the domain of roots. Internal to functions/. */
-#ifndef REAL10_FUNCTIONS_INTEGRAL_H
-#define REAL10_FUNCTIONS_INTEGRAL_H
+/* Internal header: whether a Real is an integer, and its parity.
+ *
+ * For the sign of a power of a negative number, the domain of roots and the combinations. */
+#ifndef REAL10_FUNCTIONS_COMMON_INTEGER_KIND_H
+#define REAL10_FUNCTIONS_COMMON_INTEGER_KIND_H
 
 #include "number/real.h"
 

@@ -1,6 +1,6 @@
-/* Helpers shared by the series of ln, exp and asin. Internal to functions/. */
-#ifndef REAL10_FUNCTIONS_SERIES_H
-#define REAL10_FUNCTIONS_SERIES_H
+/* Internal header: the helpers shared by the series of ln, exp and asin. */
+#ifndef REAL10_FUNCTIONS_ELEMENTARY_SERIES_H
+#define REAL10_FUNCTIONS_ELEMENTARY_SERIES_H
 
 #include "number/real.h"
 

@@ -1,8 +1,9 @@
-/* The gamma function in extra precision (functions/wide/wide.h), for real_gamma, real_factorial
- * and real_lngamma. Internal to functions/. All need c_stirling[11] and what wide_ln and
- * wide_exp need. */
-#ifndef REAL10_FUNCTIONS_GAMMA_WIDE_H
-#define REAL10_FUNCTIONS_GAMMA_WIDE_H
+/* Internal header: the gamma function and its parts in Wide precision, the small factorials.
+ *
+ * For real_gamma, real_factorial, real_lngamma and the combinations. All need c_stirling[11]
+ * and what wide_ln and wide_exp need. */
+#ifndef REAL10_FUNCTIONS_GAMMA_WIDE_GAMMA_H
+#define REAL10_FUNCTIONS_GAMMA_WIDE_GAMMA_H
 
 #include "functions/wide/wide.h"
 

@@ -1,7 +1,7 @@
 /* arcosh x = ln(1 + d + sqrt(d (d + 2))) with d = x - 1, exact in Wide precision, so that no
  * digit is lost next to 1. Rounded once. Below 1: zero and the range error. Measured within
  * 1 ulp (docs/numerics.md). */
-#include "functions/circular/circular.h"
+#include "functions/common/guards.h"
 #include "functions/trigonometry.h"
 #include "functions/wide/wide_exp_ln.h"
 

@@ -1,7 +1,7 @@
 /* arsinh x = ln(1 + a + a^2 / (1 + sqrt(1 + a^2))) for a = |x| in Wide precision: the
  * argument of wide_ln1p is formed without cancellation, and a^2 cannot overflow a Wide.
  * Rounded once, the sign of x applied. Measured within 1 ulp (docs/numerics.md). */
-#include "functions/circular/circular.h"
+#include "functions/common/guards.h"
 #include "functions/trigonometry.h"
 #include "functions/wide/wide_exp_ln.h"
 

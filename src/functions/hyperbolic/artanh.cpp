@@ -2,7 +2,7 @@
  * a >= 1/2, wide_ln1p without cancellation for tiny a), rounded once, the sign of x applied.
  * |x| >= 1: the largest magnitude with the sign of x and the range error. Measured within
  * 1 ulp (docs/numerics.md). */
-#include "functions/circular/circular.h"
+#include "functions/common/guards.h"
 #include "functions/trigonometry.h"
 #include "functions/wide/wide_exp_ln.h"
 

@@ -1,7 +1,7 @@
 /* cosh x = (E + 1/E) / 2 with E = e^|x| in Wide precision (wide_exp), rounded once. Beyond
  * the range (|x| above about 22713.7): the largest magnitude and the range error. Measured
  * within 1 ulp (docs/numerics.md). */
-#include "functions/circular/circular.h"
+#include "functions/common/guards.h"
 #include "functions/trigonometry.h"
 #include "functions/wide/wide_exp_ln.h"
 

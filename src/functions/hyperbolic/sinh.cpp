@@ -2,7 +2,7 @@
  * sinh |x| = (E + E / (E + 1)) / 2, rounded once, the sign of x applied. Beyond the range
  * (|x| above about 22713.7): the largest magnitude with the sign of x and the range error.
  * Measured within 1 ulp (docs/numerics.md). */
-#include "functions/circular/circular.h"
+#include "functions/common/guards.h"
 #include "functions/trigonometry.h"
 #include "functions/wide/wide_exp_ln.h"
 

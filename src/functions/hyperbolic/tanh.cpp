@@ -1,7 +1,7 @@
 /* tanh x = E / (E + 2) with E = e^(2|x|) - 1 in Wide precision (wide_expm1, no cancellation
  * for tiny x), rounded once, the sign of x applied; from |x| = 2^15 on, where E leaves every
  * range, exactly 1. Measured within 1 ulp (docs/numerics.md). */
-#include "functions/circular/circular.h"
+#include "functions/common/guards.h"
 #include "functions/trigonometry.h"
 #include "functions/wide/wide_exp_ln.h"
 

@@ -1,7 +1,8 @@
-/* Extra-precision arithmetic of functions/: a 96-bit significand in twelve bytes, a 32-bit
+/* Internal header: the Wide numbers and their arithmetic, square root and polynomials.
+ *
+ * Extra-precision arithmetic of functions/: a 96-bit significand in twelve bytes, a 32-bit
  * exponent and a sign, for the functions whose results need more than a Real's 64 bits in
- * the middle of the computation (the exponential of a large argument, pow, Gamma). Internal
- * to functions/.
+ * the middle of the computation (the exponential of a large argument, pow, Gamma).
  *
  * Value: (-1)^sign * m / 2^95 * 2^e, with bit 7 of m[11] set; zero has m[11] == 0 (the other
  * fields are then ignored). The exponent is not limited to the Real range, so a product or
@@ -11,8 +12,8 @@
  * and is bounded; none touches g_error except wide_to_real. Operands and result may be the
  * same storage.
  */
-#ifndef REAL10_FUNCTIONS_WIDE_H
-#define REAL10_FUNCTIONS_WIDE_H
+#ifndef REAL10_FUNCTIONS_WIDE_WIDE_H
+#define REAL10_FUNCTIONS_WIDE_WIDE_H
 
 #include "number/real.h"
 #include "number/significand.h"
@@ -66,6 +67,13 @@ void wide_div(const Wide* a, const Wide* b, Wide* r);
 
 /* -1, 0 or +1 as |a| is below, equal to or above |b|. */
 int8_t wide_cmp_magnitude(const Wide* a, const Wide* b);
+
+/* r = sqrt |s|: a 64-bit square root refined by one Newton step in Wide precision. */
+void wide_sqrt(const Wide* s, Wide* r);
+
+/* r = c[n-1] x^(n-1) + ... + c[1] x + c[0] by Horner's rule, the n >= 1 coefficients read
+ * from program memory. */
+void wide_polynomial(const Wide* c, uint8_t n, const Wide* x, Wide* r);
 
 /* w = -w (zero stays zero). */
 inline void wide_neg(Wide* w) {

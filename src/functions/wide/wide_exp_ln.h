@@ -1,13 +1,15 @@
-/* Extra-precision exponential and logarithm on Wide numbers (functions/wide/wide.h), and the
- * constants they are built from. Internal to functions/: the public functions that need more
- * than a Real's precision on the way (expm1, ln1p, log10, exp10, pow, root, Gamma, and the
- * hyperbolic functions) compute in these and round once at the end.
+/* Internal header: the exponential and logarithm of Wide numbers and their constants.
+ *
+ * Extra-precision exponential and logarithm on Wide numbers (functions/wide/wide.h), and the
+ * constants they are built from. The public functions that need more than a Real's precision
+ * on the way (expm1, ln1p, log10, exp10, pow, root, Gamma, and the hyperbolic functions)
+ * compute in these and round once at the end.
  *
  * Each needs the slots it names to be filled (c_ln2 and c_inv_ln2 for all of them); the
  * callers test their guard slot first. Relative errors are below 2^-88 of the result.
  */
-#ifndef REAL10_FUNCTIONS_WIDE_FUNCTIONS_H
-#define REAL10_FUNCTIONS_WIDE_FUNCTIONS_H
+#ifndef REAL10_FUNCTIONS_WIDE_WIDE_EXP_LN_H
+#define REAL10_FUNCTIONS_WIDE_WIDE_EXP_LN_H
 
 #include "functions/wide/wide.h"
 

@@ -1,8 +1,8 @@
 /* Square root in Wide precision: the correctly rounded 64-bit root s0 of s (real_square_root,
  * relative error at most 2^-64), refined by one Newton step (s0 + s/s0) / 2, which squares
  * that error below 2^-127, beyond the 96 bits of a Wide. */
-#include "functions/circular/circular.h"
 #include "functions/powers.h"
+#include "functions/wide/wide.h"
 
 #include <string.h>
 
