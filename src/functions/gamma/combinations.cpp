@@ -16,6 +16,7 @@
 #include "functions/gamma/wide_gamma.h"
 #include "functions/powers.h"
 #include "functions/wide/wide_exp_ln.h"
+#include "platform/compiler.h"
 
 #include <string.h>
 
@@ -46,8 +47,7 @@ static void add_ln_factorial(const Wide* x, const Wide* y, uint8_t negative, Wid
 }
 
 /* p = e^(ln (base + k)! - ln base! [- ln k!]). */
-static __attribute__((noinline)) void through_gamma(const Wide* base, const Wide* k,
-                                                    bool dividing, Wide* p) {
+static REAL10_NOINLINE void through_gamma(const Wide* base, const Wide* k, bool dividing, Wide* p) {
     wide_zero(p);
     add_ln_factorial(base, k, 0, p);
     add_ln_factorial(base, nullptr, 1, p);
@@ -56,7 +56,7 @@ static __attribute__((noinline)) void through_gamma(const Wide* base, const Wide
 }
 
 /* The integer k, saturated to 65535. */
-static __attribute__((noinline)) uint16_t count_of(const Wide* k) {
+static REAL10_NOINLINE uint16_t count_of(const Wide* k) {
     Real kr;
     wide_to_real(k, &kr);
     return real_to_uint16(&kr);
@@ -64,8 +64,7 @@ static __attribute__((noinline)) uint16_t count_of(const Wide* k) {
 
 /* p = the product over i = 1..steps of (base + i), divided by i when dividing; stops once
  * p has passed the largest magnitude. */
-static __attribute__((noinline)) void in_steps(const Wide* base, uint16_t steps, bool dividing,
-                                               Wide* p) {
+static REAL10_NOINLINE void in_steps(const Wide* base, uint16_t steps, bool dividing, Wide* p) {
     Wide factor, i;
     wide_from_int32(1, p);
     wide_zero(&i);

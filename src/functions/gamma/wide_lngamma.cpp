@@ -10,11 +10,12 @@
 #include "functions/gamma/wide_gamma.h"
 #include "functions/powers.h"
 #include "functions/wide/wide_exp_ln.h"
+#include "platform/compiler.h"
 
 /* a0/(x + a1/(x + ... a11/x)) for x >= 10: the tail t = a1/(x + ... a11/x) in Real
  * arithmetic (t < 1/300, its rounding weighs 1/1200 in the result), the last quotient
  * 1 / (12 (x + t)) in Wide arithmetic with a0 = 1/12 exact. */
-static __attribute__((noinline)) void continued_fraction(const Wide* x, Wide* r) {
+static REAL10_NOINLINE void continued_fraction(const Wide* x, Wide* r) {
     Real xr, t;
     wide_to_real(x, &xr);
     real_div(&c_stirling[11], &xr, &t);

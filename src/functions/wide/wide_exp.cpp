@@ -9,6 +9,7 @@
 #include "functions/elementary.h"
 #include "functions/elementary/series.h"
 #include "functions/wide/wide_exp_ln.h"
+#include "platform/compiler.h"
 
 #include <string.h>
 
@@ -30,7 +31,7 @@ static int32_t nearest_int32(const Real* x) {
 }
 
 /* r = t - k ln 2 for the k nearest t / ln 2; its own frame, off the stack of the series. */
-static __attribute__((noinline)) void reduce(const Wide* t, Wide* r, int32_t* k) {
+static REAL10_NOINLINE void reduce(const Wide* t, Wide* r, int32_t* k) {
     Real tr;
     wide_to_real(t, &tr);
     real_mul(&tr, &c_inv_ln2, &tr);

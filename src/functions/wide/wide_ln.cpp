@@ -5,11 +5,12 @@
  * itself, u = w / (2 + w), so a tiny w keeps every digit and 1 + w is never formed. Error
  * below 2^-90 of the result. */
 #include "functions/wide/wide_exp_ln.h"
+#include "platform/compiler.h"
 
 static const uint8_t max_terms = 40;
 
 /* w += k, in a frame of its own. */
-static __attribute__((noinline)) void add_int(Wide* w, int32_t k) {
+static REAL10_NOINLINE void add_int(Wide* w, int32_t k) {
     Wide t;
     wide_from_int32(k, &t);
     wide_add(w, &t, w);
@@ -40,7 +41,7 @@ static void ln_of_one_plus(const Wide* f, Wide* r) {
 }
 
 /* r += n ln 2. */
-static __attribute__((noinline)) void add_ln2_times(int32_t n, Wide* r) {
+static REAL10_NOINLINE void add_ln2_times(int32_t n, Wide* r) {
     Wide nw, ln2;
     wide_from_int32(n, &nw);
     wide_ln2(&ln2);
