@@ -1,4 +1,4 @@
-// The constants of the extra-precision arithmetic (functions/wide/wide_functions.h, internal to the
+// The constants of the extra-precision arithmetic (functions/wide/wide_exp_ln.h, internal to the
 // library): built only against the static library, whose internal names the test can reach.
 #include <functional>
 

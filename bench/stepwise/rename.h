@@ -93,8 +93,8 @@
 #define series_done sw_series_done
 #define odd_power_series sw_odd_power_series
 
-/* functions/powers.h, functions/wide/wide.h, functions/wide/wide_functions.h,
- * functions/common/integral.h */
+/* functions/powers.h, functions/wide/wide.h, functions/wide/wide_exp_ln.h,
+ * functions/common/integer_kind.h */
 #define c_ln10 sw_c_ln10
 #define c_inv_ln10 sw_c_inv_ln10
 #define c_half_ln_two_pi sw_c_half_ln_two_pi

@@ -1,4 +1,4 @@
-/* arctan x in the g_angle unit: atan in Wide precision (atan.cpp), converted to the unit and
+/* arctan x in the g_angle unit: atan in Wide precision (wide_atan.cpp), converted to the unit and
  * rounded once. Internal precision 96 bits. Measured maximum 0 ulps in each unit over every
  * binade (20,000 seeded samples per region against MPFR). */
 #include "functions/circular/circular.h"

@@ -1,6 +1,6 @@
 /* Polar and rectangular coordinates in Wide precision. To polar: r = sqrt(x^2 + y^2) with both
  * scaled by the larger one's power of two, so that no square leaves the range, and theta the
- * angle of the point (atan.cpp) in the g_angle unit. To rectangular: theta reduced as for sin
+ * angle of the point (wide_atan.cpp) in the g_angle unit. To rectangular: theta reduced as for sin
  * and cos, x = r cos theta and y = r sin theta, each rounded once. Internal precision 96 bits.
  * Measured maximum 0 ulps for r, theta, x and y in each unit (20,000 seeded samples per region
  * against MPFR). */

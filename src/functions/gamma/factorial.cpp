@@ -1,7 +1,7 @@
 /* x! = Gamma(x + 1) for any real x. The integers 0 to 25 are exact products 1 * 2 * ... * k
  * (each k! has at most 64 significant bits: 25! = 2^22 times an odd number below 2^62).
  * Otherwise Gamma of x + 1, formed in 96 bits so that a tiny x keeps its digits, as
- * real_gamma (functions/gamma.cpp) computes it. The negative integers are poles: the largest
+ * real_gamma (gamma.cpp) computes it. The negative integers are poles: the largest
  * magnitude and the range error. Measured: at most 1 ulp (docs/numerics.md). With
  * c_stirling[11] not filled yet the range error is set and x is left unchanged. */
 #include "functions/common/integer_kind.h"

@@ -1,4 +1,4 @@
-/* Gamma(x) in extra precision (functions/gamma_wide.cpp: Stirling's continued fraction from
+/* Gamma(x) in extra precision (wide_gamma.cpp: Stirling's continued fraction from
  * 10 on, the recurrence below, the reflection with sin(pi x) for x < 0), rounded once. The
  * integers 1 to 26 are the exact products 0! to 25!. Poles at 0 and the negative integers:
  * the largest magnitude, sign clear, and the range error; overflow (x above about 3211.06):

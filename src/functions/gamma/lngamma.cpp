@@ -1,4 +1,4 @@
-/* ln |Gamma(x)| in extra precision (functions/gamma_wide.cpp), rounded once: for x > 0
+/* ln |Gamma(x)| in extra precision (wide_gamma.cpp), rounded once: for x > 0
  * Stirling's continued fraction from 10 on and the recurrence below, so that next to the
  * zeros at 1 and 2 the difference ln Gamma(x + n) - ln(x ... (x + n - 1)) keeps an absolute
  * error near 2^-78; 1 and 2 themselves give exactly zero. For x < 0, ln(pi / |sin(pi x)|) -

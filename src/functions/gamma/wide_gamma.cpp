@@ -1,8 +1,8 @@
 /* Gamma and ln |Gamma| of any Wide argument. x > 0: Gamma(x) = Gamma(x + n) / (x (x + 1) ...
  * (x + n - 1)) with e^(ln Gamma(x + n)) from Stirling's continued fraction
- * (functions/lngamma_wide.cpp), the product and the quotient in Wide arithmetic; no exponent
+ * (wide_lngamma.cpp), the product and the quotient in Wide arithmetic; no exponent
  * limit, so Gamma of 3300 is still a Wide. x < 0: the reflection Gamma(x) = pi / (sin(pi x)
- * Gamma(1 - x)), with the extra-precision sin(pi x) of functions/sin_pi.cpp; ln |Gamma(x)| =
+ * Gamma(1 - x)), with the extra-precision sin(pi x) of wide_sin_pi.cpp; ln |Gamma(x)| =
  * ln(pi / |sin(pi x)|) - ln Gamma(1 - x). Zero and the negative integers are poles. */
 #include "functions/gamma/wide_gamma.h"
 #include "functions/wide/wide_exp_ln.h"

@@ -1,5 +1,5 @@
 /* 10^x = e^(x ln 10), the product with the 128-bit ln 10 and the exponential in extra
- * precision (functions/wide_exp.cpp), rounded once: exact where 10^x is a Real (x = 0..27).
+ * precision (wide/wide_exp.cpp), rounded once: exact where 10^x is a Real (x = 0..27).
  * Overflow gives the largest magnitude with the range error; underflow ten zero bytes,
  * silently. Measured: 0 ulps, every sample correctly rounded (docs/numerics.md). With c_ln10
  * not filled yet the range error is set and x is left unchanged. */

@@ -1,4 +1,4 @@
-/* e^x - 1 in extra precision (functions/wide_exp.cpp: the series of e^r - 1 summed without its
+/* e^x - 1 in extra precision (wide/wide_exp.cpp: the series of e^r - 1 summed without its
  * leading 1), rounded once, so that a tiny x keeps all its digits: expm1 2^-60 is 2^-60 +
  * 2^-121 to the last bit. Overflow gives the largest magnitude with the range error; below
  * about -45 the result is -1. Measured: 0 ulps, every sample correctly rounded

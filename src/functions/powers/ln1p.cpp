@@ -1,4 +1,4 @@
-/* ln(1 + x) in extra precision (functions/wide_ln.cpp): for -1/4 <= x < 1/2 the series of
+/* ln(1 + x) in extra precision (wide/wide_ln.cpp): for -1/4 <= x < 1/2 the series of
  * 2 atanh(x / (2 + x)) runs on x itself, elsewhere the logarithm of 1 + x formed in 96 bits;
  * rounded once. x = -1 gives the negative largest magnitude and x < -1 gives ln |1 + x|, both
  * with the range error. Measured: 0 ulps, every sample correctly rounded (docs/numerics.md).

@@ -1,4 +1,4 @@
-/* log10 x = ln x * (1 / ln 10), both in extra precision (functions/wide_ln.cpp, the
+/* log10 x = ln x * (1 / ln 10), both in extra precision (wide/wide_ln.cpp, the
  * 128-bit 1 / ln 10), rounded once. Zero gives the negative largest magnitude and a negative
  * x gives log10 |x|, both with the range error; exactly 1 gives zero. log10 10^k = k exactly
  * for 0 <= k <= 27. Measured: 0 ulps, every sample correctly rounded (docs/numerics.md).

@@ -1,5 +1,5 @@
 /* y^x = e^(x ln |y|), the logarithm, the product and the exponential in extra precision
- * (functions/wide_ln.cpp, wide_exp.cpp: 96-bit significands, errors below 2^-88 relative
+ * (wide/wide_ln.cpp, wide_exp.cpp: 96-bit significands, errors below 2^-88 relative
  * plus |x ln y| 2^-95), rounded once: within 2 ulps for every normal result however large
  * |x ln y| is, and exact wherever the true result is a Real (2^10, 3^40, (-2)^3, 0.5^3,
  * 10^-27 included), being within 2^-78 of it. Measured: 0 ulps, every sample correctly

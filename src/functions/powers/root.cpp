@@ -1,5 +1,5 @@
 /* The x-th root of y, y^(1/x) = e^(ln |y| / x), the logarithm, the quotient and the
- * exponential in extra precision (functions/wide_ln.cpp, wide_exp.cpp), rounded once: within
+ * exponential in extra precision (wide/wide_ln.cpp, wide_exp.cpp), rounded once: within
  * 2 ulps for every normal result, and exact on the integer roots of perfect powers (27, 3
  * gives 3; -8, 3 gives -2; 2^64, 64 gives 2), being within 2^-78 of them. Measured: 0 ulps,
  * every sample correctly rounded (docs/numerics.md).
