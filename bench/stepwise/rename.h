@@ -46,12 +46,6 @@
 #define init_working_constants sw_init_working_constants
 
 /* number/significand.h */
-#define mant_shift_left sw_mant_shift_left
-#define mant_shift_right sw_mant_shift_right
-#define mant_add sw_mant_add
-#define mant_sub sw_mant_sub
-#define mant_increment sw_mant_increment
-#define mant_negate sw_mant_negate
 #define mant_unpack sw_mant_unpack
 #define mant_byte_product sw_mant_byte_product
 #define mant_bytes_add sw_mant_bytes_add
@@ -67,6 +61,14 @@
 #define mant_bytes_double sw_mant_bytes_double
 #define mant_bytes_less sw_mant_bytes_less
 #define mant_bytes_leading_zeros sw_mant_bytes_leading_zeros
+
+/* tests/support/bit_serial.h */
+#define mant_shift_left sw_mant_shift_left
+#define mant_shift_right sw_mant_shift_right
+#define mant_add sw_mant_add
+#define mant_sub sw_mant_sub
+#define mant_increment sw_mant_increment
+#define mant_negate sw_mant_negate
 
 /* number/pack.h */
 #define exponent_of sw_exponent_of
