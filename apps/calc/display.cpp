@@ -9,8 +9,8 @@
  * exponent form, which drops digits until it fits (sci n with n <= 12 always does). */
 #include "engine.h"
 
-#include "functions/rom.h"
 #include "functions/trigonometry.h"
+#include "platform/rom.h"
 #include "text/decimal.h"
 
 #include <string.h>

@@ -7,7 +7,7 @@
  * lie one after the other, each ended by a NUL, in program memory on AVR. */
 #include "engine.h"
 
-#include "functions/rom.h"
+#include "platform/rom.h"
 
 #include <string.h>
 
