@@ -82,26 +82,26 @@ int significant(const Digits* s) {
     return n;
 }
 
-/* Writes s as a mantissa times 10^scale at t: its integer digits (a "0" when there are none),
+/* Writes s at t as a mantissa times 10^scale: its integer digits (a "0" when there are none),
  * then a point and places decimals when places > 0 or point; then "e" and scale when exponent.
- * Returns the length; a mantissa longer than the display ends at 22 characters, a length that
- * does not fit. t holds at least 32 characters. */
+ * Returns the length, or WIDTH + 1 for a mantissa too long for the display. t holds at least
+ * 32 characters. */
 uint8_t write(const Digits* s, int16_t scale, int places, bool point, bool exponent, char* t) {
+    int first = s->zero ? 0 : s->exp - scale; /* the power of ten of the first digit */
+    int top = first > 0 ? first : 0;
+    if (top + places >= WIDTH) return WIDTH + 1;
     uint8_t n = 0;
     if (s->negative && !s->zero) t[n++] = '-';
-    int top = s->zero ? 0 : s->exp - scale;
-    if (top < 0) top = 0;
     for (int q = top; q >= -places; q--) {
-        if (n > WIDTH) return n;
         if (q == -1) t[n++] = '.';
-        int i = s->exp - scale - q;
+        int i = first - q;
         t[n++] = s->zero || i < 0 || i >= ALL_DIGITS ? '0' : s->d[i];
     }
     if (places == 0 && point) t[n++] = '.';
     if (!exponent) return n;
     t[n++] = 'e';
-    uint16_t m = (uint16_t)(scale < 0 ? -scale : scale);
     if (scale < 0) t[n++] = '-';
+    uint16_t m = (uint16_t)(scale < 0 ? -scale : scale);
     char e[5];
     uint8_t k = 0;
     do {
@@ -112,52 +112,40 @@ uint8_t write(const Digits* s, int16_t scale, int places, bool point, bool expon
     return n;
 }
 
-/* The exponent form of the value with at most places decimals, fewer when it would not fit;
- * trailing zeros dropped unless keep. Engineering notation when eng. */
-uint8_t exponent_form(const Digits* value, int places, bool keep, bool eng, char* t) {
-    for (;; places--) {
+/* The power of ten of the first digit of an engineering mantissa below that of the value. */
+int lead_of(int16_t exp) {
+    return ((exp % 3) + 3) % 3;
+}
+
+/* The value in notation 0 (floating, places = the significant digits), 1 (fix), 2 (sci) or
+ * 3 (eng) at t; returns the length. A floating or fixed layout that does not apply or fit
+ * gives way to sci, with the floating display's trailing zeros dropped; an exponent form
+ * that does not fit drops decimals until it does. */
+uint8_t layout(const Digits* value, uint8_t notation, int places, char* t) {
+    bool keep = notation != 0;
+    for (;;) {
         Digits s = *value;
-        int lead = 0; /* the integer digits after the first */
-        if (eng) lead = ((s.exp % 3) + 3) % 3;
-        round_to(&s, lead + 1 + places);
-        if (eng) lead = ((s.exp % 3) + 3) % 3;
+        bool exponent = notation >= 2;
+        int lead = notation == 3 ? lead_of(s.exp) : 0;
+        int k = notation == 0 ? places : notation == 1 ? s.exp + 1 + places : lead + 1 + places;
+        bool applies = notation != 1 || k <= ALL_DIGITS;
+        round_to(&s, k);
+        if (notation == 3) lead = lead_of(s.exp);
+        if (notation == 0 && s.exp >= places && !s.zero) applies = false;
+        if (notation == 1 && s.zero && !value->zero) applies = false;
+        int first = exponent ? lead : s.exp;
         int shown = places;
         if (!keep) {
-            shown = significant(&s) - 1 - lead;
+            shown = significant(&s) - 1 - first;
             if (shown < 0) shown = 0;
         }
-        int16_t scale = s.zero ? 0 : (int16_t)(s.exp - lead);
-        uint8_t n = write(&s, scale, shown, false, true, t);
-        if (n <= WIDTH || places <= 0) return n;
+        int16_t scale = exponent && !s.zero ? (int16_t)(s.exp - lead) : 0;
+        uint8_t n = WIDTH + 1;
+        if (applies) n = write(&s, scale, shown, notation == 1, exponent, t);
+        if (n <= WIDTH || (exponent && places <= 0)) return n;
+        if (notation == 0 || (exponent && places > 0)) places--;
+        if (!exponent) notation = 2;
     }
-}
-
-uint8_t floating(const Digits* value, int digits, char* t) {
-    Digits s = *value;
-    round_to(&s, digits);
-    if (s.zero) {
-        t[0] = '0';
-        return 1;
-    }
-    if (s.exp < digits) {
-        int places = significant(&s) - 1 - s.exp;
-        uint8_t n = write(&s, 0, places > 0 ? places : 0, false, false, t);
-        if (n <= WIDTH) return n;
-    }
-    return exponent_form(value, digits - 1, false, false, t);
-}
-
-uint8_t fixed(const Digits* value, int places, char* t) {
-    int k = value->exp + 1 + places; /* the digits down to the last decimal */
-    if (k <= ALL_DIGITS) {
-        Digits s = *value;
-        round_to(&s, k);
-        if (!s.zero || value->zero) {
-            uint8_t n = write(&s, 0, places, true, false, t);
-            if (n <= WIDTH) return n;
-        }
-    }
-    return exponent_form(value, places, true, false, t);
 }
 
 /* text (n characters, at most 21) right-aligned in the 21 characters of out. */
@@ -181,7 +169,7 @@ void show_entry(Calc* c) {
     if (n > WIDTH) {
         Digits s;
         decimal_digits(&c->stack[0], &s);
-        n = floating(&s, ALL_DIGITS, t);
+        n = layout(&s, 0, ALL_DIGITS, t);
         g_error = 0;
     }
     show(c->display, t, n);
@@ -197,14 +185,8 @@ void calc_format(const Calc* c, const Real* x, char* out) {
     Digits s;
     decimal_digits(x, &s);
     char t[32];
-    uint8_t n;
     uint8_t digits = c->digits == 0 || c->digits > ALL_DIGITS ? (uint8_t)ALL_DIGITS : c->digits;
-    if (c->notation == 1)
-        n = fixed(&s, c->places, t);
-    else if (c->notation >= 2)
-        n = exponent_form(&s, c->places, true, c->notation == 3, t);
-    else
-        n = floating(&s, digits, t);
+    uint8_t n = layout(&s, c->notation, c->notation ? c->places : digits, t);
     g_error = 0;
     show(out, t, n);
 }
