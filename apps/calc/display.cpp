@@ -86,16 +86,16 @@ int significant(const Digits* s) {
  * then a point and places decimals when places > 0 or point; then "e" and scale when exponent.
  * Returns the length, or WIDTH + 1 for a mantissa too long for the display. t holds at least
  * 32 characters. */
-uint8_t write(const Digits* s, int16_t scale, int places, bool point, bool exponent, char* t) {
-    int first = s->zero ? 0 : s->exp - scale; /* the power of ten of the first digit */
-    int top = first > 0 ? first : 0;
-    if (top + places >= WIDTH) return WIDTH + 1;
+uint8_t write(const Digits* s, int16_t scale, int16_t places, bool point, bool exponent, char* t) {
+    int16_t first = s->zero ? 0 : s->exp - scale; /* the power of ten of the first digit */
+    int16_t top = first > 0 ? first : 0;
+    if (top + places >= WIDTH) return WIDTH + 1; /* so first > -WIDTH */
     uint8_t n = 0;
     if (s->negative && !s->zero) t[n++] = '-';
-    for (int q = top; q >= -places; q--) {
+    for (int8_t q = (int8_t)top; q >= -places; q--) {
         if (q == -1) t[n++] = '.';
-        int i = first - q;
-        t[n++] = s->zero || i < 0 || i >= ALL_DIGITS ? '0' : s->d[i];
+        uint8_t i = (uint8_t)(first - q);
+        t[n++] = s->zero || i >= ALL_DIGITS ? '0' : s->d[i];
     }
     if (places == 0 && point) t[n++] = '.';
     if (!exponent) return n;
@@ -155,24 +155,14 @@ void show(char* out, const char* text, size_t n) {
     out[WIDTH] = 0;
 }
 
-/* The entry line as typed, with a 0 before a leading point; the value in the floating display
- * when the line does not fit. */
-void show_entry(Calc* c) {
-    char t[CALC_ENTRY_SIZE + 1];
-    uint8_t sign = c->entry[0] == '-' ? 1 : 0;
-    uint8_t n = 0;
-    memcpy(t, c->entry, sign);
-    n = sign;
-    if (c->entry[sign] == '.' || c->entry[sign] == 0) t[n++] = '0';
-    memcpy(t + n, c->entry + sign, (size_t)(c->entry_length - sign));
-    n = (uint8_t)(n + c->entry_length - sign);
-    if (n > WIDTH) {
-        Digits s;
-        decimal_digits(&c->stack[0], &s);
-        n = layout(&s, 0, ALL_DIGITS, t);
-        g_error = 0;
-    }
-    show(c->display, t, n);
+/* x in notation 0 (floating) to 3 with places (floating: the significant digits) into out. */
+void format(const Real* x, uint8_t notation, uint8_t places, char* out) {
+    Digits s;
+    decimal_digits(x, &s);
+    char t[32];
+    uint8_t n = layout(&s, notation, places, t);
+    g_error = 0;
+    show(out, t, n);
 }
 
 } // namespace
@@ -182,25 +172,32 @@ void calc_apply_modes(const Calc* c) {
 }
 
 void calc_format(const Calc* c, const Real* x, char* out) {
-    Digits s;
-    decimal_digits(x, &s);
-    char t[32];
     uint8_t digits = c->digits == 0 || c->digits > ALL_DIGITS ? (uint8_t)ALL_DIGITS : c->digits;
-    uint8_t n = layout(&s, c->notation, c->notation ? c->places : digits, t);
-    g_error = 0;
-    show(out, t, n);
+    format(x, c->notation, c->notation ? c->places : digits, out);
 }
 
+/* While a number is typed, the entry line as typed with a 0 before a leading point, or the
+ * value in the floating display when the line does not fit. */
 const char* calc_display(Calc* c) {
-    if (c->flags & FLAG_ERROR) {
-        char text[sizeof error_text];
-        rom_copy(text, error_text, sizeof text);
-        show(c->display, text, sizeof text - 1);
-    } else if (c->flags & FLAG_ENTRY) {
-        show_entry(c);
-    } else {
-        calc_format(c, &c->stack[0], c->display);
+    char t[CALC_ENTRY_SIZE + 1];
+    uint8_t n = sizeof error_text - 1;
+    rom_copy(t, error_text, sizeof error_text);
+    if (!(c->flags & FLAG_ERROR)) {
+        if (!(c->flags & FLAG_ENTRY)) {
+            calc_format(c, &c->stack[0], c->display);
+            return c->display;
+        }
+        const char* e = c->entry;
+        n = 0;
+        if (*e == '-') t[n++] = *e++;
+        if (*e == '.' || *e == 0) t[n++] = '0';
+        while (*e) t[n++] = *e++;
+        if (n > WIDTH) {
+            format(&c->stack[0], 0, ALL_DIGITS, c->display);
+            return c->display;
+        }
     }
+    show(c->display, t, n);
     return c->display;
 }
 
