@@ -97,9 +97,9 @@ enum Op {
 /* The operation named by the n characters at word (any case), or OP_NONE. */
 uint8_t calc_lookup(const char* word, size_t n);
 
-/* The first name of op in the word table into out (at least 8 bytes), NUL-terminated;
- * returns its length. */
-size_t calc_name(uint8_t op, char* out);
+/* The first name of op in the word table, NUL-terminated in program memory (REAL10_ROM); an
+ * empty text for an operation without a name. */
+const char* calc_name(uint8_t op);
 
 /* Carries out op (OP_FIX and after with argument value arg, already checked) on c: returns
  * CALC_OK, or CALC_RANGE with the stack and registers as they were and c->reason set. */

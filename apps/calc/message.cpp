@@ -3,8 +3,9 @@
  * A failure keeps its kind, the operation, the reason and the word it names in the Calc; the
  * text is made only when a front end asks for it. The reason of a range error comes from the
  * operation and its operands (calc_reason); message_text maps (failure, operation, reason) to
- * a pattern, in which "%" stands for the operation's name and "#" for the word. The patterns
- * lie one after the other, each ended by a NUL, in program memory on AVR. */
+ * a pattern, in which "%" stands for the operation's name, "#" for the word and a byte from
+ * 0x80 on for a fragment, a piece of text that several patterns share. The fragments and the
+ * patterns lie one after the other, each ended by a NUL, in program memory on AVR. */
 #include "engine.h"
 
 #include "platform/rom.h"
@@ -13,26 +14,47 @@
 
 namespace {
 
-/* "%" the operation's name, "#" the word, "~" " of a number ", "$" " of a negative ". The
- * refused numbers' and the range errors' texts follow "Error: ". */
+/* A byte 0x80 + k stands for fragment k (a pattern of its own, written in its place), "%" for
+ * the operation's name and "#" for the word. The fragments come first, then the patterns. */
+#define ERROR_ "\x80"
+#define OF_A_NUMBER "\x81"
+#define OF_A_NEGATIVE "\x82"
+#define NEEDS_0_ "\x83"
+#define DIGITS_ "\x84"
+#define IN_ONE_NUMBER "\x85"
+#define A_SECOND "\x86"
+#define OF_AN_ODD_MULTIPLE_OF "\x87"
+#define OVERFLOW_ "\x88"
+#define UNDERFLOW_ "\x89"
+#define IS_TOO "\x8a"
+#define DEGREES_ "\x8b"
+#define GRADS_ "\x8c"
+#define FRAGMENTS(P)                                                                      \
+    P("Error: ") P(" of a number ") P(" of a negative ") P("% needs 0-") P(" digits")     \
+    P(" in one number") P("a second ") P(" of an odd multiple of ") P("overflow")         \
+    P("underflow") P(" is too ") P(" degrees") P(" grads")
+enum { FRAGMENTS_COUNT = 13 };
+
 #define PATTERNS(P)                                                                       \
     /* failures, in the order of enum Failure */                                          \
     P("") P("unknown word \"#\"") P("# takes no argument") P("")                          \
-    P("a second point in one number") P("no point in an exponent")                        \
-    P("a second eex in one number") P("eex needs a digit before it")                      \
-    P("a number has at most 31 characters") P("overflow: # is too large")                 \
-    P("underflow: # is too small") P("")                                                  \
+    P(A_SECOND "point" IN_ONE_NUMBER) P("no point in an exponent")                        \
+    P(A_SECOND "eex" IN_ONE_NUMBER) P("eex needs a digit before it")                      \
+    P("a number has at most 31 characters") P(OVERFLOW_ ": #" IS_TOO "large")             \
+    P(UNDERFLOW_ ": #" IS_TOO "small") P("")                                              \
     /* the arguments: fix, sci, eng, digits, a register */                                \
-    P("% needs 0-19 digits") P("% needs 0-12 digits") P("% needs 0-10 digits")            \
-    P("% needs 0-19 digits (0 for all)") P("% needs a register 0-9")                      \
+    P(NEEDS_0_ "19" DIGITS_) P(NEEDS_0_ "12" DIGITS_) P(NEEDS_0_ "10" DIGITS_)            \
+    P(NEEDS_0_ "19" DIGITS_ " (0 for all)") P("% needs a register 0-9")                   \
     /* reasons, in the order of enum Reason */                                            \
-    P("% out of range") P("division by zero") P("overflow") P("underflow") P("% of zero")  \
-    P("%$number") P("%~outside -1 to 1") P(FULL("%~below 1")) P(FULL("% of -1"))          \
-    P(FULL("%~below -1")) P("% of 90 degrees") P("% of an odd multiple of 90 degrees")    \
-    P("% of 100 grads") P("% of an odd multiple of 100 grads") P(FULL("%$integer"))       \
-    P(FULL("% needs whole numbers, 0 or more")) P("%$number to a fractional power")       \
-    P("%$number needs an odd integer order") P("% of order 0")                            \
-    P(FULL("%~not between -1 and 1"))
+    P("% out of range") P("division by zero") P(OVERFLOW_) P(UNDERFLOW_) P("% of zero")   \
+    P("%" OF_A_NEGATIVE "number") P("%" OF_A_NUMBER "outside -1 to 1")                    \
+    P(FULL("%" OF_A_NUMBER "below 1")) P(FULL("% of -1")) P(FULL("%" OF_A_NUMBER "below -1")) \
+    P("% of 90" DEGREES_) P("%" OF_AN_ODD_MULTIPLE_OF "90" DEGREES_)                      \
+    P("% of 100" GRADS_) P("%" OF_AN_ODD_MULTIPLE_OF "100" GRADS_)                        \
+    P(FULL("%" OF_A_NEGATIVE "integer")) P(FULL("% needs whole numbers, 0 or more"))      \
+    P("%" OF_A_NEGATIVE "number to a fractional power")                                   \
+    P("%" OF_A_NEGATIVE "number needs an odd integer order") P("% of order 0")            \
+    P(FULL("%" OF_A_NUMBER "not between -1 and 1"))
 
 /* A text of the full key set only: the small one (CALC_SMALL) lacks the words it is for. */
 #if CALC_SMALL
@@ -43,13 +65,14 @@ namespace {
 
 #define PATTERN(text) text "\0"
 
-const char patterns[] REAL10_ROM = PATTERNS(PATTERN);
+const char patterns[] REAL10_ROM = FRAGMENTS(PATTERN) PATTERNS(PATTERN);
 
-enum { ARGUMENTS = FAIL_RANGE + 1, REASONS = ARGUMENTS + 5 };
-
-const char error_prefix[] REAL10_ROM = "Error: ";
-const char of_a_number[] REAL10_ROM = " of a number ";
-const char of_a_negative[] REAL10_ROM = " of a negative ";
+enum {
+    FAILURES = FRAGMENTS_COUNT,
+    ARGUMENTS = FAILURES + (int)FAIL_RANGE + 1,
+    REASONS = ARGUMENTS + 5
+};
+static_assert(GRADS_[0] == (char)(0x80 + FRAGMENTS_COUNT - 1), "one code for each fragment");
 
 /* The pattern of the failure of c. */
 uint8_t message_text(const Calc* c) {
@@ -60,7 +83,7 @@ uint8_t message_text(const Calc* c) {
     case FAIL_RANGE:
         return (uint8_t)(REASONS + c->reason);
     default:
-        return c->failure;
+        return (uint8_t)(FAILURES + c->failure);
     }
 }
 
@@ -69,16 +92,33 @@ struct Writer {
     char* out;
     size_t size;
     size_t n;
-    void put(char ch) {
-        if (n + 1 < size) out[n++] = ch;
-    }
-    void put(const char* s) {
-        while (*s) put(*s++);
-    }
-    void put_rom(const char* s) {
-        for (char ch; (ch = (char)rom_byte((const uint8_t*)s)) != 0; s++) put(ch);
-    }
 };
+
+void put(Writer* w, char ch) {
+    if (w->n + 1 < w->size) w->out[w->n++] = ch;
+}
+
+/* Writes the NUL-terminated text at p, in program memory when rom. */
+void put_text(Writer* w, const char* p, bool rom) {
+    for (char ch; (ch = rom ? (char)rom_byte((const uint8_t*)p) : *p) != 0; p++) put(w, ch);
+}
+
+/* Writes pattern k with its fragments, name and word. */
+void put_pattern(Writer* w, const Calc* c, uint8_t k) {
+    const uint8_t* p = (const uint8_t*)patterns;
+    for (; k; k--)
+        while (rom_byte(p++) != 0) {}
+    for (uint8_t ch; (ch = rom_byte(p)) != 0; p++) {
+        if (ch >= 0x80)
+            put_pattern(w, c, (uint8_t)(ch - 0x80));
+        else if (ch == '%')
+            put_text(w, calc_name(c->failed_op), true);
+        else if (ch == '#')
+            put_text(w, c->word, false);
+        else
+            put(w, (char)ch);
+    }
+}
 
 bool is_integer(const Real* x) {
     Real t;
@@ -87,13 +127,11 @@ bool is_integer(const Real* x) {
     return memcmp(&t, x, sizeof t) == 0;
 }
 
-/* |x| == k. */
-bool magnitude_is(const Real* x, uint8_t k) {
-    Real a, b;
-    real_copy(x, &a);
-    real_abs(&a);
+/* x == k. */
+bool equals(const Real* x, uint8_t k) {
+    Real b;
     real_from_uint8(k, &b);
-    return memcmp(&a, &b, sizeof a) == 0;
+    return memcmp(x, &b, sizeof b) == 0;
 }
 
 bool is_negative(const Real* x) {
@@ -102,53 +140,56 @@ bool is_negative(const Real* x) {
 
 /* The reason told by the operands alone, or REASON_UNKNOWN. */
 uint8_t operand_reason(const Calc* c, uint8_t op, const Real* x, const Real* y) {
+    bool x_zero = real_is_zero(x);
+    bool x_negative = is_negative(x);
+    bool y_zero = real_is_zero(y);
+    bool y_negative = is_negative(y);
     switch (op) {
     case OP_DIV:
     case OP_STO_DIV:
     case OP_INVERSE:
-        if (real_is_zero(x)) return REASON_DIVISION_BY_ZERO;
+        if (x_zero) return REASON_DIVISION_BY_ZERO;
         break;
     case OP_LN:
     case OP_LOG10:
-        return real_is_zero(x) ? REASON_ZERO : REASON_NEGATIVE;
+        return x_zero ? REASON_ZERO : REASON_NEGATIVE;
     case OP_SQRT:
         return REASON_NEGATIVE;
     case OP_ASIN:
     case OP_ACOS:
         return REASON_OUTSIDE_ONE;
-    case OP_TAN:
-        if (c->angle == 1) return magnitude_is(x, 90) && !is_negative(x) ?
-            REASON_RIGHT_ANGLE_DEGREES : REASON_POLE_DEGREES;
-        if (c->angle == 2) return magnitude_is(x, 100) && !is_negative(x) ?
-            REASON_RIGHT_ANGLE_GRADS : REASON_POLE_GRADS;
+    case OP_TAN: /* in degrees or grads: the right angle itself, or another pole */
+        if (c->angle)
+            return (uint8_t)(REASON_RIGHT_ANGLE_DEGREES + 2 * (c->angle - 1) +
+                !equals(x, c->angle == 1 ? 90 : 100));
         break;
 #if !CALC_SMALL
     case OP_LN1P:
-        return is_negative(x) && magnitude_is(x, 1) ? REASON_MINUS_ONE : REASON_BELOW_MINUS_ONE;
+        return memcmp(x, &c_minus_one, sizeof *x) == 0 ? REASON_MINUS_ONE : REASON_BELOW_MINUS_ONE;
     case OP_ATANH:
         return REASON_NOT_INSIDE_ONE;
     case OP_ACOSH:
         return REASON_BELOW_ONE;
     case OP_GAMMA:
-        if (real_is_zero(x)) return REASON_ZERO;
+        if (x_zero) return REASON_ZERO;
         /* fall through */
     case OP_FACTORIAL:
-        if (is_negative(x) && is_integer(x)) return REASON_NEGATIVE_INTEGER;
+        if (x_negative && is_integer(x)) return REASON_NEGATIVE_INTEGER;
         break;
     case OP_NCR:
     case OP_NPR:
-        if (is_negative(x) || is_negative(y) || !is_integer(x) || !is_integer(y))
+        if (x_negative || y_negative || !is_integer(x) || !is_integer(y))
             return REASON_NOT_WHOLE;
         break;
 #endif
     case OP_POW:
-        if (real_is_zero(y) && is_negative(x)) return REASON_DIVISION_BY_ZERO;
-        if (is_negative(y) && !is_integer(x)) return REASON_NEGATIVE_BASE;
+        if (y_zero && x_negative) return REASON_DIVISION_BY_ZERO;
+        if (y_negative && !is_integer(x)) return REASON_NEGATIVE_BASE;
         break;
     case OP_ROOT:
-        if (real_is_zero(x)) return REASON_ZERO_ORDER;
-        if (real_is_zero(y) && is_negative(x)) return REASON_DIVISION_BY_ZERO;
-        if (is_negative(y)) return REASON_ROOT_OF_NEGATIVE;
+        if (x_zero) return REASON_ZERO_ORDER;
+        if (y_zero && x_negative) return REASON_DIVISION_BY_ZERO;
+        if (y_negative) return REASON_ROOT_OF_NEGATIVE;
         break;
     }
     return REASON_UNKNOWN;
@@ -177,24 +218,8 @@ uint8_t calc_reason(const Calc* c, uint8_t op, const Real* x, const Real* y,
 
 size_t calc_message(const Calc* c, char* out, size_t size) {
     Writer w = {out, size, 0};
-    char name[8];
-    calc_name(c->failed_op, name);
-    if (c->failure >= FAIL_POINT) w.put_rom(error_prefix);
-    const uint8_t* p = (const uint8_t*)patterns;
-    for (uint8_t i = message_text(c); i; i--)
-        while (rom_byte(p++) != 0) {}
-    for (char ch; (ch = (char)rom_byte(p)) != 0; p++) {
-        if (ch == '%')
-            w.put(name);
-        else if (ch == '#')
-            w.put(c->word);
-        else if (ch == '~')
-            w.put_rom(of_a_number);
-        else if (ch == '$')
-            w.put_rom(of_a_negative);
-        else
-            w.put(ch);
-    }
+    if (c->failure >= FAIL_POINT) put_pattern(&w, c, 0);
+    put_pattern(&w, c, message_text(c));
     if (size) out[w.n] = 0;
     return w.n;
 }

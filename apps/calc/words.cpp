@@ -62,16 +62,10 @@ uint8_t calc_lookup(const char* word, size_t n) {
     return OP_NONE;
 }
 
-size_t calc_name(uint8_t op, char* out) {
+const char* calc_name(uint8_t op) {
     const uint8_t* name = (const uint8_t*)names;
     size_t w = 0;
-    while (w < sizeof operations && rom_byte(&operations[w]) != op) {
+    for (; w < sizeof operations && rom_byte(&operations[w]) != op; w++)
         while (rom_byte(name++) != 0) {}
-        w++;
-    }
-    size_t n = 0;
-    if (w < sizeof operations)
-        while ((out[n] = (char)rom_byte(&name[n])) != 0) n++;
-    out[n] = 0;
-    return n;
+    return (const char*)(w < sizeof operations ? name : name - 1); /* the last name's NUL */
 }
