@@ -114,7 +114,7 @@ uint8_t write(const Digits* s, int16_t scale, int16_t places, bool point, bool e
 
 /* The power of ten of the first digit of an engineering mantissa below that of the value. */
 int lead_of(int16_t exp) {
-    return ((exp % 3) + 3) % 3;
+    return (uint16_t)(exp + 3 * 4000) % 3; /* exp > -12000 */
 }
 
 /* The value in notation 0 (floating, places = the significant digits), 1 (fix), 2 (sci) or
