@@ -29,11 +29,14 @@ namespace {
 #define IS_TOO "\x8a"
 #define DEGREES_ "\x8b"
 #define GRADS_ "\x8c"
+#define OF_ "\x8d"
+#define OF_A_NEGATIVE_NUMBER "\x8e"
 #define FRAGMENTS(P)                                                                      \
     P("Error: ") P(" of a number ") P(" of a negative ") P("% needs 0-") P(" digits")     \
     P(" in one number") P("a second ") P(" of an odd multiple of ") P("overflow")         \
-    P("underflow") P(" is too ") P(" degrees") P(" grads")
-enum { FRAGMENTS_COUNT = 13 };
+    P("underflow") P(" is too ") P(" degrees") P(" grads") P("% of ")                     \
+    P("%" OF_A_NEGATIVE "number")
+enum { FRAGMENTS_COUNT = 15 };
 
 #define PATTERNS(P)                                                                       \
     /* failures, in the order of enum Failure */                                          \
@@ -46,14 +49,14 @@ enum { FRAGMENTS_COUNT = 13 };
     P(NEEDS_0_ "19" DIGITS_) P(NEEDS_0_ "12" DIGITS_) P(NEEDS_0_ "10" DIGITS_)            \
     P(NEEDS_0_ "19" DIGITS_ " (0 for all)") P("% needs a register 0-9")                   \
     /* reasons, in the order of enum Reason */                                            \
-    P("% out of range") P("division by zero") P(OVERFLOW_) P(UNDERFLOW_) P("% of zero")   \
-    P("%" OF_A_NEGATIVE "number") P("%" OF_A_NUMBER "outside -1 to 1")                    \
-    P(FULL("%" OF_A_NUMBER "below 1")) P(FULL("% of -1")) P(FULL("%" OF_A_NUMBER "below -1")) \
-    P("% of 90" DEGREES_) P("%" OF_AN_ODD_MULTIPLE_OF "90" DEGREES_)                      \
-    P("% of 100" GRADS_) P("%" OF_AN_ODD_MULTIPLE_OF "100" GRADS_)                        \
+    P("% out of range") P("division by zero") P(OVERFLOW_) P(UNDERFLOW_) P(OF_ "zero")      \
+    P(OF_A_NEGATIVE_NUMBER) P("%" OF_A_NUMBER "outside -1 to 1")                          \
+    P(FULL("%" OF_A_NUMBER "below 1")) P(FULL(OF_ "-1")) P(FULL("%" OF_A_NUMBER "below -1")) \
+    P(OF_ "90" DEGREES_) P("%" OF_AN_ODD_MULTIPLE_OF "90" DEGREES_)                       \
+    P(OF_ "100" GRADS_) P("%" OF_AN_ODD_MULTIPLE_OF "100" GRADS_)                         \
     P(FULL("%" OF_A_NEGATIVE "integer")) P(FULL("% needs whole numbers, 0 or more"))      \
-    P("%" OF_A_NEGATIVE "number to a fractional power")                                   \
-    P("%" OF_A_NEGATIVE "number needs an odd integer order") P("% of order 0")            \
+    P(OF_A_NEGATIVE_NUMBER " to a fractional power")                                      \
+    P(OF_A_NEGATIVE_NUMBER " needs an odd integer order") P(OF_ "order 0")                \
     P(FULL("%" OF_A_NUMBER "not between -1 and 1"))
 
 /* A text of the full key set only: the small one (CALC_SMALL) lacks the words it is for. */
@@ -72,7 +75,7 @@ enum {
     ARGUMENTS = FAILURES + (int)FAIL_RANGE + 1,
     REASONS = ARGUMENTS + 5
 };
-static_assert(GRADS_[0] == (char)(0x80 + FRAGMENTS_COUNT - 1), "one code for each fragment");
+static_assert(OF_A_NEGATIVE_NUMBER[0] == (char)(0x80 + FRAGMENTS_COUNT - 1), "one code for each fragment");
 
 /* The pattern of the failure of c. */
 uint8_t message_text(const Calc* c) {
