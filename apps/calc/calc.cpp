@@ -63,19 +63,15 @@ uint8_t type_keys(Calc* c, const char* w, size_t n) {
     return status;
 }
 
-struct Saved {
-    Real stack[4];
-    char entry[CALC_ENTRY_SIZE];
-    uint8_t entry_length;
-    uint8_t flags;
-};
+/* What a number word may change: the stack, the entry line and the flags, which lie first in
+ * the Calc. */
+enum { NUMBER_STATE = offsetof(Calc, last_x) };
+static_assert(offsetof(Calc, stack) == 0 && offsetof(Calc, flags) < NUMBER_STATE,
+    "the stack, the entry line and the flags lie first");
 
 uint8_t number_word(Calc* c, const char* w, size_t n) {
-    Saved saved;
-    memcpy(saved.stack, c->stack, sizeof saved.stack);
-    memcpy(saved.entry, c->entry, sizeof saved.entry);
-    saved.entry_length = c->entry_length;
-    saved.flags = c->flags;
+    uint8_t saved[NUMBER_STATE];
+    memcpy(saved, c, sizeof saved);
 
     c->flags &= (uint8_t)~FLAG_ERROR;
     size_t sign = (w[0] == '-' || w[0] == '+') ? 1 : 0;
@@ -87,17 +83,14 @@ uint8_t number_word(Calc* c, const char* w, size_t n) {
 
     if (c->failure == FAIL_OVERFLOW || c->failure == FAIL_UNDERFLOW) {
         /* the message names the number as typed, not the part the entry had reached */
-        char text[CALC_WORD_SIZE];
-        size_t m = exponent ? saved.entry_length : 0;
-        memcpy(text, saved.entry, m);
-        for (size_t i = 0; i < n && m < sizeof text; i++)
-            if (w[i] != '+') text[m++] = w[i] == 'E' ? 'e' : w[i];
-        calc_fail(c, c->failure, OP_NONE, text, m);
+        char text[CALC_WORD_SIZE]; /* enough to be shown cut */
+        size_t m = exponent ? saved[offsetof(Calc, entry_length)] : 0;
+        memcpy(text, saved + offsetof(Calc, entry), m);
+        if (n > sizeof text - m) n = sizeof text - m;
+        memcpy(text + m, w, n);
+        calc_fail(c, c->failure, OP_NONE, text, m + n);
     }
-    memcpy(c->stack, saved.stack, sizeof saved.stack);
-    memcpy(c->entry, saved.entry, sizeof saved.entry);
-    c->entry_length = saved.entry_length;
-    c->flags = saved.flags;
+    memcpy(c, saved, sizeof saved);
     return status;
 }
 

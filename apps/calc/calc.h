@@ -80,13 +80,13 @@ enum {
 #define CALC_ENTRY_SIZE 32
 #define CALC_WORD_SIZE 32
 
-typedef struct Calc {
+typedef struct Calc { /* the stack, the entry line and the flags first: what a number changes */
     Real stack[4]; /* X, Y, Z, T */
-    Real last_x;
-    Real memory[10];
     char entry[CALC_ENTRY_SIZE]; /* the entry line as typed, NUL-terminated */
     uint8_t entry_length;
     uint8_t flags;    /* entry open, exponent field, stack lift, error shown */
+    Real last_x;
+    Real memory[10];
     uint8_t angle;    /* 0 radians, 1 degrees, 2 grads */
     uint8_t notation; /* 0 all, 1 fix, 2 sci, 3 eng */
     uint8_t places;   /* n of fix n, sci n, eng n */

@@ -96,6 +96,11 @@ uint8_t entry_value(const Calc* c, Real* value) {
     return range ? failure : (uint8_t)FAIL_NONE;
 }
 
+static_assert(offsetof(Calc, flags) + 1 == offsetof(Calc, last_x) &&
+    offsetof(Calc, entry_length) + 1 == offsetof(Calc, flags) &&
+    offsetof(Calc, entry) + CALC_ENTRY_SIZE == offsetof(Calc, entry_length),
+    "the entry line, its length and the flags lie together");
+
 } // namespace
 
 void calc_end_entry(Calc* c) {
@@ -112,10 +117,10 @@ void calc_open_entry(Calc* c) {
 }
 
 uint8_t calc_entry_key(Calc* c, char key) {
-    char entry[CALC_ENTRY_SIZE];
-    memcpy(entry, c->entry, sizeof entry);
-    uint8_t length = c->entry_length;
-    uint8_t flags = c->flags;
+    /* the entry line, its length and the flags, which lie together in the Calc */
+    char* state = (char*)c + offsetof(Calc, entry);
+    char saved[offsetof(Calc, last_x) - offsetof(Calc, entry)];
+    memcpy(saved, state, sizeof saved);
 
     uint8_t failure = edit(c, key);
     if (failure == FAIL_NONE && key == 'b' && !has_digit(c, 0, c->entry_length)) {
@@ -131,8 +136,6 @@ uint8_t calc_entry_key(Calc* c, char key) {
         return CALC_OK;
     }
     calc_fail(c, failure, OP_NONE, c->entry, c->entry_length);
-    memcpy(c->entry, entry, sizeof entry);
-    c->entry_length = length;
-    c->flags = flags;
+    memcpy(state, saved, sizeof saved);
     return CALC_ARGUMENT;
 }
