@@ -8,6 +8,7 @@
  * patterns lie one after the other, each ended by a NUL, in program memory on AVR. */
 #include "engine.h"
 
+#include "platform/compiler.h"
 #include "platform/rom.h"
 
 #include <string.h>
@@ -97,7 +98,7 @@ struct Writer {
     size_t n;
 };
 
-void put(Writer* w, char ch) {
+REAL10_NOINLINE void put(Writer* w, char ch) {
     if (w->n + 1 < w->size) w->out[w->n++] = ch;
 }
 
