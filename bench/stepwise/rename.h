@@ -203,6 +203,7 @@
 #define reduce_angle sw_reduce_angle
 #define reduced_sin sw_reduced_sin
 #define reduced_cos sw_reduced_cos
+#define quadrant_sin sw_quadrant_sin
 #define wide_atan sw_wide_atan
 #define wide_atan2 sw_wide_atan2
 #define wide_sqrt sw_wide_sqrt

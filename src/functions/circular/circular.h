@@ -53,6 +53,10 @@ void reduce_angle(const Real* x, Reduced* out);
 void reduced_sin(const Reduced* a, Wide* s);
 void reduced_cos(const Reduced* a, Wide* c);
 
+/* v = the sine of the angle a stands for (turns 0) or its cosine (turns 1): sin or cos of r
+ * with the sign of its quarter turn. */
+void quadrant_sin(const Reduced* a, uint8_t turns, Wide* v);
+
 /* a = atan t in radians, for any t. */
 void wide_atan(const Wide* t, Wide* a);
 
