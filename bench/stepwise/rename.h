@@ -194,6 +194,8 @@
 #define cos_coefficients sw_cos_coefficients
 #define atan_sixteenths sw_atan_sixteenths
 #define atan_coefficients sw_atan_coefficients
+#define angle_unit_of sw_angle_unit_of
+#define quarter_turn sw_quarter_turn
 #define angle_unit sw_angle_unit
 #define wide_half_pi sw_wide_half_pi
 #define wide_from_radians sw_wide_from_radians

@@ -9,7 +9,7 @@
 uint8_t g_angle;
 
 uint8_t angle_unit() {
-    return g_angle == 1 || g_angle == 2 ? g_angle : 0;
+    return angle_unit_of(g_angle);
 }
 
 void wide_half_pi(Wide* w) {
@@ -20,10 +20,6 @@ void wide_half_pi(Wide* w) {
     wide_add(w, &tail, w);
 }
 
-static uint8_t quadrant_size(uint8_t unit) {
-    return unit == 1 ? 90 : 100;
-}
-
 void wide_from_radians(Wide* w, uint8_t unit) {
     if (unit == 0) return;
     enum { LEAD = 14 }; /* bytes of 2/pi read, lowest first */
@@ -32,7 +28,7 @@ void wide_from_radians(Wide* w, uint8_t unit) {
     Wide f;
     wide_normalize(t, LEAD, -1, 0, &f);
     wide_mul(w, &f, w);
-    wide_from_int32(quadrant_size(unit), &f);
+    wide_from_int32(quarter_turn(unit), &f);
     wide_mul(w, &f, w);
 }
 
@@ -41,5 +37,5 @@ void wide_to_radians(Wide* w, uint8_t unit) {
     Wide h;
     wide_half_pi(&h);
     wide_mul(w, &h, w);
-    wide_div_small(w, quadrant_size(unit));
+    wide_div_small(w, quarter_turn(unit));
 }

@@ -28,7 +28,18 @@ struct Reduced {
     uint8_t special;
 };
 
-/* The angle unit of g_angle: 1 degrees, 2 grads, 0 radians (also for any other value). */
+/* The angle unit that a code stands for: 1 degrees, 2 grads, 0 radians (also for any other
+ * value). */
+inline uint8_t angle_unit_of(uint8_t code) {
+    return code == 1 || code == 2 ? code : 0;
+}
+
+/* A quarter turn in a unit of degrees (1) or grads (2): 90 or 100. */
+inline uint16_t quarter_turn(uint8_t unit) {
+    return unit == 1 ? 90 : 100;
+}
+
+/* The angle unit of g_angle, as angle_unit_of. */
 uint8_t angle_unit();
 
 /* w = pi/2: c_pi/2 plus pi_tail. */
