@@ -1,8 +1,7 @@
 /* The angle unit and the conversions between radians and the unit in Wide precision: pi/2 is
- * c_pi/2 plus pi_tail (96 bits), 2/pi the first bytes of the table of its bits; a degree
- * is pi/2 / 90 and a grad pi/2 / 100. */
+ * the Wide pi halved (96 bits), 2/pi the first bytes of the table of its bits; a degree is
+ * pi/2 / 90 and a grad pi/2 / 100. */
 #include "functions/circular/circular.h"
-#include "functions/elementary.h"
 #include "functions/trigonometry.h"
 #include "platform/rom.h"
 
@@ -10,14 +9,6 @@ uint8_t g_angle;
 
 uint8_t angle_unit() {
     return angle_unit_of(g_angle);
-}
-
-void wide_half_pi(Wide* w) {
-    Wide tail;
-    wide_from_real(&c_pi, w);
-    w->e--;
-    rom_copy(&tail, &pi_tail[0], sizeof tail);
-    wide_add(w, &tail, w);
 }
 
 void wide_from_radians(Wide* w, uint8_t unit) {
