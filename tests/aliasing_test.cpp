@@ -3,7 +3,8 @@
 // three separate Reals, over a table of special operands, before the constant slots are
 // filled and after init_constants. The same sweep requires every zero an operation computes
 // to be ten zero bytes; the one exception is real_add and real_sub with two zero operands,
-// which copy an operand's bytes as they are.
+// which copy an operand's bytes as they are. A second sweep asks the same of the one-operand
+// functions on every nonzero argument.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -169,6 +170,88 @@ TEST(Aliasing, CoordinatesReadBothOperandsFirst) {
             }
         }
     }
+}
+
+using Unary = void (*)(Real*);
+
+void trunc_call(Real* x) { real_trunc(x); }
+void floor_call(Real* x) { real_floor(x); }
+void sqrt_call(Real* x) {
+    g_x = *x;
+    real_sqrt();
+    *x = g_x;
+}
+void asin_call(Real* x) {
+    g_x = *x;
+    real_asin();
+    *x = g_x;
+}
+void degrees_to_radians(Real* x) { real_convert_angle(x, 1, 0); }
+void radians_to_grads(Real* x) { real_convert_angle(x, 0, 2); }
+
+struct UnaryOperation {
+    const char* name;
+    Unary call;
+};
+
+const UnaryOperation unary_operations[] = {
+    {"real_halve", real_halve},
+    {"real_double", real_double},
+    {"real_trunc", trunc_call},
+    {"real_floor", floor_call},
+    {"real_ln", real_ln},
+    {"real_exp", real_exp},
+    {"real_sqrt", sqrt_call},
+    {"real_asin", asin_call},
+    {"real_square_root", real_square_root},
+    {"real_log10", real_log10},
+    {"real_exp10", real_exp10},
+    {"real_ln1p", real_ln1p},
+    {"real_expm1", real_expm1},
+    {"real_gamma", real_gamma},
+    {"real_factorial", real_factorial},
+    {"real_lngamma", real_lngamma},
+    {"real_sin", real_sin},
+    {"real_cos", real_cos},
+    {"real_tan", real_tan},
+    {"real_arcsin", real_arcsin},
+    {"real_arccos", real_arccos},
+    {"real_arctan", real_arctan},
+    {"real_sinh", real_sinh},
+    {"real_cosh", real_cosh},
+    {"real_tanh", real_tanh},
+    {"real_arsinh", real_arsinh},
+    {"real_arcosh", real_arcosh},
+    {"real_artanh", real_artanh},
+    {"degrees to radians", degrees_to_radians},
+    {"radians to grads", radians_to_grads},
+};
+
+TEST(CleanZeros, EveryZeroComputedFromANonzeroArgumentIsTenZeroBytes) {
+    init_constants();
+    std::vector<Real> values = special_operands();
+    for (const Real& tiny : {R("00 00 00 00 00 00 00 80 00 00"), R("01 00 00 00 00 00 00 80 00 00"),
+                             R("FF FF FF FF FF FF FF FF 00 00")}) {
+        values.push_back(tiny);
+        values.push_back(negated(tiny));
+        values.push_back(tiny);
+        real_set_exponent(&values.back(), 2);
+    }
+    unsigned long unary_calls = 0;
+    for (const UnaryOperation& op : unary_operations) {
+        for (const Real& a : values) {
+            if (real_is_zero(&a)) continue;
+            Real x = a;
+            g_error = 0;
+            op.call(&x);
+            unary_calls++;
+            if (real_is_zero(&x)) {
+                EXPECT_TRUE(ten_zero_bytes(x)) << op.name << " gave the zero " << hex(x)
+                                               << " for " << hex(a);
+            }
+        }
+    }
+    std::printf("one-operand calls: %lu\n", unary_calls);
 }
 
 } // namespace

@@ -491,6 +491,8 @@ Direct direct(const std::string& op, const Case& c) {
         if (e == 0xFFFF && op == "double") {
             d.real = make_real(negative, 0xFFFF, ~uint64_t{0});
             if (d.error != 2) d.error = 1;
+        } else if (e == 1 && op == "halve") {
+            d.real = Real{};
         } else if (e) {
             d.real = make_real(negative, static_cast<uint16_t>(op == "double" ? e + 1 : e - 1),
                                significand_of(x));

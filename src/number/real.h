@@ -85,8 +85,8 @@ void real_copy(const Real* src, Real* dst);
  * becomes the largest magnitude with its sign. */
 void real_double(Real* x);
 
-/* x = x/2 through the exponent. Zero is left unchanged; exponent 1 becomes 0 (zero, other
- * bits kept). Never touches g_error. */
+/* x = x/2 through the exponent. Zero is left unchanged; exponent 1 (the smallest magnitudes,
+ * either sign) becomes ten zero bytes. Never touches g_error. */
 void real_halve(Real* x);
 
 /* ---- Integer conversions ------------------------------------------------------------- */
