@@ -68,10 +68,11 @@ void reduced_cos(const Reduced* a, Wide* c);
  * with the sign of its quarter turn. */
 void quadrant_sin(const Reduced* a, uint8_t turns, Wide* v);
 
-/* a = atan t in radians, for any t. */
+/* a = atan t in radians, for any t; an error below 2^-92 of the result. */
 void wide_atan(const Wide* t, Wide* a);
 
-/* a = the angle of the point (x, y) in radians, in (-pi, pi]; 0 for (0, 0). */
+/* a = the angle of the point (x, y) in radians, in (-pi, pi]; 0 for (0, 0). An error below
+ * 2^-92 of the result. */
 void wide_atan2(const Wide* y, const Wide* x, Wide* a);
 
 #endif
