@@ -165,7 +165,7 @@ def expect(result, status, stdout, stderr=""):
 
 
 def script(program):
-    expect(run(program, ["-c", "9 sin cos tan atan acos asin"]), 0, " .4247779607693797154\n")
+    expect(run(program, ["-c", "9 sin cos tan atan acos asin"]), 0, " .4247779607693797155\n")
     expect(run(program, ["-c", "deg 9 sin cos tan atan acos asin"]), 0,
            " 8.999999999999926018\n")
     expect(run(program, ["-c", "1 2 frobnicate 3"]), 2, "", 'unknown word "frobnicate"')

@@ -59,7 +59,7 @@ const char* calc_register(Calc* c, uint8_t level) {
         r = &c->memory[level - 10];
 
     calc_apply_modes(c);
-    real_format(r);
+    real_format_nearest(r);
     g_error = 0;
     return g_display;
 }
