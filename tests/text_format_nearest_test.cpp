@@ -304,7 +304,8 @@ TEST_F(FormatNearest, IntegersShowTheirDigits) {
 }
 
 // The hardest binades of tools/display/hardest_cases.py: significands whose scaled value lies
-// within 2^-74 to 2^-77 of a multiple of 1/2, under every setting, both signs.
+// within 2^-74 to 2^-78 of a multiple of 1/2 (most of them not a midpoint of any rounding the
+// display makes), under every setting, both signs, and their neighbours.
 TEST_F(FormatNearest, HardestBinades) {
     const struct {
         int e;
@@ -325,6 +326,50 @@ TEST_F(FormatNearest, HardestBinades) {
         every_setting_of(make(c.m - 1, (uint16_t)(0x8000 + c.e)));
         every_setting_of(make(c.m + 1, (uint16_t)(0x8000 + c.e)));
     }
+}
+
+// The significands nearest to a rounding midpoint of the display in their binade, 16 just
+// below one and 16 just above (2^-59.6 to 2^-63.2 of a unit of the 20-digit scaled value),
+// from tools/display/hardest_cases.py --midpoints, under every setting.
+TEST_F(FormatNearest, NearestToMidpoints) {
+    const struct {
+        int e;
+        uint64_t m;
+    } cases[] = {
+        {1605, 0xbfa810a737d9e275},
+        {16741, 0xe2b97af745beb180},
+        {16748, 0xb120e8112e7cfaac},
+        {16751, 0xdd6922157a1c3957},
+        {204, 0xac0b9cb7f83ff397},
+        {1790, 0x8e2aee171c2a0192},
+        {-236, 0xa18198bb137c7c9b},
+        {-10418, 0xdfdaed63a49f96f3},
+        {170, 0xab823c40af8eda06},
+        {-630, 0xc770e76dd831adee},
+        {2372, 0xd9e8d35d8ff24c45},
+        {-612, 0xf1ad4bc812434bc0},
+        {-608, 0x970c4f5d0b6a0f58},
+        {-605, 0xbccf63344e44932e},
+        {1791, 0x8e2aee171c2a0192},
+        {-275, 0x9f7c2628adb904da},
+        {-91, 0xd2be41fac91413d9},
+        {314, 0xc678ab8c1df49393},
+        {-2492, 0x84d6240a3473b707},
+        {3301, 0x8da1ca8531a14873},
+        {298, 0x9209306e63fc4a4b},
+        {-1416, 0xefd440e5a5bdcad6},
+        {887, 0xe909d6905c497bc2},
+        {-2987, 0xa46caa5223640b24},
+        {-2491, 0x84d6240a3473b707},
+        {-132, 0xe556c4892296aecd},
+        {295, 0xc2b6eb3ddaa5b864},
+        {-2986, 0xa46caa5223640b24},
+        {-2983, 0xcd87d4e6ac3d0ded},
+        {296, 0x9209306e63fc4a4b},
+        {-9142, 0xcaae07b86c48f848},
+        {-9139, 0xfd5989a6875b365a},
+    };
+    for (const auto& c : cases) every_setting_of(make(c.m, (uint16_t)(0x8000 + c.e)));
 }
 
 // Zero, zero with stray bits and both signs, the extremes, exact decimal midpoints and
@@ -351,6 +396,16 @@ TEST_F(FormatNearest, LayoutEdges) {
         values.push_back(tenth);
         real_mul(&p, &ten, &p);
         real_mul(&f, &five, &f);
+    }
+    // exact decimal midpoints from 10^17 up, where the scaling divides: 5^i 10^j, whose
+    // digits end in the 5 of 5^i (significand 5^(i+j), i + j <= 27)
+    for (int i = 1; i <= 27; i++) {
+        for (int j = 0; i + j <= 27; j++) {
+            Real x = from_u32(1), five = from_u32(5), ten = from_u32(10);
+            for (int t = 0; t < i; t++) real_mul(&x, &five, &x);
+            for (int t = 0; t < j; t++) real_mul(&x, &ten, &x);
+            if (i * 0.699 + j >= 17) values.push_back(x);
+        }
     }
     // 9.99..., 99.99..., 999.9... and 0.00999... with 1 to 21 nines
     for (int nines = 1; nines <= 21; nines++) {

@@ -15,16 +15,16 @@
  * shows "1." and 0.06 with 1 decimal "0.1".
  *
  * Scaling: y = m * 5^k * 2^(e - 63 + k), k = -P0. 5^k comes by squaring and multiplying
- * n-byte numbers, from 5 for k >= 0 (exact while the products fit) and from 0.2 truncated
- * for k < 0, every product truncated to its top n bytes with 8 x 8 -> 16-bit byte products.
- * Truncation only lowers, so the true value lies in [v, v (1 + r u)], u = 2^(1 - 8n), with r
- * counted as the products go (r = ra + rb + 2 for a product that drops a nonzero bit or has
- * an inexact factor, which covers the second-order terms while (ra + 1)(rb + 1) u < 1/2; 0
- * for an exact one). That is at most 2r units of the last byte of y: y lies in [v, v + 2r].
- * Every decision is on which side of a multiple of 1/2 the value y lies (an integer for the
- * digits, a half-integer for the half bit), and v + 2r decides it when no multiple of 1/2
- * lies in (v, v + 2r]. The first scaling uses 12 bytes (integers and short values are exact
- * there, with r = 0); when it cannot decide, a scaling with 21 bytes decides by v + 2r alone.
+ * n-byte numbers (the code takes n as a parameter), from 5 for k >= 0 (exact while the
+ * products fit) and from 0.2 truncated for k < 0, every product truncated to its top n bytes
+ * with 8 x 8 -> 16-bit byte products. Truncation only lowers, so the true value lies in
+ * [v, v (1 + r u)], u = 2^(1 - 8n), with r counted as the products go: r = ra + rb + 2 for a
+ * product that drops a nonzero bit or has an inexact factor (which covers the second-order
+ * terms while (ra + 1)(rb + 1) u < 1/2), 0 for an exact one. y thus lies in [v, v + 2r]
+ * counted in units of its last byte. Every decision is on which side of a multiple of 1/2
+ * the value y lies (an integer for the digits, a half-integer for the half bit); the digits
+ * are read from v + 2r, which is right unless a multiple of 1/2 lies in (v, v + 2r] without
+ * being y.
  *
  * Why 21 bytes suffice: 2y = m * alpha, alpha = 2^(e - 62) * 10^-P0. For every binade
  * e = -32767..32767, tools/display/hardest_cases.py finds exactly (continued fractions of
@@ -33,12 +33,13 @@
  * lies at least 2^-77.04 from one; the hardest binade is 2^27571 (P0 8280, m near
  * 0xF345598255F2E49C). The tool also counts r as this code does, every product taken as
  * inexact: at most 29,535. With 21 bytes and y < 2^67, 2r units of the last byte are below
- * 2^-84.1, under half the distance: an interval (v, v + 2r] that holds a multiple of 1/2 then
- * holds it only when y is that multiple.
+ * 2^-84.1, under half the distance: an interval (v, v + 2r] that holds a multiple of 1/2
+ * holds it only when y is that multiple. One length serves every value: a first pass with
+ * shorter numbers and a second when it cannot decide is about three times faster on typical
+ * values, but its code for a variable length costs some 450 bytes more of AVR flash.
  *
  * Zero (exponent 0, whatever the other bits) shows as real_format shows it; the sign character
- * is the sign bit's. No constant slot is read and g_error is never touched. Stack: about 150
- * bytes at the deepest (two 25-byte numbers, a 42-byte product row, the 21 digits). */
+ * is the sign bit's. No constant slot is read and g_error is never touched. */
 #include "text/decimal.h"
 #include "text/layout.h"
 
@@ -46,47 +47,51 @@
 
 namespace {
 
-const uint8_t first_length = 12; /* bytes of the first scaling */
-const uint8_t last_length = 21;  /* bytes that decide every binade; see above */
+const uint8_t length = 21; /* bytes of the scaling: enough for every binade, see above */
 
 /* A positive number s * 2^e, s of n bytes (lowest first) with its top bit set; the value it
  * stands for lies in [s 2^e, s 2^e (1 + r 2^(1 - 8n))]. */
 struct Long {
-    uint8_t s[last_length];
+    uint8_t s[length];
     int16_t e;
     uint16_t r;
 };
 
-/* The 21 decimal digits of y, g[0] of weight 10^top, and the half bit below the last. */
+/* The 20 decimal digits of y in g[1..20], g[0] = 0 above them for a carry, g[0] of weight
+ * 10^top; g[21] is 5 when the bit below y's point is set, else 0, so that every rounding
+ * looks at the first digit it drops. */
 struct Digits {
-    uint8_t g[21];
+    uint8_t g[22];
     int16_t top;
-    uint8_t half;
 };
 
 } // namespace
 
-/* out = a * b truncated to n bytes; out may be a or b. */
-static void long_mul(const Long* a, const Long* b, Long* out, uint8_t n) {
-    uint8_t p[2 * last_length];
-    memset(p, 0, (size_t)(2 * n));
-    for (uint8_t i = 0; i < n; i++) {
-        uint8_t ai = a->s[i];
+/* p (na + nb bytes) = a * b, in rows of 8 x 8 -> 16-bit byte products. */
+static void mul_bytes(const uint8_t* a, uint8_t na, const uint8_t* b, uint8_t nb, uint8_t* p) {
+    memset(p, 0, (size_t)(na + nb));
+    for (uint8_t i = 0; i < na; i++) {
         uint8_t carry = 0;
-        for (uint8_t j = 0; ai && j < n; j++) {
-            uint16_t t = (uint16_t)((uint16_t)ai * b->s[j] + p[i + j] + carry);
+        for (uint8_t j = 0; a[i] && j < nb; j++) {
+            uint16_t t = (uint16_t)((uint16_t)a[i] * b[j] + p[i + j] + carry);
             p[i + j] = (uint8_t)t;
             carry = (uint8_t)(t >> 8);
         }
-        p[i + n] = carry;
+        p[i + nb] = carry;
     }
+}
+
+/* out = a * b truncated to n bytes; out may be a or b. */
+static void long_mul(const Long* a, const Long* b, Long* out, uint8_t n) {
+    uint8_t p[2 * length];
+    mul_bytes(a->s, n, b->s, n, p);
     int16_t e = (int16_t)(a->e + b->e + 8 * n);
     if (!(p[2 * n - 1] & 0x80)) { /* the product lies in [2^(16n-2), 2^(16n-1)) */
         uint8_t carry = 0;
         for (uint8_t i = 0; i < 2 * n; i++) {
-            uint8_t out_bit = p[i] >> 7;
+            uint8_t top = p[i] >> 7;
             p[i] = (uint8_t)((p[i] << 1) | carry);
-            carry = out_bit;
+            carry = top;
         }
         e--;
     }
@@ -97,29 +102,29 @@ static void long_mul(const Long* a, const Long* b, Long* out, uint8_t n) {
     memcpy(out->s, p + n, n);
 }
 
-/* x = top byte, then n - 1 bytes of fill below it, times 2^e, with error count r. */
-static void long_set(Long* x, uint8_t top, uint8_t fill, int16_t e, uint8_t r, uint8_t n) {
+/* x = top byte over n - 1 bytes of fill, times 2^(e - 8n): r is 1 with a fill (0.2, whose
+ * bytes repeat for ever), else 0. */
+static void long_set(Long* x, uint8_t top, uint8_t fill, int16_t e, uint8_t n) {
     memset(x->s, fill, (size_t)(n - 1));
     x->s[n - 1] = top;
-    x->e = e;
-    x->r = r;
+    x->e = (int16_t)(e - 8 * n);
+    x->r = fill ? 1 : 0;
 }
 
-/* f = 5^k, |k| < 2^14. */
+/* f = 5^k, |k| < 2^14: from 5 (exact) or 0.2 (truncated), squared and multiplied. */
 static void power_of_five(int16_t k, uint8_t n, Long* f) {
     Long base;
-    int16_t e = (int16_t)(8 * n);
     if (k >= 0)
-        long_set(&base, 0xA0, 0, (int16_t)(3 - e), 0, n); /* 5 */
+        long_set(&base, 0xA0, 0, 3, n);
     else
-        long_set(&base, 0xCC, 0xCC, (int16_t)(-2 - e), 1, n); /* 0.2, truncated */
-    long_set(f, 0x80, 0, (int16_t)(1 - e), 0, n);            /* 1 */
+        long_set(&base, 0xCC, 0xCC, -2, n);
+    long_set(f, 0x80, 0, 1, n);
     uint16_t bits = (uint16_t)(k < 0 ? -k : k);
     bool one = true;
     while (bits) {
         if (bits & 1) {
             if (one)
-                *f = base;
+                memcpy(f, &base, sizeof base);
             else
                 long_mul(f, &base, f, n);
             one = false;
@@ -129,15 +134,13 @@ static void power_of_five(int16_t k, uint8_t n, Long* f) {
     }
 }
 
-/* out = floor(a / 2^p), outlen bytes, a of len bytes. */
-static void shift_down(const uint8_t* a, uint8_t len, uint16_t p, uint8_t* out, uint8_t outlen) {
-    uint16_t byte = p >> 3;
+/* out (9 bytes) = floor(a / 2^p), a of len bytes. */
+static void shift_down(const uint8_t* a, uint8_t len, uint16_t p, uint8_t* out) {
     uint8_t bit = p & 7;
-    for (uint8_t i = 0; i < outlen; i++) {
-        uint16_t j = (uint16_t)(byte + i);
-        uint8_t lo = j < len ? a[j] : 0;
-        uint8_t hi = j + 1 < len ? a[j + 1] : 0;
-        out[i] = (uint8_t)((lo >> bit) | (bit ? hi << (8 - bit) : 0));
+    for (uint8_t i = 0; i < 9; i++) {
+        uint16_t j = (uint16_t)((p >> 3) + i);
+        uint16_t pair = (uint16_t)((j < len ? a[j] : 0) | (j + 1 < len ? a[j + 1] << 8 : 0));
+        out[i] = (uint8_t)(pair >> bit);
     }
 }
 
@@ -150,34 +153,27 @@ static void add_small(uint8_t* a, uint8_t len, uint16_t v) {
     }
 }
 
-/* floor(y) into integer (9 bytes) and the bit below its point into half, with n-byte numbers.
- * False, with nothing written, when the error bound leaves a multiple of 1/2 undecided and
- * n is not the last length. */
-static bool scale(const Real* x, int16_t k, uint8_t n, uint8_t* integer, uint8_t* half) {
+/* floor(y) into integer (9 bytes) and the bit below its point into half, y = |x| 10^k, from
+ * the upper end v + 2r of its interval. */
+static void scale(const Real* x, int16_t k, uint8_t* integer, uint8_t* half) {
+    const uint8_t n = length;
     Long y, m;
     power_of_five(k, n, &y);
-    long_set(&m, 0, 0, (int16_t)(1 - 8 * n), 0, n);
+    long_set(&m, 0, 0, 1, n);
     memcpy(m.s + n - 8, x->b, 8);
     m.s[n - 1] |= 0x80;
     long_mul(&m, &y, &y, n); /* the zero rows of m cost nothing */
 
     int16_t binary = (int16_t)(uint16_t)(real_exponent(x) - 0x8000u);
-    uint16_t p = (uint16_t)-(y.e + (int16_t)(binary + k)); /* fraction bits of y, 8n-67..8n-60 */
-    uint8_t hi[last_length + 1];
+    uint16_t below = (uint16_t)(-(y.e + (int16_t)(binary + k)) - 1); /* the half bit */
+    uint8_t hi[length + 1];
     memcpy(hi, y.s, n);
     hi[n] = 0;
     add_small(hi, (uint8_t)(n + 1), y.r);
     add_small(hi, (uint8_t)(n + 1), y.r);
 
-    if (n != last_length) {
-        uint8_t low_halves[10], high_halves[10];
-        shift_down(y.s, n, (uint16_t)(p - 1), low_halves, 10);
-        shift_down(hi, (uint8_t)(n + 1), (uint16_t)(p - 1), high_halves, 10);
-        if (memcmp(low_halves, high_halves, 10)) return false;
-    }
-    shift_down(hi, (uint8_t)(n + 1), p, integer, 9);
-    *half = (hi[(p - 1) >> 3] >> ((p - 1) & 7)) & 1;
-    return true;
+    shift_down(hi, (uint8_t)(n + 1), (uint16_t)(below + 1), integer);
+    *half = (hi[below >> 3] >> (below & 7)) & 1;
 }
 
 /* floor((e + 1) * log10 2) for the binade [2^e, 2^(e+1)): |e + 1| * 0x4D104D42 / 2^32 in byte
@@ -185,37 +181,14 @@ static bool scale(const Real* x, int16_t k, uint8_t n, uint8_t* integer, uint8_t
 static int16_t decimal_estimate(int16_t binary) {
     bool negative = binary < -1;
     uint16_t a = negative ? (uint16_t)(-1 - binary) : (uint16_t)((uint16_t)binary + 1u);
-    const uint8_t c[4] = {0x42, 0x4D, 0x10, 0x4D};
-    uint8_t p[6] = {0, 0, 0, 0, 0, 0};
-    for (uint8_t i = 0; i < 2; i++) {
-        uint8_t ai = (uint8_t)(i ? a >> 8 : a);
-        uint8_t carry = 0;
-        for (uint8_t j = 0; j < 4; j++) {
-            uint16_t t = (uint16_t)((uint16_t)ai * c[j] + p[i + j] + carry);
-            p[i + j] = (uint8_t)t;
-            carry = (uint8_t)(t >> 8);
-        }
-        p[i + 4] = carry;
-    }
+    const uint8_t factors[6] = {(uint8_t)a, (uint8_t)(a >> 8), 0x42, 0x4D, 0x10, 0x4D};
+    uint8_t p[6];
+    mul_bytes(factors, 2, factors + 2, 4, p);
     int16_t d = (int16_t)(p[4] | (uint16_t)p[5] << 8);
     return negative ? (int16_t)(-d - 1) : d;
 }
 
-/* The digits of a 9-byte integer below 10^20 into g[1..20], most significant first. */
-static void decimal_digits(uint8_t* v, uint8_t* g) {
-    for (uint8_t i = 20; i > 1; i = (uint8_t)(i - 2)) {
-        uint8_t rem = 0;
-        for (int8_t j = 8; j >= 0; j--) {
-            uint16_t t = (uint16_t)((uint16_t)rem << 8 | v[j]); /* below 25,600 */
-            v[j] = (uint8_t)(t / 100);
-            rem = (uint8_t)(t % 100);
-        }
-        g[i] = (uint8_t)(rem % 10);
-        g[i - 1] = (uint8_t)(rem / 10);
-    }
-}
-
-/* The digits of |x|, at least 1 digit nonzero unless x is zero. */
+/* The digits of |x|, at least one nonzero unless x is zero. */
 static void digits_of(const Real* x, Digits* s) {
     memset(s, 0, sizeof *s);
     s->top = 1;
@@ -223,9 +196,19 @@ static void digits_of(const Real* x, Digits* s) {
 
     int16_t dh = decimal_estimate((int16_t)(uint16_t)(real_exponent(x) - 0x8000u));
     int16_t k = (int16_t)(19 - dh);
-    uint8_t integer[9];
-    if (!scale(x, k, first_length, integer, &s->half)) scale(x, k, last_length, integer, &s->half);
-    decimal_digits(integer, s->g);
+    uint8_t v[9], half;
+    scale(x, k, v, &half);
+    for (uint8_t i = 20; i > 1; i = (uint8_t)(i - 2)) { /* two digits a pass */
+        uint8_t rem = 0;
+        for (int8_t j = 8; j >= 0; j--) {
+            uint16_t t = (uint16_t)((uint16_t)rem << 8 | v[j]); /* below 25,600 */
+            v[j] = (uint8_t)(t / 100);
+            rem = (uint8_t)(t % 100);
+        }
+        s->g[i] = (uint8_t)(rem % 10);
+        s->g[i - 1] = (uint8_t)(rem / 10);
+    }
+    s->g[21] = half ? 5 : 0;
     s->top = (int16_t)(dh + 1);
 }
 
@@ -236,46 +219,31 @@ static int16_t leading(const Digits* s, int16_t fallback) {
     return fallback;
 }
 
-/* Rounds the digits at weight 10^p: to nearest, a midpoint away from zero; the digits below
- * become zeros. */
+/* Rounds the digits at weight 10^p, to nearest with a midpoint away from zero (up when the
+ * first digit dropped is 5 or more); the digits below become zeros. */
 static void round_at(Digits* s, int16_t p) {
-    int16_t last = (int16_t)(s->top - p); /* index of the last digit kept */
-    if (last >= 20) {
-        if (s->half) last = 20;
-        else return;
-    } else if (last < 0) { /* g[0] is 0: nothing rounds up to a digit above it */
+    int16_t last = (int16_t)(s->top - p); /* index of the last digit kept, at most 20 */
+    if (last < 0) {                       /* g[0] is 0: nothing rounds up to a digit above */
         memset(s->g, 0, sizeof s->g);
         return;
-    } else if (s->g[last + 1] < 5) {
-        memset(s->g + last + 1, 0, (size_t)(20 - last));
-        return;
     }
-    memset(s->g + last + 1, 0, (size_t)(20 - last));
-    for (int16_t i = last; i >= 0; i--) {
-        if (++s->g[i] < 10) return;
-        s->g[i] = 0;
+    bool up = s->g[last + 1] >= 5;
+    memset(s->g + last + 1, 0, (size_t)(21 - last));
+    for (int16_t i = last; up && i >= 0; i--) {
+        up = ++s->g[i] == 10;
+        if (up) s->g[i] = 0;
     }
 }
 
 /* The layout of leading exponent dd, in engineering notation its field and integer digits. */
 static void lay_out_for(Layout* s, int16_t dd) {
-    s->d = dd;
-    s->int_digits = 1;
+    uint8_t m = 0;
     if (g_eng) {
-        int8_t m = (int8_t)(dd % 3);
-        if (m < 0) m = (int8_t)(m + 3);
-        s->d = (int16_t)(dd - m);
-        s->int_digits = (uint8_t)(m + 1);
+        m = (uint8_t)(dd % 3 + 3) % 3;
     }
+    s->d = (int16_t)(dd - m);
+    s->int_digits = (uint8_t)(m + 1);
     display_lay_out(s);
-}
-
-/* The ndig digits shown, from weight 10^dd down. */
-static void shown_digits(const Layout* s, const Digits* g, int16_t dd, uint8_t* digits) {
-    for (uint8_t i = 0; i < s->ndig; i++) {
-        int16_t index = (int16_t)(g->top - dd + i);
-        digits[i] = index >= 0 && index < 21 ? g->g[index] : 0;
-    }
 }
 
 void real_format_nearest(const Real* x) {
@@ -295,8 +263,11 @@ void real_format_nearest(const Real* x) {
     int16_t rounded = leading(&g, dd);
     if (rounded != dd) lay_out_for(&s, rounded);
 
-    uint8_t digits[19];
-    shown_digits(&s, &g, rounded, digits);
+    uint8_t digits[19]; /* the ndig digits shown, from weight 10^rounded down */
+    for (uint8_t i = 0; i < s.ndig; i++) {
+        int16_t index = (int16_t)(g.top - rounded + i);
+        digits[i] = index >= 0 && index < 21 ? g.g[index] : 0;
+    }
     uint8_t len = display_write_mantissa(&s, digits);
     if (s.fix < 0) len = display_strip_zeros(len, s.frac);
     display_right_align(len, s.exp_len);
