@@ -35,6 +35,7 @@
 #define real_mul sw_real_mul
 #define real_div sw_real_div
 #define real_cmp sw_real_cmp
+#define real_compare sw_real_compare
 #define real_trunc sw_real_trunc
 #define real_floor sw_real_floor
 #define real_unfilled sw_real_unfilled
@@ -46,12 +47,6 @@
 #define init_working_constants sw_init_working_constants
 
 /* number/significand.h */
-#define mant_shift_left sw_mant_shift_left
-#define mant_shift_right sw_mant_shift_right
-#define mant_add sw_mant_add
-#define mant_sub sw_mant_sub
-#define mant_increment sw_mant_increment
-#define mant_negate sw_mant_negate
 #define mant_unpack sw_mant_unpack
 #define mant_byte_product sw_mant_byte_product
 #define mant_bytes_add sw_mant_bytes_add
@@ -68,6 +63,14 @@
 #define mant_bytes_less sw_mant_bytes_less
 #define mant_bytes_leading_zeros sw_mant_bytes_leading_zeros
 
+/* tests/support/bit_serial.h */
+#define mant_shift_left sw_mant_shift_left
+#define mant_shift_right sw_mant_shift_right
+#define mant_add sw_mant_add
+#define mant_sub sw_mant_sub
+#define mant_increment sw_mant_increment
+#define mant_negate sw_mant_negate
+
 /* number/pack.h */
 #define exponent_of sw_exponent_of
 #define real_pack sw_real_pack
@@ -77,7 +80,7 @@
 /* functions/powers.h */
 #define real_square_root sw_real_square_root
 
-/* functions/elementary.h, functions/series.h */
+/* functions/elementary.h, functions/elementary/series.h */
 #define g_x sw_g_x
 #define c_ln2 sw_c_ln2
 #define c_inv_ln2 sw_c_inv_ln2
@@ -93,7 +96,8 @@
 #define series_done sw_series_done
 #define odd_power_series sw_odd_power_series
 
-/* functions/powers.h, functions/wide.h, functions/wide_functions.h, functions/integral.h */
+/* functions/powers.h, functions/wide/wide.h, functions/wide/wide_exp_ln.h,
+ * functions/common/integer_kind.h */
 #define c_ln10 sw_c_ln10
 #define c_inv_ln10 sw_c_inv_ln10
 #define c_half_ln_two_pi sw_c_half_ln_two_pi
@@ -120,6 +124,7 @@
 #define wide_ln10 sw_wide_ln10
 #define wide_inv_ln10 sw_wide_inv_ln10
 #define wide_pi sw_wide_pi
+#define wide_half_pi sw_wide_half_pi
 #define wide_half_ln_two_pi sw_wide_half_ln_two_pi
 #define wide_exp sw_wide_exp
 #define wide_expm1 sw_wide_expm1
@@ -176,7 +181,7 @@
 #define real_arcosh sw_real_arcosh
 #define real_artanh sw_real_artanh
 
-/* functions/wide.h, functions/rom.h, functions/circular.h */
+/* functions/wide/wide.h, platform/rom.h, functions/circular/circular.h */
 #define wide_is_zero sw_wide_is_zero
 #define wide_zero sw_wide_zero
 #define wide_from_real sw_wide_from_real
@@ -194,13 +199,13 @@
 #define rom_copy sw_rom_copy
 #define rom_byte sw_rom_byte
 #define two_over_pi sw_two_over_pi
-#define pi_tail sw_pi_tail
 #define sin_coefficients sw_sin_coefficients
 #define cos_coefficients sw_cos_coefficients
 #define atan_sixteenths sw_atan_sixteenths
 #define atan_coefficients sw_atan_coefficients
+#define angle_unit_of sw_angle_unit_of
+#define quarter_turn sw_quarter_turn
 #define angle_unit sw_angle_unit
-#define wide_half_pi sw_wide_half_pi
 #define wide_from_radians sw_wide_from_radians
 #define wide_to_radians sw_wide_to_radians
 #define reduce_radians sw_reduce_radians
@@ -208,6 +213,7 @@
 #define reduce_angle sw_reduce_angle
 #define reduced_sin sw_reduced_sin
 #define reduced_cos sw_reduced_cos
+#define quadrant_sin sw_quadrant_sin
 #define wide_atan sw_wide_atan
 #define wide_atan2 sw_wide_atan2
 #define wide_sqrt sw_wide_sqrt

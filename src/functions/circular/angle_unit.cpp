@@ -1,0 +1,32 @@
+/* The angle unit and the conversions between radians and the unit in Wide precision: pi/2 is
+ * the Wide pi halved (96 bits), 2/pi the first bytes of the table of its bits; a degree is
+ * pi/2 / 90 and a grad pi/2 / 100. */
+#include "functions/circular/circular.h"
+#include "functions/trigonometry.h"
+#include "platform/rom.h"
+
+uint8_t g_angle;
+
+uint8_t angle_unit() {
+    return angle_unit_of(g_angle);
+}
+
+void wide_from_radians(Wide* w, uint8_t unit) {
+    if (unit == 0) return;
+    enum { LEAD = 14 }; /* bytes of 2/pi read, lowest first */
+    uint8_t t[LEAD];
+    for (uint8_t i = 0; i < LEAD; i++) t[i] = rom_byte(&two_over_pi[LEAD - 1 - i]);
+    Wide f;
+    wide_normalize(t, LEAD, -1, 0, &f);
+    wide_mul(w, &f, w);
+    wide_from_int32(quarter_turn(unit), &f);
+    wide_mul(w, &f, w);
+}
+
+void wide_to_radians(Wide* w, uint8_t unit) {
+    if (unit == 0) return;
+    Wide h;
+    wide_half_pi(&h);
+    wide_mul(w, &h, w);
+    wide_div_small(w, quarter_turn(unit));
+}
