@@ -37,6 +37,7 @@
 #define real_mul sw_real_mul
 #define real_div sw_real_div
 #define real_cmp sw_real_cmp
+#define real_compare sw_real_compare
 #define real_trunc sw_real_trunc
 #define real_floor sw_real_floor
 #define real_unfilled sw_real_unfilled
