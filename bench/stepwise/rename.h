@@ -129,6 +129,7 @@
 #define wide_ln10 sw_wide_ln10
 #define wide_inv_ln10 sw_wide_inv_ln10
 #define wide_pi sw_wide_pi
+#define wide_half_pi sw_wide_half_pi
 #define wide_half_ln_two_pi sw_wide_half_ln_two_pi
 #define wide_exp sw_wide_exp
 #define wide_expm1 sw_wide_expm1
@@ -195,13 +196,13 @@
 #define rom_copy sw_rom_copy
 #define rom_byte sw_rom_byte
 #define two_over_pi sw_two_over_pi
-#define pi_tail sw_pi_tail
 #define sin_coefficients sw_sin_coefficients
 #define cos_coefficients sw_cos_coefficients
 #define atan_sixteenths sw_atan_sixteenths
 #define atan_coefficients sw_atan_coefficients
+#define angle_unit_of sw_angle_unit_of
+#define quarter_turn sw_quarter_turn
 #define angle_unit sw_angle_unit
-#define wide_half_pi sw_wide_half_pi
 #define wide_from_radians sw_wide_from_radians
 #define wide_to_radians sw_wide_to_radians
 #define reduce_radians sw_reduce_radians
@@ -209,6 +210,7 @@
 #define reduce_angle sw_reduce_angle
 #define reduced_sin sw_reduced_sin
 #define reduced_cos sw_reduced_cos
+#define quadrant_sin sw_quadrant_sin
 #define wide_atan sw_wide_atan
 #define wide_atan2 sw_wide_atan2
 #define wide_sqrt sw_wide_sqrt
