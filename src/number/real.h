@@ -64,9 +64,9 @@ void real_set_range_error(void);
  *                         root of 0 of negative order.
  *   REAL_REASON_OVERFLOW  a result beyond the largest magnitude: addition, subtraction,
  *                         multiplication, division, doubling, comparison (its subtraction),
- *                         e^x and every function rounded from extra precision (powers, roots,
- *                         Gamma, factorials, nCr and nPr, the hyperbolic functions...), and
- *                         decimal text with an exponent beyond the table.
+ *                         e^x and every function rounded from extra precision (10^x, e^x - 1,
+ *                         powers, roots, Gamma, x!, ln Gamma, nCr, nPr, sinh, cosh), and
+ *                         decimal text whose value lies beyond it.
  *   REAL_REASON_ARGUMENT  an argument of the wrong kind: nCr and nPr of a negative or
  *                         non-integer n or r.
  *   REAL_REASON_UNFILLED  an operation that reads constant slots ran before they were filled.
