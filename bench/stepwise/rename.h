@@ -159,6 +159,14 @@
 #define real_parse sw_real_parse
 #define real_decimal_scale sw_real_decimal_scale
 #define real_format sw_real_format
+#define real_format_nearest sw_real_format_nearest
+
+/* text/layout.h */
+#define display_fix sw_display_fix
+#define display_lay_out sw_display_lay_out
+#define display_write_mantissa sw_display_write_mantissa
+#define display_strip_zeros sw_display_strip_zeros
+#define display_right_align sw_display_right_align
 
 /* functions/trigonometry.h */
 #define g_angle sw_g_angle
