@@ -12,6 +12,8 @@
 /* number/real.h */
 #define g_error sw_g_error
 #define real_set_range_error sw_real_set_range_error
+#define real_error_reason sw_real_error_reason
+#define real_clear_error_reason sw_real_clear_error_reason
 #define real_exponent sw_real_exponent
 #define real_set_exponent sw_real_set_exponent
 #define real_is_zero sw_real_is_zero
@@ -45,6 +47,9 @@
 #define c_two sw_c_two
 #define c_three_quarters sw_c_three_quarters
 #define init_working_constants sw_init_working_constants
+
+/* number/error.h */
+#define real_set_error sw_real_set_error
 
 /* number/significand.h */
 #define mant_unpack sw_mant_unpack
