@@ -9,6 +9,7 @@
 #include "functions/gamma/wide_gamma.h"
 #include "functions/powers.h"
 #include "functions/wide/wide_exp_ln.h"
+#include "number/error.h"
 
 #include <string.h>
 
@@ -21,7 +22,7 @@ void real_lngamma(Real* x) {
     Wide w;
     wide_from_real(x, &w);
     if (!wide_ln_abs_gamma(&w, &w)) {
-        real_set_range_error();
+        real_set_error(REAL_REASON_POLE);
         real_set_max(x);
         return;
     }

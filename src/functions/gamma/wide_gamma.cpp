@@ -3,7 +3,10 @@
  * (wide_lngamma.cpp), the product and the quotient in Wide arithmetic; no exponent
  * limit, so Gamma of 3300 is still a Wide. x < 0: the reflection Gamma(x) = pi / (sin(pi x)
  * Gamma(1 - x)), with the extra-precision sin(pi x) of wide_sin_pi.cpp; ln |Gamma(x)| =
- * ln(pi / |sin(pi x)|) - ln Gamma(1 - x). Zero and the negative integers are poles. */
+ * ln(pi / |sin(pi x)|) - ln Gamma(1 - x). Zero and the negative integers are poles. Error:
+ * ln Gamma(y) at the shifted argument y is within 2^-78 + 2^-93 |ln Gamma(y)|, which e^ turns
+ * into a relative error, plus e^'s own 2^-88 + 2^-95 |ln Gamma(y)|; the product, the quotient
+ * and the reflection add below 2^-88: below 2^-77 + 2^-92 |ln Gamma(y)| of the result. */
 #include "functions/gamma/wide_gamma.h"
 #include "functions/wide/wide_exp_ln.h"
 

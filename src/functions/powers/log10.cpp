@@ -5,15 +5,17 @@
  * With c_inv_ln10 not filled yet the range error is set and x is left unchanged. */
 #include "functions/powers.h"
 #include "functions/wide/wide_exp_ln.h"
+#include "number/error.h"
 
 void real_log10(Real* x) {
     if (real_unfilled(&c_inv_ln10)) return;
-    if (real_sign(x) || real_is_zero(x)) real_set_range_error();
     if (real_is_zero(x)) {
+        real_set_error(REAL_REASON_POLE);
         real_set_max(x);
         real_neg(x);
         return;
     }
+    if (real_sign(x)) real_set_error(REAL_REASON_DOMAIN);
 
     Wide w, f;
     wide_from_real(x, &w);

@@ -16,6 +16,7 @@
 #include "functions/elementary/series.h"
 #include "functions/powers.h"
 #include "functions/wide/wide_exp_ln.h"
+#include "number/error.h"
 
 #include <string.h>
 
@@ -26,16 +27,17 @@ void real_pow(const Real* y, const Real* x, Real* result) {
         return;
     }
     if (real_is_zero(y)) {
-        memset(result->b, 0, sizeof result->b);
         if (real_sign(x)) {
-            real_set_range_error();
+            real_set_error(REAL_REASON_POLE);
             real_set_max(result);
+        } else {
+            memset(result->b, 0, sizeof result->b);
         }
         return;
     }
     IntegerKind kind = real_integer_kind(x);
     uint8_t negative = real_sign(y) && kind == ODD_INTEGER;
-    if (real_sign(y) && kind == NOT_INTEGER) real_set_range_error();
+    if (real_sign(y) && kind == NOT_INTEGER) real_set_error(REAL_REASON_DOMAIN);
 
     Wide w, t;
     wide_from_real(y, &w);

@@ -14,13 +14,14 @@
 #include "functions/elementary.h"
 #include "functions/powers.h"
 #include "functions/wide/wide_exp_ln.h"
+#include "number/error.h"
 
 #include <string.h>
 
 void real_root(const Real* y, const Real* x, Real* result) {
     if (real_unfilled(&c_inv_ln2)) return;
     if (real_is_zero(x) || (real_is_zero(y) && real_sign(x))) {
-        real_set_range_error();
+        real_set_error(real_is_zero(x) ? REAL_REASON_DOMAIN : REAL_REASON_POLE);
         real_set_max(result);
         return;
     }
@@ -30,7 +31,7 @@ void real_root(const Real* y, const Real* x, Real* result) {
     }
     IntegerKind kind = real_integer_kind(x);
     uint8_t negative = real_sign(y) && kind == ODD_INTEGER;
-    if (real_sign(y) && kind != ODD_INTEGER) real_set_range_error();
+    if (real_sign(y) && kind != ODD_INTEGER) real_set_error(REAL_REASON_DOMAIN);
 
     Wide w, t;
     wide_from_real(y, &w);
