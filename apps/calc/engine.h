@@ -72,10 +72,9 @@ enum Reason {
  * word the message names, cut to CALC_WORD_SIZE - 1. */
 void calc_fail(Calc* c, uint8_t failure, uint8_t op, const char* text, size_t n);
 
-/* The reason for the range error of op on X = x and Y = y (as they were) with the result the
- * operation gave, in the angle unit of c, from the operation and its operands. */
-uint8_t calc_reason(const Calc* c, uint8_t op, const Real* x, const Real* y,
-    const Real* result);
+/* The reason for the range error that op just gave on the stack of c (as it was), in the
+ * angle unit of c: from the library's error reason, told apart by the operation and X. */
+uint8_t calc_reason(const Calc* c, uint8_t op);
 
 /* The operations of the word table. */
 enum Op {

@@ -2,7 +2,7 @@
  *
  * A failure keeps its kind, the operation, the reason and the word it names in the Calc; the
  * text is made only when a front end asks for it. The reason of a range error comes from the
- * operation and its operands (calc_reason); message_text maps (failure, operation, reason) to
+ * library's error reason, told apart by the operation and X (calc_reason); message_text maps (failure, operation, reason) to
  * a pattern, in which "%" stands for the operation's name, "#" for the word and a byte from
  * 0x80 on for a fragment, a piece of text that several patterns share. The fragments and the
  * patterns lie one after the other, each ended by a NUL, in program memory on AVR. */
@@ -124,81 +124,6 @@ void put_pattern(Writer* w, const Calc* c, uint8_t k) {
     }
 }
 
-bool is_integer(const Real* x) {
-    Real t;
-    real_copy(x, &t);
-    real_trunc(&t);
-    return memcmp(&t, x, sizeof t) == 0;
-}
-
-/* x == k. */
-bool equals(const Real* x, uint8_t k) {
-    Real b;
-    real_from_uint8(k, &b);
-    return memcmp(x, &b, sizeof b) == 0;
-}
-
-bool is_negative(const Real* x) {
-    return real_sign(x) && !real_is_zero(x);
-}
-
-/* The reason told by the operands alone, or REASON_UNKNOWN. */
-uint8_t operand_reason(const Calc* c, uint8_t op, const Real* x, const Real* y) {
-    bool x_zero = real_is_zero(x);
-    bool x_negative = is_negative(x);
-    bool y_zero = real_is_zero(y);
-    bool y_negative = is_negative(y);
-    switch (op) {
-    case OP_DIV:
-    case OP_STO_DIV:
-    case OP_INVERSE:
-        if (x_zero) return REASON_DIVISION_BY_ZERO;
-        break;
-    case OP_LN:
-    case OP_LOG10:
-        return x_zero ? REASON_ZERO : REASON_NEGATIVE;
-    case OP_SQRT:
-        return REASON_NEGATIVE;
-    case OP_ASIN:
-    case OP_ACOS:
-        return REASON_OUTSIDE_ONE;
-    case OP_TAN: /* in degrees or grads: the right angle itself, or another pole */
-        if (c->angle)
-            return (uint8_t)(REASON_RIGHT_ANGLE_DEGREES + 2 * (c->angle - 1) +
-                !equals(x, c->angle == 1 ? 90 : 100));
-        break;
-#if !CALC_SMALL
-    case OP_LN1P:
-        return memcmp(x, &c_minus_one, sizeof *x) == 0 ? REASON_MINUS_ONE : REASON_BELOW_MINUS_ONE;
-    case OP_ATANH:
-        return REASON_NOT_INSIDE_ONE;
-    case OP_ACOSH:
-        return REASON_BELOW_ONE;
-    case OP_GAMMA:
-        if (x_zero) return REASON_ZERO;
-        /* fall through */
-    case OP_FACTORIAL:
-        if (x_negative && is_integer(x)) return REASON_NEGATIVE_INTEGER;
-        break;
-    case OP_NCR:
-    case OP_NPR:
-        if (x_negative || y_negative || !is_integer(x) || !is_integer(y))
-            return REASON_NOT_WHOLE;
-        break;
-#endif
-    case OP_POW:
-        if (y_zero && x_negative) return REASON_DIVISION_BY_ZERO;
-        if (y_negative && !is_integer(x)) return REASON_NEGATIVE_BASE;
-        break;
-    case OP_ROOT:
-        if (x_zero) return REASON_ZERO_ORDER;
-        if (y_zero && x_negative) return REASON_DIVISION_BY_ZERO;
-        if (y_negative) return REASON_ROOT_OF_NEGATIVE;
-        break;
-    }
-    return REASON_UNKNOWN;
-}
-
 } // namespace
 
 void calc_fail(Calc* c, uint8_t failure, uint8_t op, const char* text, size_t n) {
@@ -213,11 +138,56 @@ void calc_fail(Calc* c, uint8_t failure, uint8_t op, const char* text, size_t n)
     c->word[n] = 0;
 }
 
-uint8_t calc_reason(const Calc* c, uint8_t op, const Real* x, const Real* y,
-    const Real* result) {
-    uint8_t reason = operand_reason(c, op, x, y);
-    if (reason == REASON_UNKNOWN && real_exponent(result) == 0xFFFF) reason = REASON_OVERFLOW;
-    return reason;
+uint8_t calc_reason(const Calc* c, uint8_t op) {
+    uint8_t why = real_error_reason();
+    if (why == REAL_REASON_OVERFLOW) return REASON_OVERFLOW;
+    bool pole = why == REAL_REASON_POLE;
+    const Real* x = &c->stack[0];
+    switch (op) {
+    case OP_DIV:
+    case OP_STO_DIV:
+    case OP_INVERSE:
+        if (pole) return REASON_DIVISION_BY_ZERO;
+        break;
+    case OP_LN:
+    case OP_LOG10:
+        return pole ? REASON_ZERO : REASON_NEGATIVE;
+    case OP_SQRT:
+        return REASON_NEGATIVE;
+    case OP_ASIN:
+    case OP_ACOS:
+        return REASON_OUTSIDE_ONE;
+    case OP_TAN: /* in degrees or grads: the right angle itself, or another pole */
+        if (c->angle) {
+            Real right;
+            real_from_uint8(c->angle == 1 ? 90 : 100, &right);
+            return (uint8_t)(REASON_RIGHT_ANGLE_DEGREES + 2 * (c->angle - 1) +
+                (memcmp(x, &right, sizeof right) != 0));
+        }
+        break;
+#if !CALC_SMALL
+    case OP_LN1P:
+        return pole ? REASON_MINUS_ONE : REASON_BELOW_MINUS_ONE;
+    case OP_ATANH:
+        return REASON_NOT_INSIDE_ONE;
+    case OP_ACOSH:
+        return REASON_BELOW_ONE;
+    case OP_GAMMA:
+    case OP_FACTORIAL:
+        if (pole) return real_is_zero(x) ? REASON_ZERO : REASON_NEGATIVE_INTEGER;
+        break;
+    case OP_NCR:
+    case OP_NPR:
+        if (why == REAL_REASON_ARGUMENT) return REASON_NOT_WHOLE;
+        break;
+#endif
+    case OP_POW:
+        return pole ? REASON_DIVISION_BY_ZERO : REASON_NEGATIVE_BASE;
+    case OP_ROOT:
+        if (pole) return REASON_DIVISION_BY_ZERO;
+        return real_is_zero(x) ? REASON_ZERO_ORDER : REASON_ROOT_OF_NEGATIVE;
+    }
+    return REASON_UNKNOWN;
 }
 
 size_t calc_message(const Calc* c, char* out, size_t size) {

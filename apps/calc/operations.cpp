@@ -87,7 +87,7 @@ uint8_t polar(Calc* c, uint8_t op) {
     else
         real_to_rect(&x, &y);
     if (g_error) {
-        c->reason = calc_reason(c, op, &c->stack[0], &c->stack[1], &x);
+        c->reason = calc_reason(c, op);
         return CALC_RANGE;
     }
     real_copy(&c->stack[0], &c->last_x);
@@ -105,7 +105,7 @@ uint8_t store(Calc* c, uint8_t op, uint8_t n) {
     else
         real_copy(&c->stack[0], &r);
     if (g_error) {
-        c->reason = calc_reason(c, op, &c->stack[0], &c->memory[n], &r);
+        c->reason = calc_reason(c, op);
         return CALC_RANGE;
     }
     real_copy(&r, &c->memory[n]);
@@ -187,6 +187,7 @@ void calc_drop(Calc* c) {
 uint8_t calc_operate(Calc* c, uint8_t op, uint8_t arg) {
     calc_apply_modes(c);
     g_error = 0;
+    real_clear_error_reason();
 
     Unary f = unary_function(op);
     Binary g = binary_function(op);
@@ -212,7 +213,7 @@ uint8_t calc_operate(Calc* c, uint8_t op, uint8_t arg) {
         g(&c->stack[1], &c->stack[0], &r);
     }
     if (g_error) {
-        c->reason = calc_reason(c, op, &c->stack[0], &c->stack[1], &r);
+        c->reason = calc_reason(c, op);
         return CALC_RANGE;
     }
     real_copy(&c->stack[0], &c->last_x);
