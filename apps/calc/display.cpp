@@ -159,7 +159,7 @@ void show(char* out, const char* text, size_t n) {
 void format(const Real* x, uint8_t notation, uint8_t places, char* out) {
     Digits s;
     decimal_digits(x, &s);
-    char t[32];
+    static char t[32]; /* static: a smaller frame, and less code to reach it on AVR */
     uint8_t n = layout(&s, notation, places, t);
     g_error = 0;
     show(out, t, n);
