@@ -79,10 +79,10 @@ static void print_stack() {
   }
 }
 
-/* Prints the engine's message of the last line, if it has one. */
+/* Prints the engine's message of the last line, if it has one: in the line's buffer, which
+ * the line no longer needs once the message is asked for (its longest, 61 characters, fits). */
 static void print_message() {
-  char message[72];
-  if (calc_message(&calc, message, sizeof message)) Serial.println(message);
+  if (calc_message(&calc, line, sizeof line)) Serial.println(line);
 }
 
 /* Carries out the line (unless it lost bytes) and prints the answer: the stack where the
