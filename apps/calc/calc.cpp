@@ -70,7 +70,7 @@ static_assert(offsetof(Calc, stack) == 0 && offsetof(Calc, flags) < NUMBER_STATE
     "the stack, the entry line and the flags lie first");
 
 uint8_t number_word(Calc* c, const char* w, size_t n) {
-    uint8_t saved[NUMBER_STATE];
+    static uint8_t saved[NUMBER_STATE]; /* static: a small frame, less code on AVR */
     memcpy(saved, c, sizeof saved);
 
     c->flags &= (uint8_t)~FLAG_ERROR;
