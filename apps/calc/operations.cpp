@@ -6,6 +6,7 @@
 #include "check/constants.h"
 #include "functions/powers.h"
 #include "functions/trigonometry.h"
+#include "platform/compiler.h"
 #include "platform/rom.h"
 
 #include <string.h>
@@ -176,11 +177,11 @@ void set_mode(Calc* c, uint8_t op, uint8_t arg) {
 
 } // namespace
 
-void calc_lift(Calc* c) {
+REAL10_NOINLINE void calc_lift(Calc* c) {
     memmove(&c->stack[1], &c->stack[0], 3 * sizeof c->stack[0]);
 }
 
-void calc_drop(Calc* c) {
+REAL10_NOINLINE void calc_drop(Calc* c) {
     memmove(&c->stack[0], &c->stack[1], 3 * sizeof c->stack[0]);
 }
 
