@@ -43,7 +43,7 @@
 #include <real10.h>
 #include <../apps/calc/calc.h>
 
-enum { LINE_SIZE = 64, PAUSE_MS = 100, XOFF = 0x13 };
+enum { LINE_SIZE = 64, PAUSE_MS = 100, XOFF = 0x13 }; /* LINE_SIZE - 1: in answer's text */
 #ifdef SERIAL_RX_BUFFER_SIZE
 enum { RECEIVE_SIZE = SERIAL_RX_BUFFER_SIZE };
 #else
@@ -94,9 +94,7 @@ static void answer(bool lost) {
   Serial.println(line);
   if (too_long || lost) {
     if (too_long) {
-      Serial.print(F("line too long, ignored: at most "));
-      Serial.print(LINE_SIZE - 1);
-      Serial.println(F(" characters"));
+      Serial.println(F("line too long, ignored: at most 63 characters"));
     }
     if (lost) Serial.println(F("input lost: ignored up to a pause"));
     Serial.println(calc_display(&calc));
