@@ -94,8 +94,8 @@ uint8_t message_text(const Calc* c) {
 /* Text written into a buffer of size bytes, cut to fit. */
 struct Writer {
     char* out;
-    size_t size;
-    size_t n;
+    uint8_t size; /* at most 255: more than any message needs */
+    uint8_t n;
 };
 
 REAL10_NOINLINE void put(Writer* w, char ch) {
@@ -191,7 +191,7 @@ uint8_t calc_reason(const Calc* c, uint8_t op) {
 }
 
 size_t calc_message(const Calc* c, char* out, size_t size) {
-    Writer w = {out, size, 0};
+    Writer w = {out, (uint8_t)(size > 255 ? 255 : size), 0};
     if (c->failure >= FAIL_POINT) put_pattern(&w, c, 0);
     put_pattern(&w, c, message_text(c));
     if (size) out[w.n] = 0;
