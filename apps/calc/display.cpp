@@ -175,8 +175,7 @@ void calc_apply_modes(const Calc* c) {
 }
 
 void calc_format(const Calc* c, const Real* x, char* out) {
-    uint8_t digits = c->digits == 0 || c->digits > ALL_DIGITS ? (uint8_t)ALL_DIGITS : c->digits;
-    format(x, c->notation, c->notation ? c->places : digits, out);
+    format(x, c->notation, c->notation ? c->places : c->digits, out); /* digits: 1..19 */
 }
 
 /* While a number is typed, the entry line as typed with a 0 before a leading point, or the
