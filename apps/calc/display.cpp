@@ -43,9 +43,7 @@ void decimal_digits(const Real* x, Digits* s) {
     real_abs(&v);
     s->exp = real_decimal_scale(&v);
     real_add(&c_round[ALL_DIGITS - 1], &v, &v);
-    Real excess;
-    real_sub(&v, &c_ten, &excess);
-    if (!real_sign(&excess)) {
+    if (real_cmp(&v, &c_ten) >= 0) {
         real_mul(&c_tenth, &v, &v);
         s->exp++;
     }
