@@ -21,9 +21,6 @@ const char error_text[] REAL10_ROM = "Error";
 
 enum { ALL_DIGITS = 19, WIDTH = 21 };
 
-/* The text of a display before it is right-aligned: static, which makes smaller frames and
- * less code to reach it on AVR. */
-char work[CALC_ENTRY_SIZE + 1];
 
 struct Digits {
     char d[ALL_DIGITS]; /* '0'..'9', the first of weight 10^exp */
@@ -161,12 +158,14 @@ void show(char* out, const char* text, size_t n) {
 void format(const Real* x, uint8_t notation, uint8_t places, char* out) {
     Digits s;
     decimal_digits(x, &s);
-    uint8_t n = layout(&s, notation, places, work);
+    uint8_t n = layout(&s, notation, places, calc_work);
     g_error = 0;
-    show(out, work, n);
+    show(out, calc_work, n);
 }
 
 } // namespace
+
+char calc_work[CALC_ENTRY_SIZE + 2];
 
 void calc_apply_modes(const Calc* c) {
     g_angle = c->angle;
@@ -179,7 +178,7 @@ void calc_format(const Calc* c, const Real* x, char* out) {
 /* While a number is typed, the entry line as typed with a 0 before a leading point, or the
  * value in the floating display when the line does not fit. */
 const char* calc_display(Calc* c) {
-    char* t = work;
+    char* t = calc_work;
     uint8_t n = sizeof error_text - 1;
     rom_copy(t, error_text, sizeof error_text);
     if (!(c->flags & FLAG_ERROR)) {

@@ -37,6 +37,11 @@ void calc_open_entry(Calc* c);
  * clx. */
 uint8_t calc_entry_key(Calc* c, char key);
 
+/* Scratch memory of the display (its text before it is right-aligned) and of an entry key (the
+ * entry line, its length and the flags it restores on a refused key), which never run one
+ * inside the other. Static: smaller frames, and less code to reach it on AVR. */
+extern char calc_work[CALC_ENTRY_SIZE + 2];
+
 /* Sets g_angle from the angle mode of c. */
 void calc_apply_modes(const Calc* c);
 

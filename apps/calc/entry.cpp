@@ -119,8 +119,10 @@ void calc_open_entry(Calc* c) {
 uint8_t calc_entry_key(Calc* c, char key) {
     /* the entry line, its length and the flags, which lie together in the Calc */
     char* state = (char*)c + offsetof(Calc, entry);
-    char saved[offsetof(Calc, last_x) - offsetof(Calc, entry)];
-    memcpy(saved, state, sizeof saved);
+    char* saved = calc_work;
+    static_assert(sizeof calc_work == offsetof(Calc, last_x) - offsetof(Calc, entry),
+        "the scratch holds the entry line, its length and the flags");
+    memcpy(saved, state, sizeof calc_work);
 
     uint8_t failure = edit(c, key);
     if (failure == FAIL_NONE && key == 'b' && !has_digit(c, 0, c->entry_length)) {
@@ -136,6 +138,6 @@ uint8_t calc_entry_key(Calc* c, char key) {
         return CALC_OK;
     }
     calc_fail(c, failure, OP_NONE, c->entry, c->entry_length);
-    memcpy(state, saved, sizeof saved);
+    memcpy(state, saved, sizeof calc_work);
     return CALC_ARGUMENT;
 }
