@@ -112,8 +112,8 @@ uint8_t write(const Digits* s, int16_t scale, int16_t places, bool point, bool e
 }
 
 /* The power of ten of the first digit of an engineering mantissa below that of the value. */
-int lead_of(int16_t exp) {
-    return (uint16_t)(exp + 3 * 4000) % 3; /* exp > -12000 */
+uint8_t lead_of(int16_t exp) {
+    return (uint8_t)((uint16_t)(exp + 3 * 4000) % 3); /* exp > -12000 */
 }
 
 /* The value in notation 0 (floating, places = the significant digits), 1 (fix), 2 (sci) or
@@ -125,7 +125,7 @@ uint8_t layout(const Digits* value, uint8_t notation, int places, char* t) {
     for (;;) {
         Digits s = *value;
         bool exponent = notation >= 2;
-        int lead = notation == 3 ? lead_of(s.exp) : 0;
+        uint8_t lead = notation == 3 ? lead_of(s.exp) : 0;
         int k = notation == 0 ? places : notation == 1 ? s.exp + 1 + places : lead + 1 + places;
         bool applies = notation != 1 || k <= ALL_DIGITS;
         round_to(&s, k);
