@@ -3,6 +3,7 @@
 #include "engine.h"
 
 #include "check/constants.h"
+#include "platform/rom.h"
 
 #include <string.h>
 
@@ -98,8 +99,10 @@ uint8_t number_word(Calc* c, const char* w, size_t n) {
  * (0..9), or 0xFF. */
 uint8_t argument(uint8_t op, const char* a, size_t n) {
     if (n == 0 || n > 2 || digits(a, n) != n) return 0xFF;
-    uint8_t value = (uint8_t)(n == 1 ? a[0] - '0' : (a[0] - '0') * 10 + a[1] - '0');
-    uint8_t limit = op >= OP_STO ? 9 : op == OP_SCI ? 12 : op == OP_ENG ? 10 : 19;
+    uint8_t value = 0;
+    for (size_t i = 0; i < n; i++) value = (uint8_t)(value * 10 + a[i] - '0');
+    static const uint8_t limits[] REAL10_ROM = {19, 12, 10, 19}; /* fix, sci, eng, digits */
+    uint8_t limit = op >= OP_STO ? 9 : rom_byte(&limits[op - OP_FIX]);
     return value <= limit ? value : 0xFF;
 }
 
