@@ -24,9 +24,14 @@ size_t digits(const char* s, size_t n) {
     return i;
 }
 
+/* 1 when the n characters at s start with a sign, otherwise 0. */
+size_t sign_length(const char* s, size_t n) {
+    return n && (s[0] == '-' || s[0] == '+');
+}
+
 /* A number word: [+-] digits [. digits] or [+-] . digits, then e or E, [+-], digits. */
 bool is_number(const char* w, size_t n) {
-    size_t i = (n && (w[0] == '-' || w[0] == '+')) ? 1 : 0;
+    size_t i = sign_length(w, n);
     size_t mantissa = digits(w + i, n - i);
     i += mantissa;
     if (i < n && w[i] == '.') {
@@ -38,7 +43,7 @@ bool is_number(const char* w, size_t n) {
     if (mantissa == 0) return false;
     if (i < n && (w[i] == 'e' || w[i] == 'E')) {
         i++;
-        if (i < n && (w[i] == '-' || w[i] == '+')) i++;
+        i += sign_length(w + i, n - i);
         i += digits(w + i, n - i);
     }
     return i == n;
@@ -75,7 +80,7 @@ uint8_t number_word(Calc* c, const char* w, size_t n) {
     memcpy(saved, c, sizeof saved);
 
     c->flags &= (uint8_t)~FLAG_ERROR;
-    size_t sign = (w[0] == '-' || w[0] == '+') ? 1 : 0;
+    size_t sign = sign_length(w, n);
     bool exponent = (c->flags & FLAG_ENTRY) && awaits_exponent(c) && n > sign &&
         digits(w + sign, n - sign) == n - sign;
     if (!exponent) calc_open_entry(c);
