@@ -159,6 +159,11 @@ uint8_t run_word(Calc* c, const char* w, size_t n, const char* a, size_t an) {
     return status;
 }
 
+/* Whether op is a word that takes an argument (OP_FIX and after, not OP_NONE). */
+bool takes_argument(uint8_t op) {
+    return (uint8_t)(op - OP_FIX) < OP_NONE - OP_FIX;
+}
+
 /* The length of the word at s, up to a space, a tab or the end. */
 size_t word_length(const char* s) {
     size_t n = 0;
@@ -194,7 +199,7 @@ uint8_t calc_word(Calc* c, const char* word) {
     c->failure = FAIL_NONE;
     if (*skip_spaces(a + an)) { /* more than one argument: as a word with a bad argument */
         uint8_t op = calc_lookup(w, n);
-        if (op != OP_NONE && op >= OP_FIX) return run_word(c, w, n, "", 0);
+        if (takes_argument(op)) return run_word(c, w, n, "", 0);
         return run_word(c, w, n, a, an);
     }
     return run_word(c, w, n, a, an);
@@ -209,7 +214,7 @@ uint8_t calc_line(Calc* c, const char* line, const char** bad) {
         const char* a = w + n;
         size_t an = 0;
         uint8_t op = calc_lookup(w, n);
-        if (op >= OP_FIX && op != OP_NONE) {
+        if (takes_argument(op)) {
             a = skip_spaces(a);
             an = word_length(a);
         }
