@@ -70,12 +70,10 @@ static bool is_word(const char* text, PGM_P name) {
 
 /* The four levels and LAST X, as real10-calc's "stack" shows them. */
 static void print_stack() {
-  static const char names[5][7] PROGMEM = {"T     ", "Z     ", "Y     ", "X     ", "LAST X"};
-  static const uint8_t levels[5] PROGMEM = {3, 2, 1, 0, 4};
+  static const char names[5][8] PROGMEM = {"T      ", "Z      ", "Y      ", "X      ", "LAST X "};
   for (uint8_t i = 0; i < 5; i++) {
     Serial.print((const __FlashStringHelper*)names[i]);
-    Serial.print(' ');
-    Serial.println(calc_register(&calc, pgm_read_byte(&levels[i])));
+    Serial.println(calc_register(&calc, i < 4 ? 3 - i : 4)); /* T, Z, Y, X, LAST X */
   }
 }
 
