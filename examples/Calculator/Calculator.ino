@@ -36,9 +36,9 @@
  * <...> includes, and apps/ lies beside it, so this works for any copy of the library,
  * installed from a .ZIP or cloned into libraries/, and for a copy of this sketch anywhere.
  *
- * On a Mega 2560 it has every key (37 KB of flash). On an Uno, whose 32 KB of flash do not
+ * On a Mega 2560 it has every key (38 KB of flash). On an Uno, whose 32 KB of flash do not
  * hold them all, the engine has its small key set (CALC_SMALL in calc.h): no x!, gamma, ncr,
- * npr, ln1p, expm1 or hyperbolic functions, whose words are unknown there. That is 31.3 KB,
+ * npr, ln1p, expm1 or hyperbolic functions, whose words are unknown there. That is 31.2 KB,
  * too much for a Nano, whose board keeps 2 KB for its boot loader. */
 #include <real10.h>
 #include <../apps/calc/calc.h>
