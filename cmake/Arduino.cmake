@@ -61,7 +61,8 @@ foreach(_board uno:atmega328p mega:atmega2560)
             -DLIMIT=${REAL10_ARDUINO_CYCLE_LIMIT}
             -DFIRMWARE=${PROJECT_BINARY_DIR}/arduino/${_name}/Basics/Basics.ino.elf
             -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/data/basics.txt
-            -DVERSION=${PROJECT_VERSION} -P ${PROJECT_SOURCE_DIR}/tests/arduino_test.cmake)
+            -DVERSION=${PROJECT_VERSION}
+            -P ${PROJECT_SOURCE_DIR}/tests/packaging/arduino_test.cmake)
     set_tests_properties(arduino_${_name} PROPERTIES TIMEOUT 30)
 endforeach()
 
@@ -81,7 +82,7 @@ function(real10_calculator_session board mcu ram data)
             -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/${data}_input.txt
             -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/data/${data}.txt
             -DVERSION=${PROJECT_VERSION} -DSIZE=${REAL10_AVR_SIZE} -DRAM=${ram}
-            -P ${PROJECT_SOURCE_DIR}/tests/arduino_test.cmake)
+            -P ${PROJECT_SOURCE_DIR}/tests/packaging/arduino_test.cmake)
     set_tests_properties(arduino_calculator_${board} PROPERTIES TIMEOUT 30)
 endfunction()
 real10_calculator_session(mega atmega2560 8192 calculator)

@@ -5,7 +5,7 @@
 //       -o /tmp/generate
 //   /tmp/generate two_over_pi > src/functions/two_over_pi.cpp
 //   /tmp/generate circular > src/functions/circular_tables.cpp
-// tests/functions_tables_test.cpp checks the tables against MPFR again.
+// tests/functions/functions_tables_test.cpp checks the tables against MPFR again.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>

@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "number/significand.h"
-#include "number_cases.h"
+#include "support/number_cases.h"
 
 namespace {
 
