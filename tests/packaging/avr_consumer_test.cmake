@@ -9,6 +9,13 @@
 #         -DVERSION= -DPKG_CONFIG= -P avr_consumer_test.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../support/run.cmake)
 
+# A build of one configuration without CMAKE_BUILD_TYPE has the empty one, which --config
+# does not take.
+set(config)
+if(BUILD_TYPE)
+    set(config --config ${BUILD_TYPE})
+endif()
+
 function(check_firmware elf name)
     run(${RUN} -m ${MCU} -l ${LIMIT} ${elf})
     if(NOT out STREQUAL " 3.141592653589793238\nreal10 ${VERSION} ${VERSION}\n")
@@ -18,7 +25,7 @@ endfunction()
 
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
-run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --config ${BUILD_TYPE})
+run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} ${config})
 
 # find_package, from a project that takes the AVR toolchain file.
 string(REGEX MATCH "^[0-9]+\\.[0-9]+" wanted ${VERSION})

@@ -9,6 +9,13 @@
 #         -DPKG_CONFIG= -P install_test.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../support/run.cmake)
 
+# A build of one configuration without CMAKE_BUILD_TYPE has the empty one, which --config
+# does not take.
+set(config)
+if(BUILD_TYPE)
+    set(config --config ${BUILD_TYPE})
+endif()
+
 set(expected " 3.141592653589793238\nreal10 ${VERSION} ${VERSION}\n")
 
 function(check_output program name)
@@ -29,7 +36,7 @@ endfunction()
 function(consumer name)
     set(dir ${WORK_DIR}/${name})
     configure_consumer(${dir} ${ARGN})
-    run(${CMAKE_COMMAND} --build ${dir} --config ${BUILD_TYPE})
+    run(${CMAKE_COMMAND} --build ${dir} ${config})
     foreach(program_name consumer consumer_c)
         find_program(program ${program_name} PATHS ${dir} ${dir}/${BUILD_TYPE}
             NO_DEFAULT_PATH NO_CACHE REQUIRED)
@@ -40,7 +47,7 @@ endfunction()
 
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
-run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --config ${BUILD_TYPE})
+run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} ${config})
 foreach(file include/real10/real10.h include/real10/number/real.h
         include/real10/number/version.h include/real10/check/constants.h
         ${LIBDIR}/pkgconfig/real10.pc ${LIBDIR}/cmake/real10/real10ConfigVersion.cmake)
