@@ -88,6 +88,47 @@ endfunction()
 real10_calculator_session(mega atmega2560 8192 calculator)
 real10_calculator_session(uno atmega328p 2048 calculator_uno)
 
+# Calculator fed as a serial line feeds it, at 115200 baud with no regard for the prompt
+# (tests/packaging/arduino_serial_test.cmake), against real10-calc on the host: 2 KB of
+# mixed keys, the slow ones included (nCr of thousands on the Mega, y^x on the Uno),
+# tests/data/calculator_serial_input.txt and calculator_serial_uno_input.txt, then "stack"
+# after a pause. With flow control everything runs as on the host; without it the script
+# overruns the sketch at its first slow key, after a short first line, and a first line
+# longer than the line buffer sent while the sketch starts is cut: both must show the loss
+# and run no line that lost bytes.
+set(_serial ${PROJECT_BINARY_DIR}/arduino/serial)
+file(WRITE ${_serial}/stack.txt "stack\n")
+file(WRITE ${_serial}/clx.txt "clx\n")
+string(REPEAT "0123456789" 7 _long)
+file(WRITE ${_serial}/long.txt "${_long}\n")
+# real10_calculator_serial(name board mcu flow inputs...): test arduino_serial_<name>_<board>.
+function(real10_calculator_serial name board mcu flow)
+    set(test arduino_serial_${name}_${board})
+    string(REPLACE ";" "\\;" inputs "${ARGN};${_serial}/stack.txt")
+    if(flow)
+        set(loss OFF)
+    else()
+        set(loss ON)
+    endif()
+    add_test(NAME ${test}
+        COMMAND ${CMAKE_COMMAND} -DRUN=${REAL10_AVR_RUN} -DCALC=${REAL10_HOST_CALC}
+            -DMCU=${mcu} -DLIMIT=300000000
+            -DFIRMWARE=${PROJECT_BINARY_DIR}/arduino/${board}/Calculator/Calculator.ino.elf
+            -DINPUTS=${inputs} -DFLOW=${flow} -DLOSS=${loss} -DWORK=${_serial}/${test}.txt
+            -P ${PROJECT_SOURCE_DIR}/tests/packaging/arduino_serial_test.cmake)
+    set_tests_properties(${test} PROPERTIES TIMEOUT 30)
+endfunction()
+foreach(_board mega:atmega2560:calculator_serial uno:atmega328p:calculator_serial_uno)
+    string(REPLACE ":" ";" _board ${_board})
+    list(GET _board 0 _name)
+    list(GET _board 1 _mcu)
+    list(GET _board 2 _script)
+    set(_script ${PROJECT_SOURCE_DIR}/tests/data/${_script}_input.txt)
+    real10_calculator_serial(flow ${_name} ${_mcu} ON ${_script})
+    real10_calculator_serial(loss ${_name} ${_mcu} OFF ${_serial}/clx.txt ${_script})
+    real10_calculator_serial(first_line ${_name} ${_mcu} OFF ${_serial}/long.txt)
+endforeach()
+
 # -e ends the run only at a whole line: "don" is not "done", so this run meets the limit.
 add_test(NAME avr_run_end_line
     COMMAND ${REAL10_AVR_RUN} -m atmega328p -l 5000000 -e don

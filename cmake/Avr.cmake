@@ -100,10 +100,13 @@ ExternalProject_Add(host_vectors
     BINARY_DIR ${PROJECT_BINARY_DIR}/host
     CMAKE_ARGS -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREAL10_BUILD_TESTS=OFF -DREAL10_BUILD_CONSTCHECK=OFF
         -DREAL10_INSTALL=OFF -DREAL10_PORTABILITY_CHECK=OFF -DREAL10_BUILD_TOOLS=ON
-    BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target real10-vectors
+    BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target real10-vectors real10-calc
     BUILD_ALWAYS ON
     INSTALL_COMMAND ""
-    BUILD_BYPRODUCTS ${PROJECT_BINARY_DIR}/host/tools/vectors/real10-vectors)
+    BUILD_BYPRODUCTS ${PROJECT_BINARY_DIR}/host/tools/vectors/real10-vectors
+        ${PROJECT_BINARY_DIR}/host/apps/calc/real10-calc)
+# The Arduino sketch's serial tests (cmake/Arduino.cmake) compare with this real10-calc.
+set(REAL10_HOST_CALC ${PROJECT_BINARY_DIR}/host/apps/calc/real10-calc)
 # One firmware a family of the table (all of them do not fit the ATmega328P) and one test an
 # operation on the firmware of its family, so that they run side by side: the slowest (root,
 # some 3,000 cases of up to 400,000 cycles each) takes about 1.3 x 10^9 cycles, hence a limit

@@ -38,6 +38,7 @@ if(TARGET real10-calc)
             -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/calc_script.txt
             -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/data/calc_script.out
             -DOUTPUT=${PROJECT_BINARY_DIR}/calc_script_wasm.out
+            -DSTATUS=1
             -P ${PROJECT_SOURCE_DIR}/tests/calc/calc_script_test.cmake)
     set_tests_properties(wasm_calc_script PROPERTIES TIMEOUT 20)
 endif()
@@ -46,3 +47,6 @@ endif()
 if(REAL10_BUILD_CALC)
     add_subdirectory(apps/calc/web)
 endif()
+
+# The npm package real10 (js/): packed with this build's real10.wasm, tested from its tarball.
+add_subdirectory(${PROJECT_SOURCE_DIR}/js ${PROJECT_BINARY_DIR}/js)

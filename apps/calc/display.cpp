@@ -1,8 +1,8 @@
 /* The display line and the registers, formatted under the calculator's modes. */
 #include "engine.h"
 
-#include "functions/rom.h"
 #include "functions/trigonometry.h"
+#include "platform/rom.h"
 #include "text/decimal.h"
 
 #include <string.h>

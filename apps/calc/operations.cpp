@@ -5,8 +5,8 @@
 
 #include "check/constants.h"
 #include "functions/powers.h"
-#include "functions/rom.h"
 #include "functions/trigonometry.h"
+#include "platform/rom.h"
 
 #include <string.h>
 

@@ -1,11 +1,11 @@
 /* The command language: every word and alias with its operation, looked up without regard to
  * case. The names lie one after the other, each ended by a NUL, and the operations in a table
- * of their own in the same order, both in program memory on AVR (functions/rom.h); one list
+ * of their own in the same order, both in program memory on AVR (platform/rom.h); one list
  * of (name, operation) pairs makes both. The small key set (CALC_SMALL) lacks the words of
  * the functions it leaves out. */
 #include "engine.h"
 
-#include "functions/rom.h"
+#include "platform/rom.h"
 
 namespace {
 

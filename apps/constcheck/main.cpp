@@ -5,8 +5,8 @@
 #include <stdio.h>
 
 #include "check/constants.h"
-#include "check/flash.h"
 #include "check/report.h"
+#include "platform/flash.h"
 
 int main() {
     g_fix = 0xFF;

@@ -46,12 +46,6 @@
 #define init_working_constants sw_init_working_constants
 
 /* number/significand.h */
-#define mant_shift_left sw_mant_shift_left
-#define mant_shift_right sw_mant_shift_right
-#define mant_add sw_mant_add
-#define mant_sub sw_mant_sub
-#define mant_increment sw_mant_increment
-#define mant_negate sw_mant_negate
 #define mant_unpack sw_mant_unpack
 #define mant_byte_product sw_mant_byte_product
 #define mant_bytes_add sw_mant_bytes_add
@@ -68,6 +62,14 @@
 #define mant_bytes_less sw_mant_bytes_less
 #define mant_bytes_leading_zeros sw_mant_bytes_leading_zeros
 
+/* tests/support/bit_serial.h */
+#define mant_shift_left sw_mant_shift_left
+#define mant_shift_right sw_mant_shift_right
+#define mant_add sw_mant_add
+#define mant_sub sw_mant_sub
+#define mant_increment sw_mant_increment
+#define mant_negate sw_mant_negate
+
 /* number/pack.h */
 #define exponent_of sw_exponent_of
 #define real_pack sw_real_pack
@@ -77,7 +79,7 @@
 /* functions/powers.h */
 #define real_square_root sw_real_square_root
 
-/* functions/elementary.h, functions/series.h */
+/* functions/elementary.h, functions/elementary/series.h */
 #define g_x sw_g_x
 #define c_ln2 sw_c_ln2
 #define c_inv_ln2 sw_c_inv_ln2
@@ -93,7 +95,8 @@
 #define series_done sw_series_done
 #define odd_power_series sw_odd_power_series
 
-/* functions/powers.h, functions/wide.h, functions/wide_functions.h, functions/integral.h */
+/* functions/powers.h, functions/wide/wide.h, functions/wide/wide_exp_ln.h,
+ * functions/common/integer_kind.h */
 #define c_ln10 sw_c_ln10
 #define c_inv_ln10 sw_c_inv_ln10
 #define c_half_ln_two_pi sw_c_half_ln_two_pi
@@ -168,7 +171,7 @@
 #define real_arcosh sw_real_arcosh
 #define real_artanh sw_real_artanh
 
-/* functions/wide.h, functions/rom.h, functions/circular.h */
+/* functions/wide/wide.h, platform/rom.h, functions/circular/circular.h */
 #define wide_is_zero sw_wide_is_zero
 #define wide_zero sw_wide_zero
 #define wide_from_real sw_wide_from_real

@@ -9,9 +9,24 @@
  * shows T, Z, Y, X and LAST X. Lines end at a newline or a carriage return (any line ending
  * of the Serial Monitor but "No line ending"); empty lines are ignored, backspace or delete
  * takes back a character, and a line longer than LINE_SIZE - 1 characters is refused whole.
- * Send a line after the prompt: while a key computes (the slowest, nCr of thousands, takes
- * 87 ms on the Mega; y^x, 27 ms on the Uno) the board does not read, and the Serial buffer
- * holds 63 characters.
+ *
+ * While it starts (0.1 s) and while a line computes (the slowest key, nCr of thousands, takes
+ * 92 ms on the Mega; y^x, 27 ms on the Uno) the board does not read, and the Serial buffer
+ * holds 63 characters. So that a paste or a script is never cut, it sends XOFF (0x13) as it
+ * starts and when a line is complete, and XON (0x11) after the next prompt: a terminal set
+ * for software flow control waits in between.
+ *   picocom -b 115200 --flow x /dev/ttyACM0
+ *   minicom: Serial port setup, "Software Flow Control" Yes (and Hardware No)
+ *   screen /dev/ttyACM0 115200,ixon
+ *   PuTTY: Connection > Serial, "Flow control" XON/XOFF
+ * The Serial Monitor has no flow control: there, send a line after the prompt. Input that
+ * still comes while the buffer is full is lost, and the board says so: when the buffer
+ * fills, the lines received before the loss run, and the line it cut and everything after
+ * it up to a pause of PAUSE_MS without input are dropped unrun ("input lost"), the stack as
+ * it was. It waits for a pause rather than the next line end, since that end may have been
+ * lost too and every later line of a paste counts on the lines lost before it; PAUSE_MS is
+ * longer than the gaps within a paste (a USB serial adapter's packets come a millisecond
+ * apart) and shorter than a person notices.
  *
  * The engine is apps/calc/ in the library's folder. It is not part of the library's src/
  * (it is the calculator of every front end, not arithmetic), so the IDE does not compile it
@@ -22,17 +37,28 @@
  *
  * On a Mega 2560 it has every key (37 KB of flash). On an Uno, whose 32 KB of flash do not
  * hold them all, the engine has its small key set (CALC_SMALL in calc.h): no x!, gamma, ncr,
- * npr, ln1p, expm1 or hyperbolic functions, whose words are unknown there. That is 31.2 KB,
+ * npr, ln1p, expm1 or hyperbolic functions, whose words are unknown there. That is 31.3 KB,
  * too much for a Nano, whose board keeps 2 KB for its boot loader. */
 #include <real10.h>
 #include <../apps/calc/calc.h>
 
-enum { LINE_SIZE = 64 };
+enum { LINE_SIZE = 64, PAUSE_MS = 100, XOFF = 0x13 };
+#ifdef SERIAL_RX_BUFFER_SIZE
+enum { RECEIVE_SIZE = SERIAL_RX_BUFFER_SIZE };
+#else
+enum { RECEIVE_SIZE = 64 };
+#endif
 
 static Calc calc;
 static char line[LINE_SIZE];
 static uint8_t length;
 static bool too_long;
+/* NO_LOSS, or after the receive buffer was found full the bytes still to read that came
+ * before the loss (0: dropping input up to a pause); when the last byte was read (the low
+ * byte of millis()). */
+enum { NO_LOSS = 0xFF };
+static uint8_t before_loss = NO_LOSS;
+static uint8_t last_read;
 
 /* Prints text from word up to the next space, tab or the end. */
 static void print_word(const char* word) {
@@ -80,15 +106,20 @@ static void print_refusal(uint8_t status, const char* bad) {
   }
 }
 
-/* Carries out the line and prints the answer: the stack where the line says "stack", a
- * message at a word refused, then the display (not after a line of "stack" alone). */
-static void answer() {
+/* Carries out the line (unless it lost bytes) and prints the answer: the stack where the
+ * line says "stack", a message at a word refused, then the display (not after a line of
+ * "stack" alone). XOFF first holds a sender with flow control until the prompt. */
+static void answer(bool lost) {
+  Serial.write((uint8_t)XOFF);
   line[length] = '\0';
   Serial.println(line);
-  if (too_long) {
-    Serial.print(F("line too long, ignored: at most "));
-    Serial.print(LINE_SIZE - 1);
-    Serial.println(F(" characters"));
+  if (too_long || lost) {
+    if (too_long) {
+      Serial.print(F("line too long, ignored: at most "));
+      Serial.print(LINE_SIZE - 1);
+      Serial.println(F(" characters"));
+    }
+    if (lost) Serial.println(F("input lost: ignored up to a pause"));
     Serial.println(calc_display(&calc));
     return;
   }
@@ -116,30 +147,47 @@ static void answer() {
   if (!only_stack) Serial.println(calc_display(&calc));
 }
 
-void setup() {
-  Serial.begin(115200);
-  calc_init(&calc);
-  Serial.print(F("real10 calculator "));
-  Serial.println(F(REAL10_VERSION));
-  Serial.print(F("> "));
+/* The prompt, with XON: a sender may go on. The next line starts afresh. */
+static void prompt() {
+  Serial.print(F("> \x11"));
+  length = 0;
+  too_long = false;
 }
 
+void setup() {
+  Serial.begin(115200);
+  Serial.print(F("\x13real10 calculator ")); /* XOFF while the engine starts */
+  calc_init(&calc);
+  Serial.println(F(REAL10_VERSION));
+  prompt();
+}
+
+/* Reads a byte, if one is there; answers at the end of a line, or at the pause after a
+ * loss. */
 void loop() {
-  while (Serial.available() > 0) {
+  uint8_t waiting = (uint8_t)Serial.available();
+  uint8_t now = (uint8_t)millis();
+  if (before_loss == NO_LOSS && waiting >= RECEIVE_SIZE - 1) before_loss = waiting;
+  bool lost = before_loss == 0;
+  if (waiting == 0) {
+    if (!lost || (uint8_t)(now - last_read) < PAUSE_MS) return;
+    before_loss = NO_LOSS;
+  } else {
     char c = (char)Serial.read();
-    if (c == '\n' || c == '\r') {
-      if (length > 0 || too_long) {
-        answer();
-        Serial.print(F("> "));
-      }
-      length = 0;
-      too_long = false;
-    } else if (c == '\b' || c == 0x7F) {
+    last_read = now;
+    if (lost) return;
+    if (before_loss != NO_LOSS) before_loss--;
+    if (c == '\b' || c == 0x7F) {
       if (length > 0 && !too_long) length--;
-    } else if (length < LINE_SIZE - 1) {
-      line[length++] = c;
-    } else {
-      too_long = true;
+      return;
     }
+    if (c != '\n' && c != '\r') {
+      if (length < LINE_SIZE - 1) line[length++] = c;
+      else too_long = true;
+      return;
+    }
+    if (length == 0 && !too_long) return;
   }
+  answer(lost);
+  prompt();
 }

@@ -6,8 +6,8 @@
  * No digit of any derived value is stored; each carries the rounding of the steps that made
  * it. None of the steps overflows, so g_error is left as it was. */
 #include "check/constants.h"
-#include "check/flash.h"
 #include "check/stirling.h"
+#include "platform/flash.h"
 
 Real c_e;
 Real c_two_pi;

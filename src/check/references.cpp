@@ -3,8 +3,8 @@
  * magnitude and of the smallest positive value are taken exactly; the Stirling coefficients
  * are the exact quotients of their decimal texts. */
 #include "check/constants.h"
-#include "check/flash.h"
 #include "check/report.h"
+#include "platform/flash.h"
 
 const NamedReference ref_named[16] REAL10_ROM = {
     /* ln 2: 6.93147180559945309429e-1 */

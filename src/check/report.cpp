@@ -7,7 +7,7 @@
 #include "check/report.h"
 
 #include "check/constants.h"
-#include "check/flash.h"
+#include "platform/flash.h"
 
 void check_constant(const Real* computed, const char* name, const Real* reference) {
     char text[12];

@@ -2,7 +2,7 @@
  * and denominator of each in coefficient order, one after the other with a NUL after each. */
 #include "check/stirling.h"
 
-#include "check/flash.h"
+#include "platform/flash.h"
 
 const char stirling_texts[] REAL10_ROM =
     "1\0"

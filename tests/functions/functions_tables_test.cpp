@@ -4,7 +4,7 @@
 #include <mpfr.h>
 
 #include "check/constants.h"
-#include "functions/circular.h"
+#include "functions/circular/circular.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The exact cases, the error cases and the guards of the functions of functions/powers.h.
-#include "number/significand.h"
+#include "support/bit_serial.h"
 #include "powers_fixture.h"
 
 namespace {

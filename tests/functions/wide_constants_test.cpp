@@ -1,8 +1,8 @@
-// The constants of the extra-precision arithmetic (functions/wide_functions.h, internal to the
+// The constants of the extra-precision arithmetic (functions/wide/wide_exp_ln.h, internal to the
 // library): built only against the static library, whose internal names the test can reach.
 #include <functional>
 
-#include "functions/wide_functions.h"
+#include "functions/wide/wide_exp_ln.h"
 #include "powers_fixture.h"
 
 // Each extra-precision constant, its slot plus the stored tail, is the true value to the 96

@@ -5,7 +5,7 @@
 #include <random>
 #include <type_traits>
 
-#include "number/significand.h"
+#include "support/bit_serial.h"
 #include "support/number_cases.h"
 
 namespace {

@@ -1,7 +1,8 @@
 # Runs an Arduino sketch's firmware in simavr and compares its Serial output (line ends "\r\n"
 # read as "\n") with the expected text, in which @VERSION@ stands for the version. Without
 # INPUT the run must end at the sketch's last line, "done"; with INPUT it is a session: the
-# lines of INPUT are typed one at a time, each after the sketch's prompt, and the run ends at
+# lines of INPUT are typed one at a time, each after the sketch's prompt and its XON (avr-run
+# -x honours XOFF and XON and leaves them out of the output), and the run ends at
 # the prompt after the last. The prompt is the expected text's unfinished last line, such as
 # "> ". Either way the run must end within the cycle limit. The cycles and the peak stack are
 # printed; with SIZE (avr-size) and RAM (the part's RAM in bytes) also the static RAM and the
@@ -15,7 +16,7 @@ if(DEFINED INPUT)
     if(prompt STREQUAL "")
         message(FATAL_ERROR "${EXPECTED} does not end with the prompt")
     endif()
-    set(ending -i ${INPUT} -p ${prompt})
+    set(ending -x -i ${INPUT} -p ${prompt})
 else()
     set(ending -e done)
 endif()

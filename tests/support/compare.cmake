@@ -12,16 +12,20 @@ function(expect_same_file output expected what)
     endif()
 endfunction()
 
-# expect_clean_run(what program args input output): runs program with the list args, standard
-# input from the file input and standard output into the file output, and stops the script
-# unless it exits with status 0 and writes nothing to standard error.
+# expect_clean_run(what program args input output [status]): runs program with the list args,
+# standard input from the file input and standard output into the file output, and stops the
+# script unless it exits with status (0 when not given) and writes nothing to standard error.
 function(expect_clean_run what program args input output)
+    set(status 0)
+    if(ARGC GREATER 5)
+        set(status ${ARGV5})
+    endif()
     execute_process(COMMAND ${program} ${args}
         INPUT_FILE ${input}
         OUTPUT_FILE ${output}
         ERROR_VARIABLE err
         RESULT_VARIABLE rc)
-    if(NOT rc STREQUAL "0")
+    if(NOT rc STREQUAL "${status}")
         message(FATAL_ERROR "${what} exited with ${rc}:\n${err}")
     endif()
     if(NOT err STREQUAL "")

@@ -21,7 +21,7 @@
 #define REAL10_TESTS_SUPPORT_STEPWISE_H
 
 #include "number/real.h"
-#include "number/significand.h"
+#include "support/bit_serial.h"
 
 void stepwise_add(const Real* a, const Real* b, Real* result);
 void stepwise_sub(const Real* a, const Real* b, Real* result);

@@ -1,14 +1,17 @@
 // The calculator page in headless chromium, pressed as a person would: keypad clicks, the
 // keyboard and the word field; every check reads the display or the stack back from the
-// page. Ends with a screenshot of the page (calculator.png in the artifact folder).
+// page. Then the layout at a desktop and three phone sizes: what is on the first screen, text
+// that does not fit, scrolling while keys are tapped, the phone's two layers of function keys.
+// Leaves a screenshot of each size in the artifact folder (calculator-web*.png, the pictures of
+// docs/).
 //   node tests/web/calc_page.mjs SITE_FOLDER ARTIFACT_FOLDER
 // Needs Debian's chromium (REAL10_CHROMIUM overrides /usr/bin/chromium) and puppeteer-core
 // from this folder's package-lock.json: scripts/need chromium; npm ci --prefix tests/web
-import { existsSync } from "node:fs";
 import { mkdir } from "node:fs/promises";
 import { join, relative, resolve, sep } from "node:path";
 import { fileURLToPath } from "node:url";
 import process from "node:process";
+import { launchChromium } from "../../tools/wasm/chromium.mjs";
 import { serve } from "../../tools/wasm/serve.mjs";
 
 const [site, artifacts] = process.argv.slice(2).map((p) => p && resolve(p));
@@ -16,44 +19,33 @@ if (!site || !artifacts) {
     console.error("usage: node tests/web/calc_page.mjs SITE_FOLDER ARTIFACT_FOLDER");
     process.exit(2);
 }
-const chromium = process.env.REAL10_CHROMIUM ?? "/usr/bin/chromium";
-if (!existsSync(chromium)) {
-    console.error(`no browser at ${chromium}: run scripts/need chromium`);
-    process.exit(1);
-}
-let puppeteer;
-try {
-    puppeteer = (await import("puppeteer-core")).default;
-} catch {
-    console.error("no puppeteer-core: run npm ci --prefix tests/web");
-    process.exit(1);
-}
 // A hang fails in seconds: every wait below has its own 5 s limit, and the whole run 50 s.
-setTimeout(() => {
-    console.error("calc_page: gave up after 50 s");
-    process.exit(1);
-}, 50000).unref();
-
+const browser = await launchChromium(() => import("puppeteer-core"),
+    { name: "calc_page", install: "npm ci --prefix tests/web", seconds: 50 });
 const server = await serve(site, 0);
 const url = `http://127.0.0.1:${server.address().port}/`;
-const browser = await puppeteer.launch({
-    executablePath: chromium,
-    headless: true,
-    args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--hide-scrollbars"],
-    timeout: 15000,
-});
 const page = await browser.newPage();
 page.setDefaultTimeout(5000);
 const problems = [];
 page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
 page.on("console", (m) => m.type() === "error" && problems.push(`console: ${m.text()}`));
 page.on("requestfailed", (r) => problems.push(`request failed: ${r.url()}`));
-await page.setViewport({ width: 1240, height: 800 });
+const DESKTOP = { width: 1280, height: 800 };
+await page.setViewport(DESKTOP);
 await page.goto(url);
 await page.waitForSelector("body[data-ready=yes]");
 
 const text = (id) => page.$eval(`#${id}`, (e) => e.textContent);
-const display = () => text("display");
+// An LCD line as it reads: the mantissa, and "e" and the exponent when one is shown apart
+// ("1.5e-20"; "1e" while the exponent is being typed).
+const reading = (selector) => page.$eval(selector, (o) => {
+    const mantissa = o.querySelector(".mantissa").textContent;
+    const exponent = o.querySelector(".exponent");
+    return exponent.classList.contains("none") ? mantissa
+        : `${mantissa}e${exponent.querySelector(".power").textContent}`;
+});
+const lcd = (id) => reading(`#${id}`);
+const display = () => lcd("display");
 const click = async (...words) => {
     for (const w of words) await page.click(`button[data-word=${JSON.stringify(w)}]`);
 };
@@ -64,9 +56,9 @@ async function words(line) {
     await type(line);
     await key("Enter");
 }
-// The display's number: "1.5-3" is 1.5e-3, "6.02+23" is 6.02e23.
+// The number an LCD line shows.
 function value(shown) {
-    const m = /^\s*(-?[0-9]*\.?[0-9]*)([+-][0-9]+)?\s*$/.exec(shown);
+    const m = /^\s*(-?[0-9]*\.?[0-9]*)(?:e([+-]?[0-9]+))?\s*$/.exec(shown);
     if (!m || !/[0-9]/.test(m[1])) return NaN;
     return Number(m[1]) * 10 ** Number(m[2] ?? 0);
 }
@@ -108,19 +100,49 @@ await check("every key is a word of the engine", async () => {
     expect("words the engine does not know", unknown.join(", "), "");
 });
 
-await check("the display is 21 characters wide, right-aligned", async () => {
+// Where the mantissa and the exponent of the X line sit on the page.
+const xLine = () => page.$eval("#display", (o) => {
+    const box = (e) => e.getBoundingClientRect();
+    const m = box(o.querySelector(".mantissa")), p = box(o.querySelector(".power"));
+    return { right: m.right, powerLeft: p.left, powerBottom: p.bottom, bottom: m.bottom,
+        lcd: box(o.closest(".lcd")).right };
+});
+
+await check("the LCD shows the exponent apart from the mantissa, as typed and as computed", async () => {
+    // [what is done, X as it reads, Y as it reads]
+    const cases = [
+        [() => click("4", "2"), "42", "0"],
+        [() => click("enter"), "42", "42"],
+        [() => click("clear", "1", "eex"), "1e", "0"],
+        [() => click("2", "0", "chs"), "1e-20", "0"],
+        [() => click("enter"), "1e-20", "1e-20"],
+        [() => words("-6.02e23"), "-6.02e23", "1e-20"],
+        [() => words("-2.5e-30 sqrt"), "Error", "-6.02e23"],
+        [() => words("sci 3 pi"), "3.142e0", "-2.500e-30"],
+        [() => words("-6.02e23 abs"), "6.020e23", "3.142e0"],
+    ];
+    for (const [act, x, y] of cases) {
+        await act();
+        const got = `${await display()}, ${await lcd("reg-y")}`;
+        expect("X, Y", got, `${x}, ${y}`);
+    }
+});
+
+await check("the X line's digits stay put when an exponent comes, and it stays apart", async () => {
     await click("4", "2");
-    expect("entry", await display(), "42".padStart(21));
-    await click("enter");
-    expect("X after ENTER", await display(), "42".padStart(21));
-    expect("Y after ENTER", await text("reg-y"), "42".padStart(21));
+    const plain = await xLine();
+    await click("eex", "3", "0", "0", "chs");
+    const power = await xLine();
+    expect("mantissa's right edge after EEX", power.right, plain.right);
+    if (!(power.powerLeft >= power.right && power.powerBottom < power.bottom && power.lcd > power.right))
+        throw new Error(`exponent not apart and raised: ${JSON.stringify(power)}`);
 });
 
 await check("keypad: 2 ENTER 3 + is 5, LAST X 3", async () => {
     await click("2", "enter", "3", "+");
     expect("X", (await display()).trim(), "5");
-    expect("LAST X", (await text("reg-lastx")).trim(), "3");
-    expect("Y", (await text("reg-y")).trim(), "0");
+    expect("LAST X", (await lcd("reg-lastx")).trim(), "3");
+    expect("Y", (await lcd("reg-y")).trim(), "0");
 });
 
 await check("keyboard: 12 Enter 4 / is 3; Backspace edits the entry; Esc clears X", async () => {
@@ -134,7 +156,7 @@ await check("keyboard: 12 Enter 4 / is 3; Backspace edits the entry; Esc clears 
     expect("entry after Backspace", (await display()).trim(), "98");
     await key("Escape");
     expect("after Esc", (await display()).trim(), "0");
-    expect("Y kept", (await text("reg-y")).trim(), "3");
+    expect("Y kept", (await lcd("reg-y")).trim(), "3");
 });
 
 await check("keys and keyboard: 1 EEX 5 CHS, * - + ^", async () => {
@@ -166,15 +188,24 @@ await check("degrees: 9 sin cos tan atan acos asin gives 9 back; radians differ"
 });
 
 await check("a range error shows Error, keeps the stack, and the next key recovers", async () => {
+    const says = async (what, start) => {
+        const message = await text("message");
+        if (!message.startsWith(start)) throw new Error(`${what}: message ${JSON.stringify(message)}`);
+    };
     await click("6", "enter", "0", "1/x");
     expect("after 1/x of 0", (await display()).trim(), "Error");
-    expect("Y unchanged", (await text("reg-y")).trim(), "6");
+    await says("after 1/x of 0", "Error");
+    expect("Y unchanged", (await lcd("reg-y")).trim(), "6");
     await click("7");
     expect("next key", (await display()).trim(), "7");
+    expect("the next key clears the message", await text("message"), "");
     await words("0 ln");
     expect("ln 0 from the word field", (await display()).trim(), "Error");
+    await says("ln 0 from the word field", "Error");
     await click("pi");
     near("pi after Error", await display(), Math.PI, 1e-18);
+    await words("1 eex 5000 enter *");
+    await says("overflow from the word field", "Error");
 });
 
 await check("FIX, SCI, ALL and DIGITS prompt for their digits", async () => {
@@ -185,13 +216,13 @@ await check("FIX, SCI, ALL and DIGITS prompt for their digits", async () => {
     expect("pi in fix 4", (await display()).trim(), Math.PI.toFixed(4));
     await click("sci", "3");
     expect("annunciator", await text("notation"), "SCI 3");
-    expect("pi in sci 3", (await display()).trim(), "3.142+0");
+    expect("pi in sci 3", (await display()).trim(), "3.142e0");
     await click("fix", "enter");
     expect("ENTER cancels an empty prompt", await text("prompt"), "");
     expect("and keeps the mode", await text("notation"), "SCI 3");
     await click("digits", "1", "enter");
     expect("ENTER ends a prompt early", await text("digits"), "DIGITS 1");
-    expect("pi to 1 digit in sci 3", (await display()).trim(), "3.000+0");
+    expect("pi to 1 digit in sci 3", (await display()).trim(), "3.000e0");
     await click("all", "digits", "0");
     expect("two-digit prompt", await text("prompt"), "DIGITS 0_");
     await click("5");
@@ -204,7 +235,7 @@ await check("FIX, SCI, ALL and DIGITS prompt for their digits", async () => {
 
 await check("STO and RCL take a register digit; the memories are shown", async () => {
     await click("7", "sto", "3", "clx");
-    expect("memory 3", await page.$eval("#memories li:nth-child(4) output", (e) => e.textContent), "7");
+    expect("memory 3", await reading("#memories li:nth-child(4) output"), "7");
     await click("rcl", "3");
     expect("RCL 3", (await display()).trim(), "7");
     await click("sto+", "3", "rcl", "3");
@@ -214,7 +245,7 @@ await check("STO and RCL take a register digit; the memories are shown", async (
 await check("the stack: T Z Y X, roll down, x<>y, drop", async () => {
     await click("1", "enter", "2", "enter", "3", "enter", "4");
     const stack = async () => [
-        ...(await Promise.all(["reg-t", "reg-z", "reg-y"].map(text))), await display(),
+        ...(await Promise.all(["reg-t", "reg-z", "reg-y"].map(lcd))), await display(),
     ].map((s) => s.trim()).join(" ");
     expect("T Z Y X", await stack(), "1 2 3 4");
     await click("rdn");
@@ -245,6 +276,18 @@ await check("a letter typed at the keys starts a word in the word field", async 
     expect("sqrt once more", (await display()).trim(), "2");
 });
 
+await check("after a line runs in the word field, the keyboard is the calculator's again", async () => {
+    for (const submit of [() => key("Enter"), () => page.click("#words button")]) {
+        await page.click("#line");
+        await type("2 3 *");
+        await submit();
+        await type("4+");
+        expect("6 then 4 +", (await display()).trim(), "10");
+        expect("the field", await page.$eval("#line", (e) => e.value), "");
+        await click("clear");
+    }
+});
+
 await check("the server: application/wasm, nothing outside its folder", async () => {
     const wasm = await fetch(`${url}calc.wasm`);
     expect("calc.wasm type", wasm.headers.get("content-type"), "application/wasm");
@@ -256,17 +299,122 @@ await check("the server: application/wasm, nothing outside its folder", async ()
     }
 });
 
-// The picture: the stack full, degrees, two memories, the 19 digits of sqrt 2.
-await click("clear");
-await words("deg 0 sto 3 pi sto 1 6.02e23 1.5 enter 2.25 * 30 sin 2 sqrt sto 2");
+// The layout, at a desktop and three phone sizes; each size starts from a fresh page.
+const SIZES = [
+    { ...DESKTOP, phone: false, shot: "calculator-web.png" },
+    { width: 390, height: 844, phone: true, shot: "calculator-web-390.png" },
+    { width: 360, height: 740, phone: true },
+    { width: 320, height: 640, phone: true, shot: "calculator-web-320.png" },
+];
+// Labels wider than their box or broken over two lines, boxes their text runs out of, and a
+// page wider than the screen.
+const misfits = () => page.evaluate(() => {
+    const lines = (e) => {
+        const range = document.createRange();
+        range.selectNodeContents(e);
+        const rects = [...range.getClientRects()].filter((r) => r.width);
+        return new Set(rects.map((r) => Math.round(r.top))).size;
+    };
+    const name = (e) => `${e.dataset.word ?? (e.id || e.className)} "${e.textContent.trim()}"`;
+    const bad = [];
+    for (const e of document.querySelectorAll(".key, .tag, .brand span, .annunciators span, .words button")) {
+        if (!e.getClientRects().length) continue; // not on this layer
+        if (e.scrollWidth > e.clientWidth || lines(e) > 1) bad.push(name(e));
+    }
+    for (const e of document.querySelectorAll(".brand, .lcd, .level, .words, .memories li, .calculator"))
+        if (e.scrollWidth > e.clientWidth) bad.push(name(e));
+    if (document.documentElement.scrollWidth > innerWidth) bad.push("the page");
+    return bad;
+});
+// The keys shown and the LCD that are not wholly on the first screen.
+const offScreen = () => page.$$eval(".lcd, .pads button", (es) => es.filter((e) => {
+    const r = e.getBoundingClientRect();
+    if (!e.getClientRects().length) return false; // not on this layer
+    return !(r.top >= 0 && r.left >= 0 && r.bottom <= innerHeight && r.right <= innerWidth);
+}).map((e) => e.dataset.word ?? e.className).join(" "));
+const shownKeys = () => page.$$eval("#functions button[data-word]", (bs) =>
+    bs.filter((b) => b.getClientRects().length).map((b) => b.dataset.word));
+const scrollY = () => page.evaluate(() => window.scrollY);
+const box = (selector) => page.$eval(selector, (e) => e.getBoundingClientRect().toJSON());
+
+async function atSize(size, name, body) {
+    try {
+        await page.setViewport({ width: size.width, height: size.height,
+            isMobile: size.phone, hasTouch: size.phone });
+        await page.goto(url);
+        await page.waitForSelector("body[data-ready=yes]");
+        await body();
+        passed++;
+    } catch (error) {
+        failures.push(`${size.width} x ${size.height}: ${name}: ${error.message}`);
+    }
+}
+
+for (const size of SIZES) {
+    await atSize(size, "every label fits, with the longest numbers and modes shown", async () => {
+        await words("2 sqrt chs sto 1 enter enter 1e-4000 * enter lastx 1e4000 * chs sto 9");
+        expect("too wide or wrapped", (await misfits()).join(", "), "");
+        await words("grad eng 9 digits 12 888888888 enter 7");
+        expect("too wide or wrapped in modes", (await misfits()).join(", "), "");
+    });
+}
+
+await atSize(SIZES[0], "the desktop layout: functions beside the numbers, memories beside", async () => {
+    const [functions, numbers, calculator, memories] = await Promise.all(
+        ["#functions", "#numbers", ".calculator", ".memories"].map(box));
+    if (!(numbers.left > functions.right && memories.left > calculator.right))
+        throw new Error(`pads or memories not side by side: ${JSON.stringify({ functions, numbers })}`);
+    expect("keys off the first screen", await offScreen(), "");
+    expect("the fn key", await page.$eval("#fn", (e) => e.getClientRects().length), 0);
+});
+
+for (const size of SIZES.filter((s) => s.phone)) {
+    await atSize(size, "the LCD and every key on the first screen; taps scroll nothing", async () => {
+        expect("off the first screen", await offScreen(), "");
+        for (const w of ["7", "8", ".", "5", "enter", "sqrt", "2", "x^2", "+"]) {
+            await page.tap(`button[data-word="${w}"]`);
+            expect(`scrollY after ${w}`, await scrollY(), 0);
+        }
+        near("78.5 sqrt 2 x^2 +", await display(), Math.sqrt(78.5) + 4, 1e-15);
+    });
+
+    await atSize(size, "fn shows the other function keys for one key", async () => {
+        const first = await shownKeys();
+        await page.tap("button[data-word='2']");
+        await page.tap("#fn");
+        expect("fn lit", await page.$eval("#fn", (e) => e.getAttribute("aria-pressed")), "true");
+        const second = await shownKeys();
+        expect("keys on both layers", first.filter((w) => second.includes(w)).join(" "), "");
+        const all = await page.$$eval("#functions button[data-word]", (bs) => bs.map((b) => b.dataset.word));
+        expect("keys on neither layer", all.filter((w) => !first.includes(w) && !second.includes(w)).join(" "), "");
+        expect("second layer off the first screen", await offScreen(), "");
+        expect("the digits on the second layer", await page.$eval("#numbers", (e) => e.getClientRects().length), 0);
+        await page.tap("button[data-word='sinh']");
+        near("2 sinh", await display(), Math.sinh(2), 1e-15);
+        expect("back to the first layer", (await shownKeys()).join(" "), first.join(" "));
+        await page.tap("#fn");
+        await page.tap("button[data-word='fix']");
+        await page.tap("button[data-word='3']");
+        expect("FIX takes its digit from the first layer", (await display()).trim(), Math.sinh(2).toFixed(3));
+        expect("scrollY", await scrollY(), 0);
+    });
+}
+
+// The pictures: the stack full, degrees, two memories, an exponent in X.
 await mkdir(artifacts, { recursive: true });
-const shot = join(artifacts, "calculator.png");
-await page.screenshot({ path: shot, fullPage: true });
+const shots = [];
+for (const size of SIZES.filter((s) => s.shot)) {
+    await atSize(size, "the picture", async () => {
+        await words("deg pi sto 1 2 sqrt sto 2 2.25 enter 1.5 * 6.02214076e23 enter 1.5 / 1.602176634e-19");
+        shots.push(join(artifacts, size.shot));
+        await page.screenshot({ path: shots.at(-1) });
+    });
+}
 
 await browser.close();
 server.close();
 for (const p of problems) failures.push(p);
 for (const f of failures) console.log(`FAIL ${f}`);
-console.log(`screenshot: ${shot}`);
+for (const shot of shots) console.log(`screenshot: ${shot}`);
 console.log(`calc_page: ${passed} passed, ${failures.length} failed`);
 process.exitCode = failures.length ? 1 : 0;

@@ -1,12 +1,27 @@
 // real10-calc: the calculator engine on a terminal. Interactive with a prompt when standard
-// input is a terminal, otherwise one line of words after another; -c runs one line. After
-// every line the X display; "stack", "help" and "quit" belong to this program, not to the
-// engine. Exit status: 0, 1 when the last display is Error, 2 for a word it does not know or
-// a bad argument (the message names the word), 3 when the output cannot be written, 64 for
-// bad options.
+// input and output are a terminal (with line editing and a history file when built with
+// libedit), otherwise one line of words after another; -c runs its arguments as one line.
+// After every line the X display; "stack", "help" and "quit" belong to this program, not to
+// the engine. A line ends at LF, CR or CRLF and may be of any length; a line holding a NUL
+// byte does not run. Exit status (usage_text says the same to the user): 0; 1 when a word
+// of a -c line or a script gave Error, even when later words changed the display; 2 for a
+// word it does not know, a bad argument or a NUL (the message names it; a script stops
+// there); 3 when the output cannot be written; 64 for bad options. A terminal session ends
+// with 0 unless the output fails.
+#include <errno.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
+
+#if !defined(__wasi__)
+#include <signal.h>
+#endif
+
+#if REAL10_CALC_EDITING
+#include <histedit.h>
+#include <sys/stat.h>
+#endif
 
 #include "calc.h"
 
@@ -25,19 +40,143 @@ const char help_text[] =
     "  modes     deg  rad  grad  all  fix N  sci N  eng N  digits N  (N 0..19)\n"
     "  terminal  stack (T Z Y X and LAST X)  help  quit (or end of input)\n";
 
+const char usage_text[] =
+    "usage: real10-calc [-c WORDS...]\n"
+    "  An RPN calculator on real10. With -c it runs WORDS (one argument or several) as one\n"
+    "  line, prints the display and exits; otherwise it reads lines of words from standard\n"
+    "  input and prints the display after each. On a terminal it shows a prompt with the\n"
+    "  angle unit and display mode"
+#if REAL10_CALC_EDITING
+    ", edits the line (arrow keys, Ctrl-C clears it) and\n"
+    "  keeps a history (Up and Down) in $XDG_STATE_HOME/real10-calc/history, by default\n"
+    "  ~/.local/state/real10-calc/history"
+#else
+    " (this build has no line editing and no history)"
+#endif
+    ". \"help\" lists the words.\n"
+    "Exit status:\n"
+    "  0   done; a terminal session ends with 0 also after an Error\n"
+    "  1   with -c or from a script: a word gave Error, even when later words changed the\n"
+    "      display\n"
+    "  2   a word it does not know, a bad argument or a NUL byte in a line: the message\n"
+    "      names it, the line does not go on, a script stops there\n"
+    "  3   the output could not be written\n"
+    "  64  bad options\n";
+
 bool is_space(char ch) {
-    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r';
+    return ch == ' ' || ch == '\t';
 }
 
-// The length of the word at s, up to a space.
-int word_length(const char* s) {
-    int n = 0;
-    while (s[n] && !is_space(s[n])) n++;
-    return n;
+// Bytes of text, not owned: a word, a line.
+struct Span {
+    const char* data = nullptr;
+    size_t size = 0;
+    bool empty() const { return size == 0; }
+    bool operator==(const char* text) const {
+        return size == strlen(text) && memcmp(data, text, size) == 0;
+    }
+};
+
+// Text that grows as needed, always NUL-terminated (this program's only heap memory; the
+// C++ library is not at hand in every build).
+class Text {
+public:
+    Text() = default;
+    Text(const Text&) = delete;
+    Text& operator=(const Text&) = delete;
+    ~Text() { free(data_); }
+
+    const char* c_str() const { return data_ ? data_ : ""; }
+    size_t size() const { return size_; }
+    Span span() const { return {c_str(), size_}; }
+    void clear() {
+        size_ = 0;
+        if (data_) data_[0] = 0;
+    }
+    void append(const char* text, size_t n) {
+        if (size_ + n + 1 > capacity_) grow(size_ + n + 1);
+        memcpy(data_ + size_, text, n);
+        size_ += n;
+        data_[size_] = 0;
+    }
+    void append(Span text) { append(text.data, text.size); }
+    void append(const char* text) { append(text, strlen(text)); }
+    void append(char ch) { append(&ch, 1); }
+    void trim_line_end() {
+        while (size_ && (data_[size_ - 1] == '\n' || data_[size_ - 1] == '\r')) size_--;
+        if (data_) data_[size_] = 0;
+    }
+
+private:
+    void grow(size_t need) {
+        size_t capacity = capacity_ ? capacity_ : 64;
+        while (capacity < need) capacity *= 2;
+        char* data = static_cast<char*>(realloc(data_, capacity));
+        if (!data) {
+            fputs("real10-calc: out of memory\n", stderr);
+            exit(2);
+        }
+        data_ = data;
+        capacity_ = capacity;
+    }
+    char* data_ = nullptr;
+    size_t size_ = 0, capacity_ = 0;
+};
+
+// The next word of line at or after *at, empty at the end; *at moves past it.
+Span next_word(Span line, size_t* at) {
+    size_t start = *at;
+    while (start < line.size && is_space(line.data[start])) start++;
+    size_t end = start;
+    while (end < line.size && !is_space(line.data[end])) end++;
+    *at = end;
+    return {line.data + start, end - start};
 }
 
-bool is_word(const char* s, int n, const char* word) {
-    return n == (int)strlen(word) && strncmp(s, word, (size_t)n) == 0;
+// text for a message: printable ASCII as it is, a backslash doubled, every other byte
+// escaped (\v, \x1b), so that no byte of the input acts on the user's terminal.
+class Escaped {
+public:
+    explicit Escaped(Span text) {
+        static const char letters[] = "\aa\bb\ff\nn\rr\tt\vv";
+        for (size_t i = 0; i < text.size; i++) {
+            char ch = text.data[i];
+            const char* letter = ch ? strchr(letters, ch) : nullptr;
+            if (ch == '\\') {
+                out_.append("\\\\");
+            } else if (ch >= ' ' && ch <= '~') {
+                out_.append(ch);
+            } else if (letter && (letter - letters) % 2 == 0) {
+                out_.append('\\');
+                out_.append(letter[1]);
+            } else {
+                char hex[5];
+                snprintf(hex, sizeof hex, "\\x%02x", (unsigned)(unsigned char)ch);
+                out_.append(hex);
+            }
+        }
+    }
+    explicit Escaped(const char* text) : Escaped(Span{text, strlen(text)}) {}
+    const char* c_str() const { return out_.c_str(); }
+
+private:
+    Text out_;
+};
+
+// The prompt: the angle unit, then the display mode when it is not the default, in the
+// words that set them ("DEG FIX4 > ", "RAD > ").
+const char* prompt_text(const Calc* c) {
+    static const char* const angles[] = {"RAD", "DEG", "GRAD"};
+    static const char* const notations[] = {"", " FIX", " SCI", " ENG"};
+    static char text[40];
+    char digits[16] = "";
+    if (c->digits) snprintf(digits, sizeof digits, " DIGITS%u", (unsigned)c->digits);
+    if (c->notation % 4)
+        snprintf(text, sizeof text, "%s%s%u%s > ", angles[c->angle % 3],
+            notations[c->notation % 4], (unsigned)c->places, digits);
+    else
+        snprintf(text, sizeof text, "%s%s > ", angles[c->angle % 3], digits);
+    return text;
 }
 
 void print_stack(Calc* c) {
@@ -47,54 +186,76 @@ void print_stack(Calc* c) {
     printf("%-6s %s\n", "LAST X", calc_register(c, 4));
 }
 
-enum class Outcome { display, quiet, quit, bad };
+// What a line asks of the program after its words: show the display, show nothing more
+// (stack and help have been shown), quit after the display or at once, or stop at a bad
+// word (its message printed).
+enum class Outcome { display, quiet, quit_display, quit, bad };
+
+// Runs one word, with the word after it as its argument when it takes one; *at moves past
+// what ran. Returns the engine's status.
+uint8_t run_word(Calc* c, Span line, Span word, size_t* at) {
+    Text text;
+    text.append(word);
+    uint8_t status = calc_word(c, text.c_str());
+    if (status != CALC_ARGUMENT) return status;
+    size_t after = *at;
+    Span argument = next_word(line, &after);
+    if (argument.empty()) return status;
+    text.append(' ');
+    text.append(argument);
+    status = calc_word(c, text.c_str());
+    if (status != CALC_ARGUMENT) *at = after;
+    return status;
+}
 
 // Runs the words of line, the terminal's own among them; on a bad word prints its message.
-Outcome run_line(Calc* c, const char* line) {
+// *error becomes true when a word gives Error.
+Outcome run_line(Calc* c, Span line, bool* error) {
     bool shown = false, ran = false;
-    const char* p = line;
+    size_t at = 0;
     for (;;) {
-        const char* bad = nullptr;
-        while (is_space(*p)) p++;
-        if (!*p) break;
-        uint8_t status = calc_line(c, p, &bad);
-        if (status != CALC_UNKNOWN && status != CALC_ARGUMENT) {
+        Span bad = next_word(line, &at);
+        if (bad.empty()) break;
+        uint8_t status = run_word(c, line, bad, &at);
+        if (status == CALC_OK || status == CALC_RANGE) {
             ran = true;
-            break;
+            if (status == CALC_RANGE) *error = true;
+            continue;
         }
-        if (bad != p) ran = true;
-        int n = word_length(bad);
-        if (status == CALC_UNKNOWN && (is_word(bad, n, "quit") || is_word(bad, n, "exit")))
-            return Outcome::quit;
-        if (status == CALC_UNKNOWN && is_word(bad, n, "stack")) {
+        Escaped word(bad);
+        if (status == CALC_UNKNOWN && (bad == "quit" || bad == "exit")) {
+            size_t rest = at;
+            Span next = next_word(line, &rest);
+            if (!next.empty())
+                fprintf(stderr, "real10-calc: %s ends the run: \"%s\" and the words after it "
+                    "did not run\n", word.c_str(), Escaped(next).c_str());
+            return ran ? Outcome::quit_display : Outcome::quit;
+        }
+        if (status == CALC_UNKNOWN && bad == "stack") {
             print_stack(c);
             shown = true;
-        } else if (status == CALC_UNKNOWN && is_word(bad, n, "help")) {
+        } else if (status == CALC_UNKNOWN && bad == "help") {
             fputs(help_text, stdout);
             shown = true;
         } else if (status == CALC_UNKNOWN) {
-            fprintf(stderr, "real10-calc: unknown word \"%.*s\" (help lists the words)\n", n,
-                bad);
+            fprintf(stderr, "real10-calc: unknown word \"%s\" (help lists the words)\n",
+                word.c_str());
             return Outcome::bad;
-        } else if (strchr("+-.0123456789", bad[0])) {
-            fprintf(stderr, "real10-calc: the number \"%.*s\" does not fit the entry "
-                "(31 characters, 4 exponent digits)\n", n, bad);
+        } else if (strchr("+-.0123456789", bad.data[0])) {
+            fprintf(stderr, "real10-calc: the number \"%s\" does not fit the entry "
+                "(31 characters, 4 exponent digits)\n", word.c_str());
             return Outcome::bad;
         } else {
-            const char* next = bad + n + strspn(bad + n, " \t");
-            int m = word_length(next);
-            fprintf(stderr, "real10-calc: \"%.*s\" needs an argument: 0..19 for fix, sci, eng "
-                "and digits, 0..9 for a register%s%.*s%s\n", n, bad, m ? " (not \"" : "", m,
-                next, m ? "\")" : "");
+            size_t after = at;
+            Span next = next_word(line, &after);
+            fprintf(stderr, "real10-calc: \"%s\" needs an argument: 0..19 for fix, sci, eng "
+                "and digits, 0..9 for a register%s%s%s\n", word.c_str(),
+                next.empty() ? "" : " (not \"", Escaped(next).c_str(),
+                next.empty() ? "" : "\")");
             return Outcome::bad;
         }
-        p = bad + n;
     }
     return ran || !shown ? Outcome::display : Outcome::quiet;
-}
-
-bool is_error(Calc* c) {
-    return strstr(calc_display(c), "Error") != nullptr;
 }
 
 // status, or 3 when what was printed could not all be written.
@@ -104,12 +265,266 @@ int finish(int status) {
     return 3;
 }
 
+// Lines of standard input as they come: a line ends at LF, CR or CRLF; nul is the index of
+// its first NUL byte, or npos.
+const size_t no_nul = (size_t)-1;
+
+struct LineReader {
+    Text text;
+    size_t nul = no_nul;
+    long number = 0;
+    bool after_cr = false; // an LF right after a CR ends no line of its own
+
+    // Reads the next line; false at the end of input (or on an error or interruption of
+    // the read, which ferror tells) with no byte of a line read.
+    bool read(FILE* in) {
+        text.clear();
+        nul = no_nul;
+        int ch;
+        bool any = false;
+        while ((ch = getc(in)) != EOF) {
+            bool skip = after_cr && ch == '\n' && !any;
+            after_cr = ch == '\r';
+            any = true;
+            if (skip) {
+                any = false;
+                continue;
+            }
+            if (ch == '\n' || ch == '\r') break;
+            if (ch == 0 && nul == no_nul) nul = text.size();
+            text.append((char)ch);
+        }
+        if (ch == EOF && (!any || ferror(in))) return false;
+        number++;
+        return true;
+    }
+};
+
+// Runs one line of input and prints the display after it (in a session also after a bad
+// word); returns the outcome. A line with a NUL does not run.
+Outcome run_input_line(Calc* c, const LineReader& line, bool session, bool* error) {
+    if (line.nul != no_nul) {
+        fprintf(stderr, "real10-calc: line %ld holds a NUL byte (byte %zu): the line did not "
+            "run\n", line.number, line.nul + 1);
+        return Outcome::bad;
+    }
+    Outcome outcome = run_line(c, line.text.span(), error);
+    if (outcome == Outcome::display || outcome == Outcome::quit_display ||
+        (outcome == Outcome::bad && session))
+        printf("%s\n", calc_display(c));
+    return outcome;
+}
+
+#if !defined(__wasi__)
+volatile sig_atomic_t interrupted = 0;
+
+void on_interrupt(int) {
+    interrupted = 1;
+}
+
+// Ctrl-C interrupts the read of a line, not the program.
+void catch_interrupt() {
+    struct sigaction action;
+    memset(&action, 0, sizeof action);
+    action.sa_handler = on_interrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr); // no SA_RESTART: the read returns EINTR
+}
+#endif
+
+// The interactive session without line editing: the terminal's own line discipline.
+int plain_session(Calc* c) {
+    LineReader line;
+    bool error = false;
+#if !defined(__wasi__)
+    catch_interrupt();
+#endif
+    for (;;) {
+        printf("%s", prompt_text(c));
+        fflush(stdout);
+        if (!line.read(stdin)) {
+#if !defined(__wasi__)
+            if (interrupted && ferror(stdin)) {
+                interrupted = 0;
+                clearerr(stdin);
+                printf("\n");
+                continue;
+            }
+#endif
+            printf("\n");
+            break;
+        }
+        Outcome outcome = run_input_line(c, line, true, &error);
+        if (outcome == Outcome::quit || outcome == Outcome::quit_display) break;
+        fflush(stdout);
+    }
+    return finish(0);
+}
+
+#if REAL10_CALC_EDITING
+const int history_size = 1000;
+
+// The history file, $XDG_STATE_HOME/real10-calc/history (~/.local/state when that is not
+// set or not absolute), with its folders created; empty when there is no home.
+void history_file(Text* file) {
+    const char* state = getenv("XDG_STATE_HOME");
+    const char* home = getenv("HOME");
+    if (state && state[0] == '/') {
+        file->append(state);
+    } else if (home && home[0]) {
+        file->append(home);
+        file->append("/.local/state");
+    } else {
+        return;
+    }
+    file->append("/real10-calc/");
+    Text folder;
+    for (size_t i = 1; i < file->size(); i++)
+        if (file->c_str()[i] == '/') {
+            folder.clear();
+            folder.append(file->c_str(), i);
+            mkdir(folder.c_str(), 0700);
+        }
+    file->append("history");
+}
+
+char* editor_prompt(EditLine* el) {
+    void* data = nullptr;
+    el_get(el, EL_CLIENTDATA, &data);
+    return const_cast<char*>(prompt_text(static_cast<const Calc*>(data)));
+}
+
+// Keys of common terminals that send an escape sequence libedit does not know: bound to
+// nothing, so that no part of them lands in the line. Modified arrows move by words or
+// through the history as the plain ones do.
+void bind_other_keys(EditLine* el) {
+    char key[16];
+    static const int unknown[] = {2, 3, 5, 6, 11, 12, 13, 14, 15, 17, 18, 19, 20, 21, 23, 24,
+        25, 26, 28, 29, 31, 32, 33, 34};
+    for (int n : unknown) {
+        snprintf(key, sizeof key, "\\e[%d~", n);
+        el_set(el, EL_BIND, key, "ed-unassigned", nullptr);
+        for (int modifier = 2; modifier <= 8; modifier++) {
+            snprintf(key, sizeof key, "\\e[%d;%d~", n, modifier);
+            el_set(el, EL_BIND, key, "ed-unassigned", nullptr);
+        }
+    }
+    el_set(el, EL_BIND, "\\e[1~", "ed-move-to-beg", nullptr);
+    el_set(el, EL_BIND, "\\e[3~", "ed-delete-next-char", nullptr);
+    el_set(el, EL_BIND, "\\e[4~", "ed-move-to-end", nullptr);
+    static const struct { char key; const char* action; } moves[] = {
+        {'A', "ed-prev-history"}, {'B', "ed-next-history"}, {'C', "em-next-word"},
+        {'D', "ed-prev-word"}, {'H', "ed-move-to-beg"}, {'F', "ed-move-to-end"},
+        {'P', "ed-unassigned"}, {'Q', "ed-unassigned"}, {'R', "ed-unassigned"},
+        {'S', "ed-unassigned"}, {'E', "ed-unassigned"}};
+    for (const auto& move : moves)
+        for (int modifier = 2; modifier <= 8; modifier++) {
+            snprintf(key, sizeof key, "\\e[1;%d%c", modifier, move.key);
+            el_set(el, EL_BIND, key, move.action, nullptr);
+        }
+    el_set(el, EL_BIND, "\\eOE", "ed-unassigned", nullptr);
+    el_set(el, EL_BIND, "\\e[E", "ed-unassigned", nullptr);
+    el_set(el, EL_BIND, "\\e[Z", "ed-unassigned", nullptr);
+    el_set(el, EL_BIND, "\\ex", "ed-unassigned", nullptr);  // no editor command line
+    el_set(el, EL_BIND, "^V", "ed-unassigned", nullptr);    // no control bytes typed raw
+}
+
+// The interactive session with libedit: editing, history in the history file, Ctrl-C
+// clears the line.
+int editing_session(Calc* c) {
+    EditLine* el = el_init("real10-calc", stdin, stdout, stderr);
+    if (!el) return plain_session(c);
+    HistEvent event;
+    History* past = history_init();
+    history(past, &event, H_SETSIZE, history_size);
+    history(past, &event, H_SETUNIQUE, 1);
+    Text file;
+    history_file(&file);
+    if (file.size()) history(past, &event, H_LOAD, file.c_str());
+    bool history_failed = false;
+
+    el_set(el, EL_CLIENTDATA, c);
+    el_set(el, EL_EDITOR, "emacs");
+    el_set(el, EL_PROMPT, editor_prompt);
+    el_set(el, EL_HIST, history, past);
+    el_set(el, EL_SIGNAL, 1);
+    bind_other_keys(el);
+    el_source(el, nullptr); // the user's own ~/.editrc, if any
+    catch_interrupt();
+
+    LineReader line;
+    bool error = false;
+    for (;;) {
+        int count = 0;
+        interrupted = 0;
+        const char* text = el_gets(el, &count);
+        if (!text && interrupted) {
+            // Ctrl-C: show it after the line as typed, which does not run.
+            const LineInfo* info = el_line(el);
+            fwrite(info->cursor, 1, (size_t)(info->lastchar - info->cursor), stdout);
+            printf("^C\n");
+            fflush(stdout);
+            continue;
+        }
+        if (!text || count <= 0) {
+            printf("\n");
+            break;
+        }
+        line.text.clear();
+        line.text.append(text, (size_t)count);
+        line.text.trim_line_end();
+        const void* nul = memchr(line.text.c_str(), 0, line.text.size());
+        line.nul = nul ? (size_t)(static_cast<const char*>(nul) - line.text.c_str()) : no_nul;
+        line.number++;
+        if (line.text.c_str()[strspn(line.text.c_str(), " \t")]) {
+            history(past, &event, H_ENTER, line.text.c_str());
+            if (file.size() && history(past, &event, H_SAVE, file.c_str()) < 0 &&
+                !history_failed) {
+                history_failed = true;
+                fprintf(stderr, "real10-calc: cannot write the history to %s: %s\n",
+                    Escaped(file.span()).c_str(), strerror(errno));
+            }
+        }
+        Outcome outcome = run_input_line(c, line, true, &error);
+        if (outcome == Outcome::quit || outcome == Outcome::quit_display) break;
+        fflush(stdout);
+    }
+    el_end(el);
+    history_end(past);
+    return finish(0);
+}
+#endif
+
+// The lines of a script (standard input that is not a terminal): no prompt; the first bad
+// line ends the run with 2.
+int script(Calc* c) {
+    LineReader line;
+    bool error = false;
+    while (line.read(stdin)) {
+        Outcome outcome = run_input_line(c, line, false, &error);
+        if (outcome == Outcome::bad) return finish(2);
+        if (outcome == Outcome::quit || outcome == Outcome::quit_display) break;
+    }
+    return finish(error ? 1 : 0);
+}
+
+// -c: the arguments as one line, LF and CR in them separating words as spaces do.
+int command(Calc* c, int count, char** words) {
+    Text line;
+    for (int i = 0; i < count; i++) {
+        if (i) line.append(' ');
+        for (const char* ch = words[i]; *ch; ch++) line.append(*ch == '\n' || *ch == '\r' ? ' ' : *ch);
+    }
+    bool error = false;
+    Outcome outcome = run_line(c, line.span(), &error);
+    if (outcome == Outcome::bad) return finish(2);
+    if (outcome == Outcome::display || outcome == Outcome::quit_display)
+        printf("%s\n", calc_display(c));
+    return finish(error ? 1 : 0);
+}
+
 int usage(FILE* out) {
-    fputs("usage: real10-calc [-c WORDS]\n"
-               "  An RPN calculator on real10. With -c it runs WORDS, prints the display and\n"
-               "  exits; otherwise it reads lines of words from standard input (with a prompt\n"
-               "  on a terminal) and prints the display after each. \"help\" lists the words.\n",
-        out);
+    fputs(usage_text, out);
     return out == stdout ? 0 : 64;
 }
 
@@ -122,33 +537,14 @@ int main(int argc, char** argv) {
 
     if (argc == 2 && (!strcmp(argv[1], "-h") || !strcmp(argv[1], "--help")))
         return finish(usage(stdout));
-    if (argc == 3 && !strcmp(argv[1], "-c")) {
-        Outcome outcome = run_line(c, argv[2]);
-        if (outcome == Outcome::bad) return finish(2);
-        if (outcome == Outcome::display) printf("%s\n", calc_display(c));
-        return finish(is_error(c) ? 1 : 0);
-    }
+    if (argc >= 3 && !strcmp(argv[1], "-c")) return command(c, argc - 2, argv + 2);
     if (argc != 1) return usage(stderr);
 
-    bool interactive = isatty(0) && isatty(1);
-    if (interactive)
-        printf("real10-calc: an RPN calculator. \"help\" lists the words, \"quit\" ends.\n");
-    char line[1024];
-    for (;;) {
-        if (interactive) {
-            printf("> ");
-            fflush(stdout);
-        }
-        if (!fgets(line, sizeof line, stdin)) {
-            if (interactive) printf("\n");
-            break;
-        }
-        line[strcspn(line, "\r\n")] = 0;
-        Outcome outcome = run_line(c, line);
-        if (outcome == Outcome::quit) return finish(0);
-        if (outcome == Outcome::bad && !interactive) return finish(2);
-        if (outcome != Outcome::quiet) printf("%s\n", calc_display(c));
-        fflush(stdout);
-    }
-    return finish(is_error(c) ? 1 : 0);
+    if (!isatty(0) || !isatty(1)) return script(c);
+    printf("real10-calc: an RPN calculator. \"help\" lists the words, \"quit\" ends.\n");
+#if REAL10_CALC_EDITING
+    return editing_session(c);
+#else
+    return plain_session(c);
+#endif
 }

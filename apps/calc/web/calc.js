@@ -1,8 +1,10 @@
 // The calculator page: a keypad, the keyboard and a line of words, all driving one engine.
 // Digits, the point, EEX and backspace go to calc_entry key by key, every other key to
 // calc_word. Keys that take an argument (FIX, STO, DIGITS, ...) prompt for its digits on the
-// display, as a calculator does.
-import { Engine, RANGE, UNKNOWN, ARGUMENT } from "./engine.js";
+// display, as a calculator does. On a phone the function keys are two layers: the first shows
+// the keys of everyday work above the digits, the fn key shows the others in their place for
+// one key, as a shift key does.
+import { Engine, OK, UNKNOWN, ARGUMENT } from "./engine.js";
 
 // [label, word, class, argument digits]. Labels are HTML. The entry keys are the digits, the
 // point, "eex" and "bksp" (ENTRY below); every other word goes to calc_word as it is.
@@ -38,14 +40,20 @@ const NUMBERS = [
     ["1", "1", "digit"], ["2", "2", "digit"], ["3", "3", "digit"], ["−", "-", "operator"],
     ["0", "0", "digit"], [".", ".", "digit"], ["⌫", "bksp", "edit"], ["+", "+", "operator"],
 ];
+// The first layer of the function keys on a phone, in its order, after the fn key.
+const FIRST_LAYER = ["x<>y", "rdn", "lastx", "sto", "rcl",
+    "sin", "cos", "tan", "pi", "sqrt", "x^2",
+    "ln", "exp", "log", "y^x", "1/x", "clx"];
 const ENTRY = { eex: "e", bksp: "b", ".": "." };
 for (let d = 0; d < 10; d++) ENTRY[d] = String(d);
 const isDigit = (word) => /^[0-9]$/.test(word);
 const ANGLES = ["RAD", "DEG", "GRAD"];
 const NOTATIONS = ["ALL", "FIX", "SCI", "ENG"];
-const STATUS = { [RANGE]: "range error", [UNKNOWN]: "unknown word", [ARGUMENT]: "needs a valid argument" };
 
 const $ = (id) => document.getElementById(id);
+// The inside of every LCD line and memory: the mantissa's cells and the exponent's.
+const NUMBER = '<span class="mantissa"></span><span class="exponent none">' +
+    '<span class="ten">×10</span><span class="power"></span></span>';
 let engine;
 try {
     engine = await Engine.load(new URL("calc.wasm", import.meta.url));
@@ -66,10 +74,24 @@ function build(pad, keys) {
         b.innerHTML = label;
         b.dataset.word = word;
         b.title = argument ? `${word} n` : word;
-        b.addEventListener("click", () => press(word, label, argument));
+        const first = FIRST_LAYER.indexOf(word);
+        if (first >= 0) {
+            b.classList.add("first");
+            b.style.setProperty("--first", first + 1);
+        }
+        b.addEventListener("click", () => {
+            press(word, label, argument);
+            layer(false);
+        });
         pad.append(b);
         buttons.set(word, b);
     }
+}
+
+// The fn key of a phone: shows the second layer of function keys, or the first again.
+function layer(second) {
+    $("pads").classList.toggle("second", second);
+    $("fn").setAttribute("aria-pressed", String(second));
 }
 
 function press(word, label, argument) {
@@ -108,7 +130,8 @@ function key(k) {
 function run(word) {
     typing = word === "chs" && typing;
     const status = engine.word(word);
-    if (status === UNKNOWN || status === ARGUMENT) say(`${word}: ${STATUS[status]}`);
+    if (status === UNKNOWN || status === ARGUMENT) say(`${word}: ${engine.message(status)}`);
+    else if (status !== OK) say(engine.message(status));
     show();
 }
 
@@ -118,9 +141,9 @@ function runLine(text) {
     const { status, bad } = engine.line(text);
     if (bad >= 0) {
         const rest = text.slice(bad).split(/[ \t]/)[0];
-        say(`${rest}: ${STATUS[status]}; the words before it ran`);
+        say(`${rest}: ${engine.message(status)}; the words before it ran`);
     } else {
-        say("");
+        say(status === OK ? "" : engine.message(status));
     }
     show();
 }
@@ -129,14 +152,33 @@ function say(text) {
     $("message").textContent = text;
 }
 
+// A display text split as an LCD shows it: the mantissa in the digit cells and the exponent
+// apart, without a plus sign. Takes "1.5e-20" and "1.5-20" alike; an exponent being typed
+// ("1e") is "", a number without one null, and any other text ("Error") all mantissa.
+function split(text) {
+    const t = text.trim();
+    const m = /^(-?[0-9]*\.?[0-9]*)(?:e([+-]?[0-9]*)|([+-][0-9]+))?$/.exec(t);
+    if (!m || !/[0-9.]/.test(m[1])) return { mantissa: t, exponent: null };
+    const exponent = m[2] ?? m[3];
+    return { mantissa: m[1], exponent: exponent === undefined ? null : exponent.replace(/^\+/, "") };
+}
+
+// Writes a display text into an LCD line: <output> holding .mantissa and .exponent.
+function lcd(output, text) {
+    const { mantissa, exponent } = split(text);
+    output.querySelector(".mantissa").textContent = mantissa;
+    output.querySelector(".power").textContent = exponent ?? "";
+    output.querySelector(".exponent").classList.toggle("none", exponent === null);
+}
+
 function show() {
-    $("display").textContent = engine.display();
-    $("reg-y").textContent = engine.register(1);
-    $("reg-z").textContent = engine.register(2);
-    $("reg-t").textContent = engine.register(3);
-    $("reg-lastx").textContent = engine.register(4);
+    lcd($("display"), engine.display());
+    lcd($("reg-y"), engine.register(1));
+    lcd($("reg-z"), engine.register(2));
+    lcd($("reg-t"), engine.register(3));
+    lcd($("reg-lastx"), engine.register(4));
     const items = $("memories").children;
-    for (let i = 0; i < 10; i++) items[i].lastChild.textContent = engine.register(10 + i).trim();
+    for (let i = 0; i < 10; i++) lcd(items[i].lastChild, engine.register(10 + i));
 
     const { angle, notation, places, digits } = engine.modes();
     $("angle").textContent = ANGLES[angle] ?? "RAD";
@@ -167,6 +209,11 @@ document.addEventListener("keydown", (event) => {
     else if (!word && /^[a-zA-Z]$/.test(event.key)) {
         $("line").focus();
         return; // the letter lands in the field
+    } else if (event.key === "ArrowUp" && history.length) {
+        event.preventDefault();
+        $("line").focus();
+        recall(-1);
+        return;
     }
     if (!word) return;
     event.preventDefault();
@@ -175,9 +222,15 @@ document.addEventListener("keydown", (event) => {
     press(word, b ? b.textContent : word, FUNCTIONS.find((k) => k[1] === word)?.[3] ?? 0);
 });
 
-// The word field keeps the lines run in it: arrow up and down bring them back.
+// The word field keeps the lines run in it: arrow up and down bring them back, arrow up at
+// the keys too. A line run gives the keyboard back to the keys (and closes a phone's
+// on-screen keyboard), so the next + is the calculator's.
 const history = [];
 let recalled = 0;
+function recall(step) {
+    recalled = Math.max(0, Math.min(history.length, recalled + step));
+    $("line").value = history[recalled] ?? "";
+}
 $("words").addEventListener("submit", (event) => {
     event.preventDefault();
     const text = $("line").value;
@@ -187,20 +240,23 @@ $("words").addEventListener("submit", (event) => {
     }
     recalled = history.length;
     $("line").value = "";
+    document.activeElement.blur(); // the field, or the Run button when it was clicked
 });
 $("line").addEventListener("keydown", (event) => {
     if (event.key === "Escape") $("line").blur();
     if (event.key !== "ArrowUp" && event.key !== "ArrowDown") return;
     event.preventDefault();
-    recalled = Math.max(0, Math.min(history.length, recalled + (event.key === "ArrowUp" ? -1 : 1)));
-    $("line").value = history[recalled] ?? "";
+    recall(event.key === "ArrowUp" ? -1 : 1);
 });
+$("fn").addEventListener("click", () => layer(!$("pads").classList.contains("second")));
 
+for (const output of document.querySelectorAll(".lcd output")) output.innerHTML = NUMBER;
+if (matchMedia("(max-width: 600px)").matches) $("line").placeholder = "words: 9 sin · fix 4";
 build($("functions"), FUNCTIONS);
 build($("numbers"), NUMBERS);
 for (let i = 0; i < 10; i++) {
     const item = document.createElement("li");
-    item.innerHTML = `<span class="tag">R${i}</span><output></output>`;
+    item.innerHTML = `<span class="tag">R${i}</span><output>${NUMBER}</output>`;
     $("memories").append(item);
 }
 show();

@@ -6,6 +6,7 @@ const MODES = 184; // angle, notation, places, digits: offsetof(Calc, angle), ch
 const TEXT_SIZE = 65536 - CALC_SIZE - 4;
 
 export const OK = 0, RANGE = 1, UNKNOWN = 2, ARGUMENT = 3;
+const MESSAGES = { [RANGE]: "Error", [UNKNOWN]: "unknown word", [ARGUMENT]: "needs a valid argument" };
 
 export class Engine {
     static async load(url) {
@@ -57,6 +58,11 @@ export class Engine {
         if (status !== UNKNOWN && status !== ARGUMENT) return { status, bad: -1 };
         const at = new DataView(this.x.memory.buffer).getUint32(this.bad, true) - this.text;
         return { status, bad: new TextDecoder().decode(encoded.subarray(0, at)).length };
+    }
+
+    // The message line's text for a status the calculator gave: "" for OK.
+    message(status) {
+        return MESSAGES[status] ?? "";
     }
 
     entry(key) {

@@ -1,0 +1,62 @@
+/* Internal header: the circular family's tables, argument reduction, Wide kernels and units. */
+#ifndef REAL10_FUNCTIONS_CIRCULAR_CIRCULAR_H
+#define REAL10_FUNCTIONS_CIRCULAR_CIRCULAR_H
+
+#include "functions/wide/wide.h"
+
+#define TWO_OVER_PI_BYTES 4120 /* reaches the window of the largest exponent */
+#define REDUCE_WINDOW 32       /* bytes of 2/pi multiplied by the argument */
+#define SIN_TERMS 12
+#define COS_TERMS 13
+#define ATAN_TERMS 10
+
+/* Tables in program memory: the bits of 2/pi after the point, pi/2 - c_pi/2, the Taylor
+ * coefficients of sin and cos, atan(k/16) and the coefficients of atan. */
+extern const uint8_t two_over_pi[TWO_OVER_PI_BYTES];
+extern const Wide pi_tail[1];
+extern const Wide sin_coefficients[SIN_TERMS];
+extern const Wide cos_coefficients[COS_TERMS];
+extern const Wide atan_sixteenths[17];
+extern const Wide atan_coefficients[ATAN_TERMS];
+
+/* An argument reduced to r (radians, |r| <= pi/4) plus quadrant quarter turns. special marks
+ * the exact points of the degree and grad units: 1 when |r| is 30 degrees, 2 when it is 60
+ * degrees, 3 when it is half a quadrant (45 degrees, 50 grads); 0 otherwise. */
+struct Reduced {
+    Wide r;
+    uint8_t quadrant;
+    uint8_t special;
+};
+
+/* The angle unit of g_angle: 1 degrees, 2 grads, 0 radians (also for any other value). */
+uint8_t angle_unit();
+
+/* w = pi/2: c_pi/2 plus pi_tail. */
+void wide_half_pi(Wide* w);
+
+/* w = w converted from radians to unit, and from unit to radians. */
+void wide_from_radians(Wide* w, uint8_t unit);
+void wide_to_radians(Wide* w, uint8_t unit);
+
+/* |x| in radians reduced: x = (4j + quadrant) pi/2 + r for an integer j, exactly but for r's
+ * rounding to 96 bits; special is 0. */
+void reduce_radians(const Real* x, Reduced* out);
+
+/* |x| in degrees (unit 1) or grads (unit 2) reduced by the exact remainder modulo 360 or 400,
+ * then to the nearest quarter turn; r is the exact remainder converted to radians. */
+void reduce_degrees(const Real* x, uint8_t unit, Reduced* out);
+
+/* |x| in the unit of g_angle reduced by one of the two above. */
+void reduce_angle(const Real* x, Reduced* out);
+
+/* s = sin r and c = cos r for a reduced argument, exactly 0.5 at the special points. */
+void reduced_sin(const Reduced* a, Wide* s);
+void reduced_cos(const Reduced* a, Wide* c);
+
+/* a = atan t in radians, for any t. */
+void wide_atan(const Wide* t, Wide* a);
+
+/* a = the angle of the point (x, y) in radians, in (-pi, pi]; 0 for (0, 0). */
+void wide_atan2(const Wide* y, const Wide* x, Wide* a);
+
+#endif

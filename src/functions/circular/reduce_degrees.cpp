@@ -1,0 +1,91 @@
+/* Exact reduction of |x| in degrees or grads. With x = M 2^s, the integer bits of M are taken
+ * modulo 4Q (Q = 90 or 100: a quarter turn) one at a time, then multiplied by 2^s modulo 4Q by
+ * doubling; s is first brought below 64 by steps of 60, a period of 2^s modulo 360 (for s >= 3)
+ * and 400 (s >= 4). The fraction bits of M are kept, so the remainder b = (x mod 4Q) is exact,
+ * and so are the quarter turn q = b div Q, b - qQ and, above Q/2, b - (q + 1)Q. Only the
+ * conversion of that remainder to radians rounds. */
+#include "functions/circular/circular.h"
+#include "functions/trigonometry.h"
+
+#include <string.h>
+
+/* The integer bits of M 2^s modulo turn: M's bits of weight 1 and above one at a time, then
+ * the doublings of 2^s, s brought below 64 by the period 60. */
+static uint16_t integer_remainder(const uint8_t* m, int32_t s, uint16_t turn) {
+    uint16_t rest = 0;
+    for (int8_t i = 63; i >= 0 && s + i >= 0; i--) {
+        rest = (uint16_t)(2 * rest + ((m[i >> 3] >> (i & 7)) & 1));
+        if (rest >= turn) rest = (uint16_t)(rest - turn);
+    }
+    if (s > 63) s = 4 + (int32_t)((uint16_t)(s - 4) % 60);
+    for (int32_t n = 0; n < s; n++) {
+        rest = (uint16_t)(2 * rest);
+        if (rest >= turn) rest = (uint16_t)(rest - turn);
+    }
+    return rest;
+}
+
+/* The bits of M 2^s below the point, exactly. */
+static void fraction_bits(uint8_t* m, int32_t s, Wide* fraction) {
+    wide_zero(fraction);
+    if (s >= 0) return;
+    if (s > -64) {
+        uint8_t bits = (uint8_t)-s;
+        for (uint8_t i = (uint8_t)((bits >> 3) + 1); i < 8; i++) m[i] = 0;
+        m[bits >> 3] = (uint8_t)(m[bits >> 3] & ((1u << (bits & 7)) - 1));
+    }
+    uint8_t padded[14] = {0};
+    memcpy(padded + 6, m, 8);
+    wide_normalize(padded, sizeof padded, s + 63, 0, fraction);
+}
+
+/* The exact point that a remainder b (whole: without fraction bits) is: 1 for 30 degrees,
+ * 2 for 60, 3 for half a quadrant, else 0. */
+static uint8_t special_point(uint16_t b, bool whole, uint16_t quarter, uint8_t unit) {
+    if (!whole) return 0;
+    if (2 * b == quarter) return 3;
+    if (unit != 1) return 0;
+    return b == 30 ? 1 : b == 60 ? 2 : 0;
+}
+
+void reduce_degrees(const Real* x, uint8_t unit, Reduced* out) {
+    uint16_t quarter = unit == 1 ? 90 : 100;
+    int32_t s = (int32_t)real_exponent(x) - 0x8000 - 63;
+    uint8_t m[8];
+    mant_unpack(x, m);
+    uint16_t rest = 0;
+    Wide fraction;
+    wide_zero(&fraction);
+    if (!real_is_zero(x)) {
+        rest = integer_remainder(m, s, (uint16_t)(4 * quarter));
+        fraction_bits(m, s, &fraction);
+    }
+
+    uint8_t q = (uint8_t)(rest / quarter);
+    uint16_t b = (uint16_t)(rest - q * quarter);
+    bool whole = wide_is_zero(&fraction);
+    uint8_t special = special_point(b, whole, quarter, unit);
+
+    Wide r;
+    wide_from_int32(b, &r);
+    wide_add(&r, &fraction, &r);
+    if (2 * b > quarter || (2 * b == quarter && !whole)) { /* toward the next quarter turn */
+        Wide full;
+        wide_from_int32(quarter, &full);
+        wide_sub(&r, &full, &r);
+        q++;
+        if (special == 1 || special == 2) special = (uint8_t)(3 - special);
+    }
+    wide_to_radians(&r, unit);
+    memcpy(&out->r, &r, sizeof r);
+    out->quadrant = (uint8_t)(q & 3);
+    out->special = special;
+}
+
+void reduce_angle(const Real* x, Reduced* out) {
+    uint8_t unit = angle_unit();
+    if (unit == 0)
+        reduce_radians(x, out);
+    else
+        reduce_degrees(x, unit, out);
+}

@@ -1,0 +1,70 @@
+/* Reduction of |x| in radians by the bits of 2/pi. With x = M 2^s (M the 64-bit significand), x
+ * 2/pi is needed only modulo 4, so the table bits whose products with M are multiples of 4 are
+ * skipped: from byte k = (s - 2) / 8 on (k = 0 for s < 2), a window of 32 bytes W is multiplied
+ * by M exactly. Of the 320-bit product the bits above the point give the quadrant (two bits),
+ * those below it the fraction f; the bottom 64 carry the truncation of the table. f >= 1/2 is
+ * taken as f - 1 toward the next quadrant, and r = f pi/2 keeps 96 bits of f, whose valid bits
+ * reach at least 183 places below the point: far more than the closest approach of any Real to
+ * a multiple of pi/2 needs. |x| < 1/2 is returned as it is. */
+#include "functions/circular/circular.h"
+#include "platform/rom.h"
+
+#include <string.h>
+
+static const uint8_t product_bytes = REDUCE_WINDOW + 9; /* M times the window, one spare */
+
+void reduce_radians(const Real* x, Reduced* out) {
+    out->special = 0;
+    out->quadrant = 0;
+    uint16_t biased = real_exponent(x);
+    if (biased < 0x8000 - 1) {
+        wide_from_real(x, &out->r);
+        out->r.sign = 0;
+        return;
+    }
+
+    int32_t s = (int32_t)biased - 0x8000 - 63;
+    uint16_t k = s >= 2 ? (uint16_t)((s - 2) >> 3) : 0;
+    int16_t d = (int16_t)(s - 8 * (int32_t)k);
+
+    uint8_t m[8], p[product_bytes];
+    mant_unpack(x, m);
+    memset(p, 0, sizeof p);
+    const uint8_t* w = &two_over_pi[k + REDUCE_WINDOW - 1]; /* window byte j at w - j */
+    for (uint8_t j = 0; j < REDUCE_WINDOW; j++) {
+        uint8_t t = rom_byte(w - j);
+        uint16_t c = 0;
+        for (uint8_t i = 0; i < 8; i++) c = mant_row_step(p + i + j, t, m[i], c);
+        p[j + 8] = (uint8_t)c;
+    }
+
+    uint16_t point = (uint16_t)(8 * REDUCE_WINDOW - d);
+    uint8_t shift = (uint8_t)((8 - (point & 7)) & 7);
+    for (uint8_t n = 0; n < shift; n++) {
+        uint8_t carry = 0;
+        for (uint8_t i = 0; i < product_bytes; i++) {
+            uint8_t top = (uint8_t)(p[i] >> 7);
+            p[i] = (uint8_t)((p[i] << 1) | carry);
+            carry = top;
+        }
+    }
+    uint8_t f = (uint8_t)((point + shift) >> 3);
+    uint8_t quadrant = f < sizeof p ? (uint8_t)(p[f] & 3) : 0;
+
+    uint8_t negative = p[f - 1] >> 7;
+    if (negative) {
+        quadrant++;
+        unsigned c = 1;
+        for (uint8_t i = 0; i < f; i++) {
+            c += (uint8_t)~p[i];
+            p[i] = (uint8_t)c;
+            c >>= 8;
+        }
+    }
+    Wide h;
+    wide_normalize(p + f - 24, 24, -1, 0, &out->r);
+    wide_half_pi(&h);
+    wide_mul(&out->r, &h, &out->r);
+    out->r.sign = negative;
+    out->quadrant = (uint8_t)(quadrant & 3);
+}

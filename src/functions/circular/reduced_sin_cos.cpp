@@ -1,0 +1,32 @@
+/* sin and cos of a reduced argument |r| <= pi/4 by their Taylor series in Wide precision,
+ * sin r = r (1 - r^2/3! + ... - r^22/23!) and cos r = 1 - r^2/2! + ... + r^24/24!, summed by
+ * Horner's rule from the smallest term: the first omitted terms are below 2^-82 of the result.
+ * The exact points of the degree units give 0.5 with r's sign. */
+#include "functions/circular/circular.h"
+
+static void half(uint8_t sign, Wide* w) {
+    wide_from_int32(1, w);
+    w->e--;
+    w->sign = sign;
+}
+
+void reduced_sin(const Reduced* a, Wide* s) {
+    if (a->special == 1) {
+        half(a->r.sign, s);
+        return;
+    }
+    Wide r2;
+    wide_mul(&a->r, &a->r, &r2);
+    wide_polynomial(sin_coefficients, SIN_TERMS, &r2, s);
+    wide_mul(s, &a->r, s);
+}
+
+void reduced_cos(const Reduced* a, Wide* c) {
+    if (a->special == 2) {
+        half(0, c);
+        return;
+    }
+    Wide r2;
+    wide_mul(&a->r, &a->r, &r2);
+    wide_polynomial(cos_coefficients, COS_TERMS, &r2, c);
+}

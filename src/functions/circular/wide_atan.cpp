@@ -1,0 +1,78 @@
+/* atan and the angle of a point in Wide precision. Above 1, atan t = pi/2 - atan(1/t). Up to
+ * 1, t is moved by the nearest sixteenth c = k/16: atan t = atan c + atan u with
+ * u = (t - c) / (1 + t c), |u| <= 1/32 (t - c is exact), and atan u = u - u^3/3 + ... - u^19/19
+ * by Horner's rule (the omitted terms below 2^-100 of u). atan c comes from the table. */
+#include "functions/circular/circular.h"
+#include "platform/rom.h"
+
+#include <string.h>
+
+static void atan_unit(const Wide* t, Wide* a) {
+    if (wide_is_zero(t)) { /* its exponent may hold anything */
+        wide_zero(a);
+        return;
+    }
+    uint8_t k = 0;
+    if (t->e >= 0) { /* t = 1, or above it through garbage slots: keep the index in the table */
+        k = 16;
+    } else if (t->e > -6) {
+        uint16_t top = (uint16_t)((t->m[WIDE_BYTES - 1] << 8) | t->m[WIDE_BYTES - 2]);
+        k = (uint8_t)(((top >> (10 - t->e)) + 1) >> 1);
+    }
+    Wide c, u, d;
+    wide_from_int32(k, &c);
+    c.e -= 4;
+    wide_sub(t, &c, &u);
+    wide_mul(t, &c, &d);
+    wide_from_int32(1, &c);
+    wide_add(&c, &d, &d);
+    wide_div(&u, &d, &u);
+
+    wide_mul(&u, &u, &d);
+    wide_polynomial(atan_coefficients, ATAN_TERMS, &d, a);
+    wide_mul(a, &u, a);
+    rom_copy(&c, &atan_sixteenths[k], sizeof c);
+    wide_add(&c, a, a);
+}
+
+void wide_atan(const Wide* t, Wide* a) {
+    Wide x, one;
+    memcpy(&x, t, sizeof x);
+    uint8_t sign = x.sign;
+    x.sign = 0;
+    wide_from_int32(1, &one);
+    bool inverted = wide_cmp_magnitude(&x, &one) > 0;
+    if (inverted) wide_div(&one, &x, &x);
+    atan_unit(&x, a);
+    if (inverted) {
+        Wide h;
+        wide_half_pi(&h);
+        wide_sub(&h, a, a);
+    }
+    a->sign = sign;
+}
+
+void wide_atan2(const Wide* y, const Wide* x, Wide* a) {
+    if (wide_is_zero(x) && wide_is_zero(y)) {
+        wide_zero(a);
+        return;
+    }
+    uint8_t x_sign = x->sign, y_sign = y->sign;
+    Wide ax, ay;
+    memcpy(&ax, x, sizeof ax);
+    memcpy(&ay, y, sizeof ay);
+    ax.sign = ay.sign = 0;
+    bool steep = wide_cmp_magnitude(&ay, &ax) > 0;
+    if (steep)
+        wide_div(&ax, &ay, a);
+    else
+        wide_div(&ay, &ax, a);
+    atan_unit(a, a);
+    wide_half_pi(&ax);
+    if (steep) wide_sub(&ax, a, a);
+    if (x_sign) {
+        ax.e++;
+        wide_sub(&ax, a, a);
+    }
+    a->sign = wide_is_zero(a) ? 0 : y_sign;
+}

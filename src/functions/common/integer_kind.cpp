@@ -1,0 +1,22 @@
+/* An integer has no fraction bit below its binary point: for binary exponent e, 0 <= e < 63,
+ * fraction bits 0 to 62 - e are zero, and bit 63 - e of the significand (the hidden bit for
+ * e = 0) is the units bit. From e = 64 on the units bit lies below the significand. */
+#include "functions/common/integer_kind.h"
+
+#include <string.h>
+
+IntegerKind real_integer_kind(const Real* x) {
+    if (real_is_zero(x)) return EVEN_INTEGER;
+    int32_t e = (int32_t)real_exponent(x) - 0x8000;
+    if (e < 0) return NOT_INTEGER;
+    if (e > 63) return EVEN_INTEGER;
+
+    uint8_t m[8];
+    memcpy(m, x->b, 8);
+    m[7] |= 0x80;
+    uint8_t units = (uint8_t)(63 - e); /* significand bit of weight 1 */
+    for (uint8_t bit = 0; bit < units; bit++) {
+        if (m[bit / 8] & (1u << (bit % 8))) return NOT_INTEGER;
+    }
+    return (m[units / 8] >> (units % 8)) & 1 ? ODD_INTEGER : EVEN_INTEGER;
+}

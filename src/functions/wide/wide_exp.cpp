@@ -1,0 +1,105 @@
+/* e^t and e^t - 1 in extra precision. t = k ln 2 + r with k the integer nearest t / ln 2
+ * (from the Real quotient; any k off by one only widens r a little) and r = t - k ln 2 in
+ * Wide arithmetic with the 128-bit ln 2, |r| <= 0.35 or a little more. The Taylor series
+ * s = e^(r/16) - 1 = r/16 + (r/16)^2/2! + ... is summed without its 1 until a term falls 98
+ * binary places below the sum (at most 13 terms; bound 40), then squared up four times as
+ * s (2 + s) = 2 s + s^2, which keeps the form e^x - 1; e^t = 2^k (1 + s), written into the
+ * Wide exponent, and e^t - 1 = s for k = 0, 2^k (1 + s) - 1 otherwise. Error: below 2^-90
+ * of the result from the series and the final steps, plus |t| 2^-95 from the reduction. */
+#include "functions/elementary.h"
+#include "functions/elementary/series.h"
+#include "functions/wide/wide_exp_ln.h"
+#include "platform/compiler.h"
+
+#include <string.h>
+
+static const uint8_t max_terms = 40;
+
+/* The integer nearest x, saturated to +-2^24 (only slots holding garbage reach it). */
+static int32_t nearest_int32(const Real* x) {
+    Real half;
+    real_copy(&c_round[0], &half);
+    if (real_sign(x)) real_neg(&half);
+    Real y;
+    real_add(x, &half, &y);
+    int32_t e = (int32_t)real_exponent(&y) - 0x8000;
+    if (real_is_zero(&y) || e < 0) return 0;
+    if (e > 23) return real_sign(&y) ? -0x1000000 : 0x1000000;
+    uint32_t v = (uint32_t)y.b[7] << 24 | (uint32_t)y.b[6] << 16 | (uint32_t)y.b[5] << 8 | y.b[4];
+    v = (v | 0x80000000u) >> (31 - e);
+    return real_sign(&y) ? -(int32_t)v : (int32_t)v;
+}
+
+/* r = t - k ln 2 for the k nearest t / ln 2; its own frame, off the stack of the series. */
+static REAL10_NOINLINE void reduce(const Wide* t, Wide* r, int32_t* k) {
+    Real tr;
+    wide_to_real(t, &tr);
+    real_mul(&tr, &c_inv_ln2, &tr);
+    *k = nearest_int32(&tr);
+
+    Wide kw, ln2;
+    wide_from_int32(*k, &kw);
+    wide_ln2(&ln2);
+    wide_mul(&kw, &ln2, &kw);
+    wide_sub(t, &kw, r);
+}
+
+/* e^t = 2^k (1 + s); false when |t| >= 2^16. */
+static bool exp_parts(const Wide* t, Wide* s, int32_t* k) {
+    if (!wide_is_zero(t) && t->e >= 16) return false;
+    Wide r, p;
+    reduce(t, &r, k);
+
+    r.e -= 4;
+    p = r;
+    *s = r;
+    for (uint8_t j = 2; j < max_terms && !wide_is_zero(&p); j++) {
+        wide_mul(&p, &r, &p);
+        wide_div_small(&p, j);
+        wide_add(s, &p, s);
+        if (p.e < s->e - 98) break;
+    }
+
+    for (uint8_t i = 0; i < 4; i++) { /* s (2 + s) = 2 s + s^2 */
+        wide_mul(s, s, &p);
+        s->e++;
+        wide_add(s, &p, s);
+    }
+    return true;
+}
+
+static void beyond_range(uint8_t negative, Wide* r) {
+    wide_from_int32(1, r);
+    r->e = negative ? -0x1000000 : 0x1000000;
+}
+
+void wide_exp(const Wide* t, Wide* r) {
+    Wide s, one;
+    int32_t k;
+    if (!exp_parts(t, &s, &k)) {
+        beyond_range(t->sign, r);
+        return;
+    }
+    wide_from_int32(1, &one);
+    wide_add(&one, &s, r);
+    r->e += k;
+}
+
+void wide_expm1(const Wide* t, Wide* r) {
+    Wide s, one;
+    int32_t k;
+    if (!exp_parts(t, &s, &k)) {
+        uint8_t negative = t->sign;
+        beyond_range(negative, r);
+        if (negative) wide_from_int32(-1, r);
+        return;
+    }
+    if (k == 0) {
+        *r = s;
+        return;
+    }
+    wide_from_int32(1, &one);
+    wide_add(&one, &s, r);
+    r->e += k;
+    wide_sub(r, &one, r);
+}

@@ -1,0 +1,41 @@
+/* Internal header: the exponential and logarithm of Wide numbers and their constants.
+ *
+ * Extra-precision exponential and logarithm on Wide numbers (functions/wide/wide.h), and the
+ * constants they are built from. The public functions that need more than a Real's precision
+ * on the way (expm1, ln1p, log10, exp10, pow, root, Gamma, and the hyperbolic functions)
+ * compute in these and round once at the end.
+ *
+ * Each needs the slots it names to be filled (c_ln2 and c_inv_ln2 for all of them); the
+ * callers test their guard slot first. Relative errors are below 2^-88 of the result.
+ */
+#ifndef REAL10_FUNCTIONS_WIDE_WIDE_EXP_LN_H
+#define REAL10_FUNCTIONS_WIDE_WIDE_EXP_LN_H
+
+#include "functions/wide/wide.h"
+
+/* The constants to about 128 bits, as the table's slot (c_ln2, c_ln10, c_inv_ln10, c_pi,
+ * c_half_ln_two_pi) plus the stored difference between the slot and the true value. */
+void wide_ln2(Wide* w);
+void wide_ln10(Wide* w);
+void wide_inv_ln10(Wide* w);
+void wide_pi(Wide* w);
+void wide_half_ln_two_pi(Wide* w);
+
+/* r = e^t. |t| >= 2^16 gives a Wide whose exponent is about +-2^24, far beyond the Real
+ * range either way. An error below 2^-88 of the result plus |t| 2^-95. */
+void wide_exp(const Wide* t, Wide* r);
+
+/* r = e^t - 1, with the same relative error for every t, tiny ones included (no
+ * cancellation: the series is summed without its leading 1). |t| >= 2^16 as wide_exp. */
+void wide_expm1(const Wide* t, Wide* r);
+
+/* r = ln |x|, x nonzero (zero gives zero). An error below 2^-90 of the result, also for x
+ * next to 1 (where ln x - ln(1 + (x - 1)) is computed from x - 1, exact there). Needs
+ * c_ln2 and c_inv_ln2 and the working constants. */
+void wide_ln(const Wide* x, Wide* r);
+
+/* r = ln(1 + w) for w > -1. Relative error as wide_ln, for tiny w as well: below 2^-5 in
+ * magnitude the series of ln(1 + w) runs on w itself, so 1 + w never has to be formed. */
+void wide_ln1p(const Wide* w, Wide* r);
+
+#endif
