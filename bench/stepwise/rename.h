@@ -35,6 +35,7 @@
 #define real_mul sw_real_mul
 #define real_div sw_real_div
 #define real_cmp sw_real_cmp
+#define real_compare sw_real_compare
 #define real_trunc sw_real_trunc
 #define real_floor sw_real_floor
 #define real_unfilled sw_real_unfilled
@@ -123,6 +124,7 @@
 #define wide_ln10 sw_wide_ln10
 #define wide_inv_ln10 sw_wide_inv_ln10
 #define wide_pi sw_wide_pi
+#define wide_half_pi sw_wide_half_pi
 #define wide_half_ln_two_pi sw_wide_half_ln_two_pi
 #define wide_exp sw_wide_exp
 #define wide_expm1 sw_wide_expm1
@@ -152,6 +154,14 @@
 #define real_parse sw_real_parse
 #define real_decimal_scale sw_real_decimal_scale
 #define real_format sw_real_format
+#define real_format_nearest sw_real_format_nearest
+
+/* text/layout.h */
+#define display_fix sw_display_fix
+#define display_lay_out sw_display_lay_out
+#define display_write_mantissa sw_display_write_mantissa
+#define display_strip_zeros sw_display_strip_zeros
+#define display_right_align sw_display_right_align
 
 /* functions/trigonometry.h */
 #define g_angle sw_g_angle
@@ -189,13 +199,13 @@
 #define rom_copy sw_rom_copy
 #define rom_byte sw_rom_byte
 #define two_over_pi sw_two_over_pi
-#define pi_tail sw_pi_tail
 #define sin_coefficients sw_sin_coefficients
 #define cos_coefficients sw_cos_coefficients
 #define atan_sixteenths sw_atan_sixteenths
 #define atan_coefficients sw_atan_coefficients
+#define angle_unit_of sw_angle_unit_of
+#define quarter_turn sw_quarter_turn
 #define angle_unit sw_angle_unit
-#define wide_half_pi sw_wide_half_pi
 #define wide_from_radians sw_wide_from_radians
 #define wide_to_radians sw_wide_to_radians
 #define reduce_radians sw_reduce_radians
@@ -203,6 +213,7 @@
 #define reduce_angle sw_reduce_angle
 #define reduced_sin sw_reduced_sin
 #define reduced_cos sw_reduced_cos
+#define quadrant_sin sw_quadrant_sin
 #define wide_atan sw_wide_atan
 #define wide_atan2 sw_wide_atan2
 #define wide_sqrt sw_wide_sqrt

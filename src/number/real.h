@@ -85,8 +85,8 @@ void real_copy(const Real* src, Real* dst);
  * becomes the largest magnitude with its sign. */
 void real_double(Real* x);
 
-/* x = x/2 through the exponent. Zero is left unchanged; exponent 1 becomes 0 (zero, other
- * bits kept). Never touches g_error. */
+/* x = x/2 through the exponent. Zero is left unchanged; exponent 1 (the smallest magnitudes,
+ * either sign) becomes ten zero bytes. Never touches g_error. */
 void real_halve(Real* x);
 
 /* ---- Integer conversions ------------------------------------------------------------- */
@@ -130,8 +130,17 @@ void real_mul(const Real* a, const Real* b, Real* result);
 void real_div(const Real* a, const Real* b, Real* result);
 
 /* -1, 0 or +1 by the sign of real_sub(a, b); a difference with exponent 0 compares equal.
- * May set the range error through the subtraction. */
+ * May set the range error through the subtraction. This is the library's own comparison and
+ * stays as it is, rounding included, so it is not an exact order: for x = FF FF FF FF FF FF
+ * FF FF FF 3F, the Real next below 1, real_cmp(x, 1) is 0 (x is rounded onto 1's grid before
+ * the subtraction) while real_cmp(1, x) is +1; likewise one step below every power of two.
+ * real_compare is the exact order. */
 int8_t real_cmp(const Real* a, const Real* b);
+
+/* -1, 0 or +1 as a < b, a = b or a > b, exactly: equal only for equal values, and
+ * real_compare(a, b) = -real_compare(b, a). Every Real with exponent 0 is zero, so zero, -0
+ * and zeros with stray bits are all equal. Computes no difference; never touches g_error. */
+int8_t real_compare(const Real* a, const Real* b);
 
 /* ---- Integer part -------------------------------------------------------------------- */
 

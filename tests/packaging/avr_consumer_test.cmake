@@ -18,7 +18,7 @@ endif()
 
 function(check_firmware elf name)
     run(${RUN} -m ${MCU} -l ${LIMIT} ${elf})
-    if(NOT out STREQUAL " 3.141592653589793238\nreal10 ${VERSION} ${VERSION}\n")
+    if(NOT out STREQUAL " 3.141592653589793238\n 3.141592653589793238 /  3.141592653589793238 = OK ... pi\nreal10 ${VERSION} ${VERSION}\n")
         message(FATAL_ERROR "${name} firmware printed \"${out}\"")
     endif()
 endfunction()

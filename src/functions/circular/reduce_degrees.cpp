@@ -49,7 +49,7 @@ static uint8_t special_point(uint16_t b, bool whole, uint16_t quarter, uint8_t u
 }
 
 void reduce_degrees(const Real* x, uint8_t unit, Reduced* out) {
-    uint16_t quarter = unit == 1 ? 90 : 100;
+    uint16_t quarter = quarter_turn(unit);
     int32_t s = (int32_t)real_exponent(x) - 0x8000 - 63;
     uint8_t m[8];
     mant_unpack(x, m);

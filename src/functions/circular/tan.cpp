@@ -24,15 +24,12 @@ void real_tan(Real* x) {
     if (a.special == 3) {
         wide_from_int32(1, &s);
         s.sign = a.r.sign;
+        if (a.quadrant & 1) s.sign ^= 1;
     } else {
-        reduced_sin(&a, &s);
-        reduced_cos(&a, &c);
-        if (a.quadrant & 1)
-            wide_div(&c, &s, &s);
-        else
-            wide_div(&s, &c, &s);
+        quadrant_sin(&a, 0, &s);
+        quadrant_sin(&a, 1, &c);
+        wide_div(&s, &c, &s);
     }
-    if (a.quadrant & 1) s.sign ^= 1;
     s.sign ^= negative;
     wide_to_real(&s, x);
 }

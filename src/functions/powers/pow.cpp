@@ -26,10 +26,11 @@ void real_pow(const Real* y, const Real* x, Real* result) {
         return;
     }
     if (real_is_zero(y)) {
-        memset(result->b, 0, sizeof result->b);
         if (real_sign(x)) {
             real_set_range_error();
             real_set_max(result);
+        } else {
+            memset(result->b, 0, sizeof result->b);
         }
         return;
     }
