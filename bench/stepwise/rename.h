@@ -141,6 +141,7 @@
 #define real_npr sw_real_npr
 #define wide_gamma sw_wide_gamma
 #define wide_ln_abs_gamma sw_wide_ln_abs_gamma
+#define wide_gamma_to_real sw_wide_gamma_to_real
 
 /* text/decimal.h */
 #define c_log2 sw_c_log2

@@ -3,7 +3,9 @@
  * (wide_lngamma.cpp), the product and the quotient in Wide arithmetic; no exponent
  * limit, so Gamma of 3300 is still a Wide. x < 0: the reflection Gamma(x) = pi / (sin(pi x)
  * Gamma(1 - x)), with the extra-precision sin(pi x) of wide_sin_pi.cpp; ln |Gamma(x)| =
- * ln(pi / |sin(pi x)|) - ln Gamma(1 - x). Zero and the negative integers are poles. */
+ * ln(pi / |sin(pi x)|) - ln Gamma(1 - x). Zero and the negative integers are poles, which
+ * the Real functions give as the largest magnitude with the range error
+ * (wide_gamma_to_real). */
 #include "functions/gamma/wide_gamma.h"
 #include "functions/wide/wide_exp_ln.h"
 
@@ -56,4 +58,13 @@ bool wide_ln_abs_gamma(const Wide* x, Wide* r) {
     wide_ln(&s, &s);
     wide_sub(&s, &y, r);
     return true;
+}
+
+void wide_gamma_to_real(bool found, const Wide* w, Real* x) {
+    if (!found) {
+        real_set_range_error();
+        real_set_max(x);
+        return;
+    }
+    wide_to_real(w, x);
 }
