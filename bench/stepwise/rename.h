@@ -106,6 +106,7 @@
 #define real_expm1 sw_real_expm1
 #define real_pow sw_real_pow
 #define real_root sw_real_root
+#define real_exp_ln_power sw_real_exp_ln_power
 #define wide_zero sw_wide_zero
 #define wide_is_zero sw_wide_is_zero
 #define wide_from_real sw_wide_from_real
