@@ -94,6 +94,7 @@
 #define series_one sw_series_one
 #define series_done sw_series_done
 #define odd_power_series sw_odd_power_series
+#define real_log_domain sw_real_log_domain
 
 /* functions/powers.h, functions/wide/wide.h, functions/wide/wide_exp_ln.h,
  * functions/common/integer_kind.h */

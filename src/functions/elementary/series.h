@@ -1,4 +1,5 @@
-/* Internal header: the helpers shared by the series of ln, exp and asin. */
+/* Internal header: the helpers shared by the series of ln, exp and asin, and the domain of
+ * the logarithms (ln, log10). */
 #ifndef REAL10_FUNCTIONS_ELEMENTARY_SERIES_H
 #define REAL10_FUNCTIONS_ELEMENTARY_SERIES_H
 
@@ -20,5 +21,10 @@ bool series_done(const Real* s, const Real* t, uint8_t* terms);
  * hold u; p is the running odd power and is left holding the last one, so the caller picks
  * its storage. Needs c_two. */
 void odd_power_series(Real* p, Real* s);
+
+/* The logarithms' domain: sets the range error when x is negative or zero; for zero also
+ * writes the negative largest magnitude to x and returns true (the caller returns), else
+ * returns false with x unchanged. */
+bool real_log_domain(Real* x);
 
 #endif
