@@ -56,6 +56,7 @@
 #define mant_row_sub_step sw_mant_row_sub_step
 #define mant_row_sub sw_mant_row_sub
 #define mant_shifted_byte sw_mant_shifted_byte
+#define mant_divide_step sw_mant_divide_step
 #define mant_bytes_halve sw_mant_bytes_halve
 #define mant_doubled_byte sw_mant_doubled_byte
 #define mant_bytes_double sw_mant_bytes_double
