@@ -7,6 +7,7 @@
  *
  * Compiled once per copy with REAL10_BENCH_VARIANT naming the namespace (fast or stepwise). */
 #include "bench/cases.h"
+#include "bench/firmware/hardest_display.h"
 
 #include "check/constants.h"
 #include "functions/trigonometry.h"
@@ -34,6 +35,10 @@ const char* const kLong[kOperands] = {"1.428571428571428571",  "28.5714285714285
                                       "0.4285714285714285714", "571.4285714285714286",
                                       "7.142857142857142857",  "0.08571428571428571429",
                                       "1.155727349790921717",  "85.71428571428571429"};
+const Real kHardest[kOperands] = {
+    REAL10_HARDEST_DISPLAY
+};
+
 const char* const kShort[kOperands] = {"3.5", "0.25", "42", "100", "7", "1.5", "0.125", "640"};
 
 /* k/7 x 10^n, n in -2..2 */
@@ -197,6 +202,22 @@ RUN(format) {
         }
     }
 }
+RUN(format_nearest) {
+    for (int p = 0; p < passes; p++) {
+        for (int i = 0; i < kOperands; i++) {
+            real_format_nearest(&a[i]);
+            sink = (uint8_t)(sink + g_display[20]);
+        }
+    }
+}
+RUN(format_nearest_hardest) {
+    for (int p = 0; p < passes; p++) {
+        for (int i = 0; i < kOperands; i++) {
+            real_format_nearest(&kHardest[i]);
+            sink = (uint8_t)(sink + g_display[20]);
+        }
+    }
+}
 RUN(parse_short) {
     parse(kShort, passes);
 }
@@ -322,6 +343,8 @@ const BenchCase kCases[] = {
     CASE(ncr, real_ncr, kOperands),
     CASE(npr, real_npr, kOperands),
     CASE(format, real_format, kOperands),
+    CASE(format_nearest, real_format_nearest, kOperands),
+    CASE(format_nearest_hardest, real_format_nearest, kOperands),
     CASE(parse_short, real_parse, kOperands),
     CASE(parse_19, real_parse, kOperands),
     CASE(sin, real_sin, kOperands),

@@ -103,6 +103,10 @@ file(WRITE ${_serial}/long.txt "${_long}\n")
 # real10_calculator_serial(name board mcu flow inputs...): test arduino_serial_<name>_<board>.
 function(real10_calculator_serial name board mcu flow)
     set(test arduino_serial_${name}_${board})
+    set(calc ${REAL10_HOST_CALC})
+    if(board STREQUAL "uno")
+        set(calc ${REAL10_HOST_CALC_SMALL}) # the small key set and the library's display
+    endif()
     string(REPLACE ";" "\\;" inputs "${ARGN};${_serial}/stack.txt")
     if(flow)
         set(loss OFF)
@@ -110,7 +114,7 @@ function(real10_calculator_serial name board mcu flow)
         set(loss ON)
     endif()
     add_test(NAME ${test}
-        COMMAND ${CMAKE_COMMAND} -DRUN=${REAL10_AVR_RUN} -DCALC=${REAL10_HOST_CALC}
+        COMMAND ${CMAKE_COMMAND} -DRUN=${REAL10_AVR_RUN} -DCALC=${calc}
             -DMCU=${mcu} -DLIMIT=300000000
             -DFIRMWARE=${PROJECT_BINARY_DIR}/arduino/${board}/Calculator/Calculator.ino.elf
             -DINPUTS=${inputs} -DFLOW=${flow} -DLOSS=${loss} -DWORK=${_serial}/${test}.txt

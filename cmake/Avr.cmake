@@ -101,12 +101,16 @@ ExternalProject_Add(host_vectors
     CMAKE_ARGS -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREAL10_BUILD_TESTS=OFF -DREAL10_BUILD_CONSTCHECK=OFF
         -DREAL10_INSTALL=OFF -DREAL10_PORTABILITY_CHECK=OFF -DREAL10_BUILD_TOOLS=ON
     BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target real10-vectors real10-calc
+        real10-calc-small
     BUILD_ALWAYS ON
     INSTALL_COMMAND ""
     BUILD_BYPRODUCTS ${PROJECT_BINARY_DIR}/host/tools/vectors/real10-vectors
-        ${PROJECT_BINARY_DIR}/host/apps/calc/real10-calc)
-# The Arduino sketch's serial tests (cmake/Arduino.cmake) compare with this real10-calc.
+        ${PROJECT_BINARY_DIR}/host/apps/calc/real10-calc
+        ${PROJECT_BINARY_DIR}/host/apps/calc/real10-calc-small)
+# The Arduino sketch's serial tests (cmake/Arduino.cmake) compare with this real10-calc, and
+# on the Uno with its small key set.
 set(REAL10_HOST_CALC ${PROJECT_BINARY_DIR}/host/apps/calc/real10-calc)
+set(REAL10_HOST_CALC_SMALL ${PROJECT_BINARY_DIR}/host/apps/calc/real10-calc-small)
 # One firmware a family of the table (all of them do not fit the ATmega328P) and one test an
 # operation on the firmware of its family, so that they run side by side: the slowest (root,
 # some 3,000 cases of up to 400,000 cycles each) takes about 1.3 x 10^9 cycles, hence a limit

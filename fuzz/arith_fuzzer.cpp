@@ -132,7 +132,8 @@ void check_unary(const Input& in) {
     expect(in, "real_double", got, want, want_error);
 
     want = in.a;
-    if (e != 0) real_set_exponent(&want, uint16_t(e - 1));
+    if (e == 1) want = Real{};
+    if (e > 1) real_set_exponent(&want, uint16_t(e - 1));
     got = in.a;
     g_error = in.error;
     real_halve(&got);

@@ -11,7 +11,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/support/run.cmake)
 
 function(check_firmware elf name)
     run(${RUN} -m ${MCU} -l ${LIMIT} ${elf})
-    if(NOT out STREQUAL " 3.141592653589793238\nreal10 ${VERSION} ${VERSION}\n")
+    if(NOT out STREQUAL " 3.141592653589793238\n 3.141592653589793238 /  3.141592653589793238 = OK ... pi\nreal10 ${VERSION} ${VERSION}\n")
         message(FATAL_ERROR "${name} firmware printed \"${out}\"")
     endif()
 endfunction()

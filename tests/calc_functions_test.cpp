@@ -178,7 +178,7 @@ TEST_F(Calculator, TheAngleModeReachesTheTrigonometry) {
     EXPECT_EQ(x(), want);
     EXPECT_EQ(display(), shown("8.999999999999926018"));
     run("rad 1 sin");
-    EXPECT_EQ(display(), shown(".8414709848078965066"));
+    EXPECT_EQ(display(), shown(".8414709848078965067"));
 }
 
 // Words whose operation gives the range error, after "1 2 3" (and the line's own operands).

@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Calculator, Displays, ::testing::Values(
     Shown{"fix 3 all 2 sqrt", "1.414213562373095049"},
     Shown{"1 3 /", ".3333333333333333333"},
     Shown{"1e25 enter", "1+25"},
-    Shown{"1e10 ln e^x", "9999999999.999999992"},
+    Shown{"1e10 ln e^x", "9999999999.999999993"},
     Shown{"digits 12 1e10 ln e^x", "10000000000"},
     Shown{"digits 10 2 sqrt", "1.414213562"},
     Shown{"digits 3 fix 4 2 sqrt", "1.4100"},

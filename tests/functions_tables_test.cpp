@@ -1,9 +1,8 @@
-// The read-only tables of the circular functions against MPFR: every byte of 2/pi, and pi/2
-// as c_pi/2 plus the stored tail. The tables are internal data, so their sources are compiled
-// into this test (the shared library exports only the public names).
+// The read-only tables of the circular functions against MPFR: every byte of 2/pi and the
+// series coefficients. The tables are internal data, so their sources are compiled into this
+// test (the shared library exports only the public names).
 #include <mpfr.h>
 
-#include "check/constants.h"
 #include "functions/circular/circular.h"
 
 #include <gtest/gtest.h>
@@ -32,26 +31,6 @@ static void wide_value(const Wide& w, mpfr_t v) {
     }
     mpfr_mul_2si(v, v, w.e - 8 * WIDE_BYTES + 1, MPFR_RNDN);
     if (w.sign) mpfr_neg(v, v, MPFR_RNDN);
-}
-
-TEST(CircularTables, HalfPiFromThePiSlotAndItsTail) {
-    init_constants();
-    mpfr_t got, slot, want;
-    mpfr_inits2(300, got, slot, want, nullptr);
-    wide_value(pi_tail[0], got);
-    mpfr_set_ui(slot, 0, MPFR_RNDN);
-    for (int k = 7; k >= 0; k--) {
-        mpfr_mul_2ui(slot, slot, 8, MPFR_RNDN);
-        mpfr_add_ui(slot, slot, k == 7 ? (c_pi.b[7] | 0x80) : c_pi.b[k], MPFR_RNDN);
-    }
-    mpfr_mul_2si(slot, slot, long{real_exponent(&c_pi)} - 0x8000 - 63 - 1, MPFR_RNDN);
-    mpfr_add(got, got, slot, MPFR_RNDN);
-    mpfr_const_pi(want, MPFR_RNDN);
-    mpfr_div_2ui(want, want, 1, MPFR_RNDN);
-    mpfr_sub(got, got, want, MPFR_RNDN);
-    mpfr_abs(got, got, MPFR_RNDN);
-    EXPECT_LT(mpfr_get_d(got, MPFR_RNDN), 0x1p-150);
-    mpfr_clears(got, slot, want, nullptr);
 }
 
 // The series coefficients: each within 2^-95 of its value, relatively.

@@ -9,7 +9,7 @@
 #         -DPKG_CONFIG= -P install_test.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/support/run.cmake)
 
-set(expected " 3.141592653589793238\nreal10 ${VERSION} ${VERSION}\n")
+set(expected " 3.141592653589793238\n 3.141592653589793238 /  3.141592653589793238 = OK ... pi\nreal10 ${VERSION} ${VERSION}\n")
 
 function(check_output program name)
     run(${program})
@@ -46,6 +46,15 @@ foreach(file include/real10/real10.h include/real10/number/real.h
         ${LIBDIR}/pkgconfig/real10.pc ${LIBDIR}/cmake/real10/real10ConfigVersion.cmake)
     if(NOT EXISTS ${prefix}/${file})
         message(FATAL_ERROR "not installed: ${file}")
+    endif()
+endforeach()
+
+# real10.h names every installed header, so that a new one cannot be left out of it.
+file(READ ${prefix}/include/real10/real10.h umbrella)
+file(GLOB_RECURSE headers RELATIVE ${prefix}/include/real10 ${prefix}/include/real10/*.h)
+foreach(header ${headers})
+    if(NOT header STREQUAL "real10.h" AND NOT umbrella MATCHES "#include \"${header}\"")
+        message(FATAL_ERROR "real10.h does not include ${header}")
     endif()
 endforeach()
 

@@ -304,7 +304,9 @@ TEST(Halve, Table) {
         {kMax, "FF FF FF FF FF FF FF 7F FF 7F", kQuiet},
         {kStrayZero, kStrayZero, kQuiet},
         {kSmallest, kZero, kQuiet},
-        {"05 00 00 00 00 00 00 80 00 80", "05 00 00 00 00 00 00 00 00 80", kQuiet},
+        /* -2^-32767 (1 + 5 * 2^-63): a computed zero keeps no sign or fraction bit */
+        {"05 00 00 00 00 00 00 80 00 80", kZero, kQuiet},
+        {"FF FF FF FF FF FF FF FF 00 00", kZero, kQuiet},
     };
     for (const auto& c : cases) expect_in_place(real_halve, c);
 }

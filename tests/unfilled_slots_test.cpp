@@ -196,8 +196,10 @@ TEST_F(Unfilled, WithoutInitEveryOperationSetsTheRangeErrorAndLeavesItsArgument)
     for (const Call& c : calls) {
         zero(false);
         g_error = 0;
+        real_clear_error_reason();
         EXPECT_TRUE(c.unchanged()) << c.name;
         EXPECT_EQ(g_error, 1) << c.name;
+        EXPECT_EQ(real_error_reason(), REAL_REASON_UNFILLED) << c.name;
     }
 
     g_error = 0;

@@ -33,6 +33,16 @@ run(0 ARGS check - INPUT ${cases} STDOUT "total +[1-9][0-9]* +0\n")
 run(0 ARGS gen sqrt OUTPUT ${WORK_DIR}/level1.txt)
 run(0 ARGS check ${WORK_DIR}/level1.txt ${cases} STDOUT "sqrt +[1-9][0-9]* +0\n")
 
+# a file cut short fails with both numbers; -n 0 is refused
+run(0 ARGS gen halve --level 2 -n 50 OUTPUT ${WORK_DIR}/halve.txt)
+file(STRINGS ${WORK_DIR}/halve.txt halve_lines)
+list(SUBLIST halve_lines 0 20 head)
+list(JOIN head "\n" text)
+file(WRITE ${WORK_DIR}/cut.txt "${text}\n")
+run(2 ARGS check ${WORK_DIR}/cut.txt
+    STDERR "cut.txt:1: the header says count 50 of halve, but 19 cases of halve follow")
+run(2 ARGS gen halve --level 2 -n 0 STDERR "-n 0 gives no cases")
+
 # eval completes the bare cases to the generated lines
 file(STRINGS ${cases} lines)
 set(bare "")

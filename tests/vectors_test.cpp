@@ -384,6 +384,50 @@ TEST_F(VectorsTest, NoCasesIsAnErrorUnlessAllowed) {
     }
 }
 
+// The first n lines of text (the header counts as one).
+std::string head(const std::string& text, size_t n) {
+    std::string out;
+    std::vector<std::string> lines = lines_of(text);
+    for (size_t i = 0; i < n && i < lines.size(); i++) out += lines[i] + "\n";
+    return out;
+}
+
+// A level 2 header promises its count of cases: a file cut short (or cut between two
+// operations, or grown) is an error naming both numbers; complete files pass, also two in
+// one stream, and a header from before the "op" field holds each operation it covers to it.
+TEST_F(VectorsTest, CountInTheHeaderMustMatchTheCasesRead) {
+    std::string halve = gen("halve", 2, 50);
+    EXPECT_NE(lines_of(halve)[0].find(" count 50 op halve"), std::string::npos);
+    CheckResult cut = check(head(halve, 20));
+    EXPECT_EQ(cut.status, 2);
+    EXPECT_NE(cut.err.find("cases:1: the header says count 50 of halve, but 19 cases of halve"),
+              std::string::npos)
+        << cut.err;
+
+    std::string all = gen("all", 2, 5);
+    CheckResult between = check(head(all, 1 + 5)); /* the first operation whole, no other */
+    EXPECT_EQ(between.status, 2);
+    EXPECT_NE(between.err.find("count 5 of all, but 0 cases of "), std::string::npos)
+        << between.err;
+
+    std::string extra = lines_of(halve)[1] + "\n";
+    CheckResult grown = check(halve + extra);
+    EXPECT_EQ(grown.status, 2);
+    EXPECT_NE(grown.err.find("but 51 cases of halve"), std::string::npos) << grown.err;
+
+    EXPECT_EQ(check(halve + all).status, 0) << check(halve + all).err;
+    EXPECT_EQ(check(all).status, 0);
+
+    std::string old = halve;
+    old.erase(old.find(" op halve"), std::string(" op halve").size());
+    EXPECT_EQ(check(old).status, 0);
+    CheckResult old_cut = check(head(old, 30));
+    EXPECT_EQ(old_cut.status, 2);
+    EXPECT_NE(old_cut.err.find("count 50 of each operation, but 29 cases of halve"),
+              std::string::npos)
+        << old_cut.err;
+}
+
 // A line beyond the limit costs no more than the limit: it is malformed, shown cut and
 // escaped, and the lines after it keep their numbers.
 TEST_F(VectorsTest, OverlongLineIsMalformedAndShownCut) {
@@ -491,6 +535,8 @@ Direct direct(const std::string& op, const Case& c) {
         if (e == 0xFFFF && op == "double") {
             d.real = make_real(negative, 0xFFFF, ~uint64_t{0});
             if (d.error != 2) d.error = 1;
+        } else if (e == 1 && op == "halve") {
+            d.real = Real{};
         } else if (e) {
             d.real = make_real(negative, static_cast<uint16_t>(op == "double" ? e + 1 : e - 1),
                                significand_of(x));

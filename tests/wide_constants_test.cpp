@@ -2,6 +2,7 @@
 // library): built only against the static library, whose internal names the test can reach.
 #include <functional>
 
+#include "functions/circular/circular.h"
 #include "functions/wide/wide_exp_ln.h"
 #include "powers_fixture.h"
 
@@ -53,6 +54,34 @@ TEST_F(Powers, WideConstantsAgreeWithMpfr) {
                                                   : mpfr_get_d(got, MPFR_RNDN),
                   0x1p-93)
             << c.name;
+        mpfr_clears(got, want, nullptr);
+    }
+}
+
+// The one Wide pi, and the pi/2 that the circular functions reduce and convert by, are the
+// true values truncated to 96 bits, exactly: every circular result rounds from these bits.
+TEST_F(Powers, WidePiAndHalfPiAreTruncatedTo96Bits) {
+    const struct {
+        const char* name;
+        void (*make)(Wide*);
+        unsigned halvings;
+    } constants[] = {{"pi", wide_pi, 0}, {"pi/2", wide_half_pi, 1}};
+    for (const auto& c : constants) {
+        Wide w;
+        c.make(&w);
+        mpfr_t got, want;
+        mpfr_init2(got, 96);
+        mpfr_init2(want, 96);
+        mpfr_set_ui(got, 0, MPFR_RNDN);
+        for (int i = WIDE_BYTES - 1; i >= 0; i--) {
+            mpfr_mul_2ui(got, got, 8, MPFR_RNDN);
+            mpfr_add_ui(got, got, w.m[i], MPFR_RNDN);
+        }
+        mpfr_mul_2si(got, got, w.e - 95, MPFR_RNDN);
+        mpfr_const_pi(want, MPFR_RNDZ);
+        mpfr_div_2ui(want, want, c.halvings, MPFR_RNDN);
+        EXPECT_EQ(w.sign, 0) << c.name;
+        EXPECT_EQ(mpfr_cmp(got, want), 0) << c.name;
         mpfr_clears(got, want, nullptr);
     }
 }

@@ -59,7 +59,11 @@ const char* calc_register(Calc* c, uint8_t level) {
         r = &c->memory[level - 10];
 
     calc_apply_modes(c);
+#if CALC_SMALL /* 32 KB of flash hold the library's display, not the correctly rounded one */
     real_format(r);
+#else
+    real_format_nearest(r);
+#endif
     g_error = 0;
     return g_display;
 }

@@ -17,6 +17,7 @@
 #include "check/constants.h"
 #include "functions/trigonometry.h"
 #include "functions/powers.h"
+#include "hardest_display.h"
 #include "marker.h"
 #include "stack.h"
 
@@ -63,6 +64,11 @@ static const char* const long_texts[OPERANDS] = {".1428571428571428571",    "2.8
                                                  "-42.85714285714285714",   "571.4285714285714286",
                                                  ".07142857142857142857",   "8571.428571428571429",
                                                  "-.001142857142857142857", "12.85714285714285714"};
+
+/* Read from the table into r. */
+static const Real hardest[OPERANDS] IN_FLASH = {
+    REAL10_HARDEST_DISPLAY
+};
 
 static Real a[OPERANDS], b[OPERANDS], e[OPERANDS], s[OPERANDS], d[OPERANDS];
 static Real r;
@@ -134,6 +140,13 @@ static void asin_step(uint8_t i) {
 }
 static void format_step(uint8_t i) {
     real_format(&a[i]);
+}
+static void format_nearest_step(uint8_t i) {
+    real_format_nearest(&a[i]);
+}
+static void format_nearest_hardest_step(uint8_t i) {
+    copy_from_table(&r, &hardest[i], sizeof r);
+    real_format_nearest(&r);
 }
 static void parse_short_step(uint8_t i) {
     real_parse(short_texts[i], &r);
@@ -304,6 +317,8 @@ static const Section sections[] IN_FLASH = {
     {"from_int32", from_int32_step, OPERANDS},
     {"to_int32", to_int32_step, OPERANDS},
     {"format", format_step, OPERANDS},
+    {"format_nearest", format_nearest_step, OPERANDS},
+    {"format_nearest, hardest binades", format_nearest_hardest_step, OPERANDS},
     {"parse, short text", parse_short_step, OPERANDS},
     {"parse, 19 digits", parse_long_step, OPERANDS},
 #if CIRCULAR_SECTIONS

@@ -12,6 +12,8 @@
 /* number/real.h */
 #define g_error sw_g_error
 #define real_set_range_error sw_real_set_range_error
+#define real_error_reason sw_real_error_reason
+#define real_clear_error_reason sw_real_clear_error_reason
 #define real_exponent sw_real_exponent
 #define real_set_exponent sw_real_set_exponent
 #define real_is_zero sw_real_is_zero
@@ -35,6 +37,7 @@
 #define real_mul sw_real_mul
 #define real_div sw_real_div
 #define real_cmp sw_real_cmp
+#define real_compare sw_real_compare
 #define real_trunc sw_real_trunc
 #define real_floor sw_real_floor
 #define real_unfilled sw_real_unfilled
@@ -44,6 +47,9 @@
 #define c_two sw_c_two
 #define c_three_quarters sw_c_three_quarters
 #define init_working_constants sw_init_working_constants
+
+/* number/error.h */
+#define real_set_error sw_real_set_error
 
 /* number/significand.h */
 #define mant_unpack sw_mant_unpack
@@ -126,6 +132,7 @@
 #define wide_ln10 sw_wide_ln10
 #define wide_inv_ln10 sw_wide_inv_ln10
 #define wide_pi sw_wide_pi
+#define wide_half_pi sw_wide_half_pi
 #define wide_half_ln_two_pi sw_wide_half_ln_two_pi
 #define wide_exp sw_wide_exp
 #define wide_expm1 sw_wide_expm1
@@ -156,6 +163,14 @@
 #define real_parse sw_real_parse
 #define real_decimal_scale sw_real_decimal_scale
 #define real_format sw_real_format
+#define real_format_nearest sw_real_format_nearest
+
+/* text/layout.h */
+#define display_fix sw_display_fix
+#define display_lay_out sw_display_lay_out
+#define display_write_mantissa sw_display_write_mantissa
+#define display_strip_zeros sw_display_strip_zeros
+#define display_right_align sw_display_right_align
 
 /* functions/trigonometry.h */
 #define g_angle sw_g_angle
@@ -193,13 +208,13 @@
 #define rom_copy sw_rom_copy
 #define rom_byte sw_rom_byte
 #define two_over_pi sw_two_over_pi
-#define pi_tail sw_pi_tail
 #define sin_coefficients sw_sin_coefficients
 #define cos_coefficients sw_cos_coefficients
 #define atan_sixteenths sw_atan_sixteenths
 #define atan_coefficients sw_atan_coefficients
+#define angle_unit_of sw_angle_unit_of
+#define quarter_turn sw_quarter_turn
 #define angle_unit sw_angle_unit
-#define wide_half_pi sw_wide_half_pi
 #define wide_from_radians sw_wide_from_radians
 #define wide_to_radians sw_wide_to_radians
 #define reduce_radians sw_reduce_radians
@@ -207,6 +222,7 @@
 #define reduce_angle sw_reduce_angle
 #define reduced_sin sw_reduced_sin
 #define reduced_cos sw_reduced_cos
+#define quadrant_sin sw_quadrant_sin
 #define wide_atan sw_wide_atan
 #define wide_atan2 sw_wide_atan2
 #define wide_sqrt sw_wide_sqrt

@@ -12,7 +12,7 @@
  * the results whose true value is 0, 0.5 or 1 in magnitude come out exactly (sin 30 = 0.5,
  * cos 90 = 0, tan 45 = 1, sin 180 is ten zero bytes).
  *
- * They need init_constants: pi/2 is c_pi/2 plus a tail from the library's own table. Called
+ * They need init_constants: pi is c_pi plus a stored tail. Called
  * before it, each sets the range error and returns at once, its arguments unchanged.
  */
 #ifndef REAL10_FUNCTIONS_TRIGONOMETRY_H

@@ -25,6 +25,7 @@
  * Bounds: one 16-by-8 division per call, then eight digits, each with three estimate
  * products, at most two correction products, eight row products and at most one add-back;
  * a one-byte divisor takes eight 16-by-8 divisions instead. */
+#include "number/error.h"
 #include "number/pack.h"
 #include "number/real.h"
 #include "number/significand.h"
@@ -65,7 +66,7 @@ void real_div(const Real* a, const Real* b, Real* result) {
     uint16_t ea = exponent_of(a);
     uint16_t eb = exponent_of(b);
     if (eb == 0) {
-        real_set_range_error();
+        real_set_error(REAL_REASON_POLE);
         if (ea != 0) {
             real_set_max(result);
         } else {

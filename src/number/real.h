@@ -45,8 +45,48 @@ _Static_assert(sizeof(Real) == 10, "a Real is exactly its ten stored bytes");
 /* Error state: 0 at start, 1 after a range error, 2 a held state nothing overwrites. */
 extern uint8_t g_error;
 
-/* Stores 1 in g_error unless it holds 2. */
+/* Stores 1 in g_error unless it holds 2. The error reason is left as it is. */
 void real_set_range_error(void);
+
+/* Error reasons. Every operation of the library that sets the range error also records why,
+ * whatever g_error holds (the held state 2 too). When several errors happen, the reason is
+ * that of the last one. Nothing in the library clears the reason; a caller that wants the
+ * reason of one computation clears it first.
+ *
+ *   REAL_REASON_DOMAIN    an argument outside the function's domain: sqrt, ln, log10 of a
+ *                         negative; ln1p below -1; arcsin, arccos beyond +-1; arcosh below 1;
+ *                         artanh beyond +-1; a negative y to a non-integer power x; a root
+ *                         of a negative y of even or non-integer order x; a root of order 0.
+ *   REAL_REASON_POLE      a division by zero (0/0 too) or a pole: ln and log10 of zero,
+ *                         ln1p of -1, tan at 90 or 270 degrees (100 or 300 grads, the odd
+ *                         multiples of pi/2 that reduce to them exactly), Gamma, x! and
+ *                         ln Gamma at their poles, artanh of +-1, 0 to a negative power, the
+ *                         root of 0 of negative order.
+ *   REAL_REASON_OVERFLOW  a result beyond the largest magnitude: addition, subtraction,
+ *                         multiplication, division, doubling, comparison (its subtraction),
+ *                         e^x and every function rounded from extra precision (10^x, e^x - 1,
+ *                         powers, roots, Gamma, x!, ln Gamma, nCr, nPr, sinh, cosh), and
+ *                         decimal text whose value lies beyond it.
+ *   REAL_REASON_ARGUMENT  an argument of the wrong kind: nCr and nPr of a negative or
+ *                         non-integer n or r.
+ *   REAL_REASON_UNFILLED  an operation that reads constant slots ran before they were filled.
+ *
+ * Underflow gives zero silently everywhere, so no reason stands for it. */
+enum {
+    REAL_REASON_NONE = 0,
+    REAL_REASON_DOMAIN = 1,
+    REAL_REASON_POLE = 2,
+    REAL_REASON_OVERFLOW = 3,
+    REAL_REASON_ARGUMENT = 4,
+    REAL_REASON_UNFILLED = 5
+};
+
+/* The reason of the last range error since the start or real_clear_error_reason:
+ * REAL_REASON_NONE when there was none. */
+uint8_t real_error_reason(void);
+
+/* Makes the reason REAL_REASON_NONE; g_error is left as it is. */
+void real_clear_error_reason(void);
 
 /* True when slot has exponent 0, that is, its constant is not filled yet; the range error is
  * then set. Operations that read constant slots test the one filled last and return at once
@@ -85,8 +125,8 @@ void real_copy(const Real* src, Real* dst);
  * becomes the largest magnitude with its sign. */
 void real_double(Real* x);
 
-/* x = x/2 through the exponent. Zero is left unchanged; exponent 1 becomes 0 (zero, other
- * bits kept). Never touches g_error. */
+/* x = x/2 through the exponent. Zero is left unchanged; exponent 1 (the smallest magnitudes,
+ * either sign) becomes ten zero bytes. Never touches g_error. */
 void real_halve(Real* x);
 
 /* ---- Integer conversions ------------------------------------------------------------- */
@@ -130,8 +170,17 @@ void real_mul(const Real* a, const Real* b, Real* result);
 void real_div(const Real* a, const Real* b, Real* result);
 
 /* -1, 0 or +1 by the sign of real_sub(a, b); a difference with exponent 0 compares equal.
- * May set the range error through the subtraction. */
+ * May set the range error through the subtraction. This is the library's own comparison and
+ * stays as it is, rounding included, so it is not an exact order: for x = FF FF FF FF FF FF
+ * FF FF FF 3F, the Real next below 1, real_cmp(x, 1) is 0 (x is rounded onto 1's grid before
+ * the subtraction) while real_cmp(1, x) is +1; likewise one step below every power of two.
+ * real_compare is the exact order. */
 int8_t real_cmp(const Real* a, const Real* b);
+
+/* -1, 0 or +1 as a < b, a = b or a > b, exactly: equal only for equal values, and
+ * real_compare(a, b) = -real_compare(b, a). Every Real with exponent 0 is zero, so zero, -0
+ * and zeros with stray bits are all equal. Computes no difference; never touches g_error. */
+int8_t real_compare(const Real* a, const Real* b);
 
 /* ---- Integer part -------------------------------------------------------------------- */
 

@@ -1,13 +1,16 @@
 /* Exact scaling by two through the exponent. Doubling saturates at exponent 0xFFFF with the
- * range error; halving has no range check: exponent 1 becomes 0, which is zero. */
-#include "number/real.h"
+ * range error; halving has no range check: exponent 1 becomes zero, stored as ten zero bytes
+ * like every zero an operation computes. */
+#include "number/error.h"
+
+#include <string.h>
 
 void real_double(Real* x) {
     uint16_t e = real_exponent(x);
     if (e == 0) return;
     if (e == 0xFFFF) {
         uint8_t sign = real_sign(x);
-        real_set_range_error();
+        real_set_error(REAL_REASON_OVERFLOW);
         real_set_max(x);
         x->b[9] |= (uint8_t)(sign << 7);
         return;
@@ -17,5 +20,9 @@ void real_double(Real* x) {
 
 void real_halve(Real* x) {
     uint16_t e = real_exponent(x);
-    if (e != 0) real_set_exponent(x, (uint16_t)(e - 1));
+    if (e == 1) {
+        memset(x->b, 0, sizeof x->b);
+    } else if (e != 0) {
+        real_set_exponent(x, (uint16_t)(e - 1));
+    }
 }

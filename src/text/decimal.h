@@ -59,6 +59,15 @@ int16_t real_decimal_scale(Real* x);
  * g_display holds the display of zero, "                    0". */
 void real_format(const Real* x);
 
+/* Writes the display text of x into g_display under the display settings, in the layout of
+ * real_format, every digit shown the correctly rounded decimal of the exact value of x: it
+ * rounds to nearest at the last digit shown, an exact midpoint away from zero (0.125 with 2
+ * decimals shows 0.13, 2.5 with none "3."), a value below the fixed decimals included (0.5
+ * with 0 decimals shows "1.", 1e-25 with 3 shows "0.000"); a carry to a new leading digit
+ * moves the exponent or the layout as in real_format. Needs no constant slot and never
+ * touches g_error. */
+void real_format_nearest(const Real* x);
+
 #ifdef __cplusplus
 }
 #endif

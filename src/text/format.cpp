@@ -19,24 +19,9 @@
  * are those of the library's arithmetic, last digit included. With c_log2 not filled yet
  * the range error is set and g_display holds the display of zero, "                    0". */
 #include "text/decimal.h"
+#include "text/layout.h"
 
 #include <string.h>
-
-namespace {
-
-struct Layout {
-    Real v;             /* the scaled magnitude, at least 1 and normally below 10, or zero */
-    int16_t d;          /* decimal exponent: of the first digit, or of the engineering field */
-    int8_t fix;         /* fixed decimals, or negative for floating display */
-    uint8_t int_digits; /* digits before the point */
-    uint8_t lead_zeros; /* zeros after the point before the first digit */
-    uint8_t frac;       /* significant digits after the point */
-    uint8_t exp_len;    /* exponent field, its sign included; 0 without */
-    uint8_t ndig;       /* significant digits written */
-    uint8_t sig;        /* of these, the digits taken from v (g_digits); the rest show as 0 */
-};
-
-} // namespace
 
 static void to_engineering(Layout* s) {
     Real t, three, w;
@@ -54,67 +39,16 @@ static void to_engineering(Layout* s) {
     s->int_digits = (uint8_t)(m + 1);
 }
 
-/* Writes sign and digits of d ending at position 20; returns the field's length. */
-static uint8_t write_exponent(int16_t d) {
-    uint16_t m = (uint16_t)(d < 0 ? -d : d);
-    int pos = 20;
-    do {
-        g_display[pos--] = (char)('0' + m % 10);
-        m = (uint16_t)(m / 10);
-    } while (m);
-    g_display[pos] = d < 0 ? '-' : '+';
-    return (uint8_t)(21 - pos);
-}
-
-static bool uses_exponent(const Layout* s) {
-    return g_ee || g_eng || s->d >= 19 || (s->d < -19 && s->fix < 0);
-}
-
-/* Of ndig digits laid out, those taken from the value: all, or the first g_digits. */
-static uint8_t digits_taken(uint8_t ndig) {
-    return g_digits && g_digits < ndig ? g_digits : ndig;
-}
-
-static void lay_out(Layout* s) {
-    s->exp_len = 0;
-    s->lead_zeros = 0;
-
-    if (uses_exponent(s)) {
-        if (!g_eng) s->int_digits = 1;
-        s->exp_len = write_exponent(s->d);
-        s->frac = (uint8_t)(19 - s->exp_len - s->int_digits);
-        if (s->fix >= 0 && s->fix < s->frac) s->frac = (uint8_t)s->fix;
-    } else {
-        int int_digits = s->d >= 0 ? s->d + 1 : 0;
-        int lead = s->d >= 0 ? 0 : (s->d < -20 ? 20 : -1 - s->d);
-        int frac = 19 - lead - int_digits;
-        if (frac < 0) {
-            lead = 19 - int_digits;
-            frac = 0;
-        }
-        if (s->fix >= 0) {
-            if (s->fix < lead) lead = s->fix;
-            if (s->fix < frac + lead) frac = s->fix - lead;
-        }
-        s->int_digits = (uint8_t)int_digits;
-        s->lead_zeros = (uint8_t)lead;
-        s->frac = (uint8_t)frac;
-    }
-
-    s->ndig = (uint8_t)(s->int_digits + s->frac);
-    s->sig = digits_taken(s->ndig);
-}
-
-/* Adds half a unit of the last digit shown; true when that carried into a new leading digit,
- * which has then been taken into d or the integer digits. */
-static bool round_last_digit(Layout* s) {
+/* Adds half a unit of the last digit shown to v, the scaled magnitude; true when that carried
+ * into a new leading digit, which has then been taken into d or the integer digits. */
+static bool round_last_digit(Layout* s, Real* v) {
     if (s->sig == 0) return false;
-    real_add(&c_round[s->sig - 1], &s->v, &s->v);
+    real_add(&c_round[s->sig - 1], v, v);
     Real excess;
-    real_sub(&s->v, &c_ten, &excess);
+    real_sub(v, &c_ten, &excess);
     if (real_sign(&excess)) return false;
 
-    real_mul(&c_tenth, &s->v, &s->v);
+    real_mul(&c_tenth, v, v);
     if (!g_eng) {
         s->d++;
     } else if (++s->int_digits == 4) {
@@ -134,47 +68,18 @@ static uint8_t digit_of(const Real* v) {
     return d < 9 ? d : 9;
 }
 
-/* Writes the point, the leading zeros and the digits from position 1; returns the end. */
-static uint8_t write_mantissa(Layout* s) {
-    uint8_t p = 1;
-    if (s->int_digits == 0) g_display[p++] = '.';
-    for (uint8_t i = 0; i < s->lead_zeros; i++) g_display[p++] = '0';
-
-    uint8_t count = s->int_digits;
+/* The ndig digits of v shown, the first sig of them peeled off v. */
+static void peel_digits(const Layout* s, Real* v, uint8_t* digits) {
     for (uint8_t i = 0; i < s->ndig; i++) {
-        if (i == s->sig) memset(&s->v, 0, sizeof s->v); /* the digits after g_digits */
-        uint8_t digit = digit_of(&s->v);
-        g_display[p++] = (char)('0' + digit);
+        if (i == s->sig) memset(v, 0, sizeof *v); /* the digits after g_digits */
+        uint8_t digit = digit_of(v);
+        digits[i] = digit;
         Real t;
         real_from_uint8(digit, &t);
         real_neg(&t);
-        real_add(&t, &s->v, &s->v);
-        real_mul(&c_ten, &s->v, &s->v);
-        if (--count == 0) g_display[p++] = '.'; /* never after a leading point: count wraps */
+        real_add(&t, v, v);
+        real_mul(&c_ten, v, v);
     }
-    return p;
-}
-
-/* Floating display: drops up to frac trailing zeros, then a point left at the end. */
-static uint8_t strip_zeros(uint8_t p, uint8_t frac) {
-    for (uint8_t removed = 0; removed < frac && g_display[p - 1] == '0'; removed++) {
-        g_display[--p] = ' ';
-    }
-    if (g_display[p - 1] == '.') g_display[--p] = ' ';
-    return p;
-}
-
-static void right_align(uint8_t len, uint8_t exp_len) {
-    uint8_t end = (uint8_t)(21 - exp_len);
-    if (len >= end) return;
-
-    uint8_t sign = (uint8_t)(end - len);
-    memmove(g_display + sign, g_display, len);
-    if (g_display[sign + 1] == '.') {
-        g_display[sign - 1] = g_display[sign];
-        g_display[sign--] = '0';
-    }
-    memset(g_display, ' ', sign);
 }
 
 void real_format(const Real* x) {
@@ -184,18 +89,21 @@ void real_format(const Real* x) {
     if (real_unfilled(&c_log2)) return;
 
     Layout s = {};
-    real_copy(x, &s.v);
-    g_display[0] = real_sign(&s.v) ? '-' : ' ';
-    real_abs(&s.v);
-    if (!real_is_zero(&s.v)) s.d = real_decimal_scale(&s.v);
-    s.fix = g_fix < 0x80 ? (int8_t)g_fix : (int8_t)-1;
+    Real v; /* the scaled magnitude, at least 1 and normally below 10, or zero */
+    real_copy(x, &v);
+    g_display[0] = real_sign(&v) ? '-' : ' ';
+    real_abs(&v);
+    if (!real_is_zero(&v)) s.d = real_decimal_scale(&v);
+    s.fix = display_fix();
     s.int_digits = 1;
 
     if (g_eng) to_engineering(&s);
-    lay_out(&s);
-    if (round_last_digit(&s)) lay_out(&s);
+    display_lay_out(&s);
+    if (round_last_digit(&s, &v)) display_lay_out(&s);
 
-    uint8_t len = write_mantissa(&s);
-    if (s.fix < 0) len = strip_zeros(len, s.frac);
-    right_align(len, s.exp_len);
+    uint8_t digits[19];
+    peel_digits(&s, &v, digits);
+    uint8_t len = display_write_mantissa(&s, digits);
+    if (s.fix < 0) len = display_strip_zeros(len, s.frac);
+    display_right_align(len, s.exp_len);
 }

@@ -1,20 +1,13 @@
 /* Uses the library as a client would, in C (C11) and, through main.cpp, in C++: working
  * constants and an addition, the square root of 9 and -7 through 32-bit integers, then the
- * whole constant table, the display text of pi and the sine of 30 degrees.
- * Includes every public header. Prints that text and the version; exits with 1 on a wrong
- * sum, a wrong 10^3 or a wrong sine. */
+ * whole constant table, ln 1, the display text of pi, the report line of pi and the sine of
+ * 30 degrees. Includes real10.h alone and calls at least one function of every header it
+ * brings. Prints the display text, the report line and the version; exits with 1 on a wrong
+ * sum, a wrong 10^3, a wrong ln 1 or a wrong sine. */
 #include <stdio.h>
 #include <string.h>
 
-#include "check/constants.h"
-#include "check/report.h"
-#include "functions/elementary.h"
-#include "functions/trigonometry.h"
-#include "functions/powers.h"
-#include "number/real.h"
-#include "number/version.h"
 #include "real10.h"
-#include "text/decimal.h"
 
 int main(void) {
     Real sum, three, root;
@@ -33,9 +26,13 @@ int main(void) {
     real_from_uint8(3, &sum);
     real_exp10(&sum);
     if (real_to_uint16(&sum) != 1000) return 1;
+    real_copy(&c_one, &sum);
+    real_ln(&sum);
+    if (!real_is_zero(&sum)) return 1;
     g_fix = 0xFF;
     real_format(&c_pi);
     printf("%s\n", g_display);
+    check_constant(&c_pi, ref_named[9].name, &ref_named[9].reference);
 
     real_from_uint8(30, &sum);
     g_angle = 1;

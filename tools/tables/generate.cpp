@@ -98,15 +98,6 @@ void write_circular() {
         "/* Wide constants and series coefficients of the circular functions, each truncated\n"
         " * to 96 bits. Checked against MPFR by functions_tables_test. */\n"
         "#include \"functions/circular/circular.h\"\n#include \"platform/rom.h\"\n");
-    print_table("pi/2 - c_pi/2: the second part of pi/2, c_pi (3 arcsin 0.5 doubled) the first",
-                "pi_tail", 1, [](mpfr_t v, int) {
-                    Scratch c;
-                    mpfr_set_str(c.v, "C90FDAA22168C235", 16, MPFR_RNDN); // c_pi * 2^62
-                    mpfr_div_2ui(c.v, c.v, 63, MPFR_RNDN);
-                    mpfr_const_pi(v, MPFR_RNDN);
-                    mpfr_div_2ui(v, v, 1, MPFR_RNDN);
-                    mpfr_sub(v, v, c.v, MPFR_RNDN);
-                });
     print_table("(-1)^i / (2i + 1)!: sin r = r (c0 + c1 r^2 + ...), |r| <= pi/4",
                 "sin_coefficients", SIN_TERMS,
                 [](mpfr_t v, int i) { factorial_inverse(v, 2 * i + 1, i & 1); });

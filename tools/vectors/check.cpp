@@ -2,8 +2,12 @@
 // the line. The first mismatches are shown with the results the library gives, then a
 // summary per operation. Malformed lines are reported with what is wrong and skipped; they
 // decide the exit status over any mismatch, as an unreadable input does. Files are opened
-// one at a time, when their turn comes.
+// one at a time, when their turn comes. A level 2 header ("# real10-vectors ... count N op
+// OP") promises N cases of OP, or of every operation for "op all" (a header without "op",
+// from an older version, promises N of each operation the file holds): a file that holds
+// another number, cut short for one, is an error naming both numbers.
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -19,6 +23,24 @@ struct Tally {
     uint64_t cases = 0;
     uint64_t mismatches = 0;
 };
+
+/* The cases a header promises and those read since it. */
+struct Promise {
+    uint64_t line = 0;  /* of the header; 0: none in force */
+    uint64_t count = 0; /* per operation */
+    std::string op;     /* an operation, "all", or empty for a header without "op" */
+    std::vector<uint64_t> read = std::vector<uint64_t>(operations().size());
+};
+
+/* The number after " key " in a header, or false. */
+bool header_field(std::string_view line, std::string_view key, std::string& value) {
+    std::string pattern = " " + std::string(key) + " ";
+    size_t at = line.find(pattern);
+    if (at == std::string_view::npos) return false;
+    std::string_view rest = line.substr(at + pattern.size());
+    value = std::string(rest.substr(0, rest.find_first_of(" \r")));
+    return true;
+}
 
 struct Totals {
     std::vector<Tally> tally = std::vector<Tally>(operations().size());
@@ -46,17 +68,43 @@ void summary(const std::vector<Tally>& tally, std::ostream& out) {
     out << row;
 }
 
+/* Reports every operation whose cases disagree with the promise in force, then clears it. */
+void keep_promise(const std::string& name, Promise& p, Totals& t, std::ostream& err) {
+    if (p.line == 0) return;
+    for (size_t i = 0; i < operations().size(); i++) {
+        const char* op = operations()[i].name;
+        bool promised = p.op == "all" || p.op == op || (p.op.empty() && p.read[i] > 0);
+        uint64_t want = promised ? p.count : 0;
+        if (p.read[i] == want) continue;
+        if (++t.malformed <= kShown)
+            err << name << ":" << p.line << ": the header says count " << p.count << " of "
+                << (p.op.empty() ? "each operation" : p.op) << ", but " << p.read[i]
+                << " cases of " << op << " follow\n";
+    }
+    p = Promise{};
+}
+
 void check_lines(const std::string& name, std::istream& in, Totals& t, std::ostream& out,
                  std::ostream& err) {
     LineReader reader(in);
     std::string_view line;
     std::string expected;
     ParsedLine parsed;
+    Promise promise;
     for (LineRead r; (r = reader.next(line)) != LineRead::end;) {
         if (r == LineRead::error) {
             report_read_error(name == "-" ? "standard input" : name, err);
             t.unreadable = true;
             return;
+        }
+        std::string count;
+        if (line.starts_with("# real10-vectors ")) {
+            keep_promise(name, promise, t, err);
+            if (header_field(line, "count", count)) {
+                promise.line = reader.number;
+                promise.count = std::strtoull(count.c_str(), nullptr, 10);
+                header_field(line, "op", promise.op);
+            }
         }
         std::string error =
             r == LineRead::too_long ? long_line_error(line) : parse_line(line, true, parsed);
@@ -69,7 +117,9 @@ void check_lines(const std::string& name, std::istream& in, Totals& t, std::ostr
 
         const Operation& op = *parsed.c.op;
         Outcome got = run_case(parsed.c);
-        Tally& tally = t.tally[static_cast<size_t>(&op - operations().data())];
+        size_t index = static_cast<size_t>(&op - operations().data());
+        Tally& tally = t.tally[index];
+        promise.read[index]++;
         tally.cases++;
         t.cases++;
         if (same_outcome(op, got, parsed.expected)) continue;
@@ -81,6 +131,7 @@ void check_lines(const std::string& name, std::istream& in, Totals& t, std::ostr
                 << "\n    expected: -> " << expected << "\n";
         }
     }
+    keep_promise(name, promise, t, err);
 }
 
 } // namespace

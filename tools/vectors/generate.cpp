@@ -18,7 +18,7 @@ int run_gen(const GenOptions& options, std::ostream& out, std::ostream& err) {
 
     std::string buffer = "# real10-vectors " REAL10_VERSION " level " +
                          std::to_string(options.level) + " seed " + std::to_string(options.seed);
-    if (options.level == 2) buffer += " count " + std::to_string(options.count);
+    if (options.level == 2) buffer += " count " + std::to_string(options.count) + " op " + options.op;
     buffer += '\n';
 
     bool failed = false;

@@ -54,6 +54,10 @@ int gen(int argc, char** argv) {
         std::cerr << "real10-vectors: -n applies to level 2; level 1 is a fixed set of cases\n";
         return 2;
     }
+    if (counted && options.count == 0) {
+        std::cerr << "real10-vectors: -n 0 gives no cases; the count is at least 1\n";
+        return 2;
+    }
     return run_gen(options, std::cout, std::cerr);
 }
 

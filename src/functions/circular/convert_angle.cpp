@@ -6,13 +6,9 @@
 #include "functions/common/guards.h"
 #include "functions/trigonometry.h"
 
-static uint8_t unit_of(uint8_t code) {
-    return code == 1 || code == 2 ? code : 0;
-}
-
 void real_convert_angle(Real* x, uint8_t from_unit, uint8_t to_unit) {
     if (circular_unfilled()) return;
-    uint8_t from = unit_of(from_unit), to = unit_of(to_unit);
+    uint8_t from = angle_unit_of(from_unit), to = angle_unit_of(to_unit);
     if (from == to) return;
     Wide w;
     wide_from_real(x, &w);

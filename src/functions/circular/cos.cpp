@@ -12,10 +12,6 @@ void real_cos(Real* x) {
     reduce_angle(x, &a);
 
     Wide v;
-    if (a.quadrant & 1)
-        reduced_sin(&a, &v);
-    else
-        reduced_cos(&a, &v);
-    if (((a.quadrant + 1) & 2) != 0) v.sign ^= 1;
+    quadrant_sin(&a, 1, &v);
     wide_to_real(&v, x);
 }

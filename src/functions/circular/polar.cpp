@@ -34,18 +34,8 @@ void real_to_rect(Real* r, Real* theta) {
     Wide s, c, m;
     uint8_t negative = real_sign(theta);
     reduce_angle(theta, &a);
-    reduced_sin(&a, &s);
-    reduced_cos(&a, &c);
-    if (a.quadrant & 1) {
-        Wide t = s;
-        s = c;
-        c = t;
-        c.sign ^= 1;
-    }
-    if (a.quadrant & 2) {
-        s.sign ^= 1;
-        c.sign ^= 1;
-    }
+    quadrant_sin(&a, 0, &s);
+    quadrant_sin(&a, 1, &c);
     s.sign ^= negative;
     wide_from_real(r, &m);
     wide_mul(&c, &m, &c);

@@ -3,7 +3,8 @@
  * doubling; s is first brought below 64 by steps of 60, a period of 2^s modulo 360 (for s >= 3)
  * and 400 (s >= 4). The fraction bits of M are kept, so the remainder b = (x mod 4Q) is exact,
  * and so are the quarter turn q = b div Q, b - qQ and, above Q/2, b - (q + 1)Q. Only the
- * conversion of that remainder to radians rounds. */
+ * conversion of that remainder to radians rounds: the 96-bit pi/2 (2^-95.6), the product
+ * (2^-95 (1 + 2^-11)) and the division by Q (2^-95), below 2^-93.5 of r. */
 #include "functions/circular/circular.h"
 #include "functions/trigonometry.h"
 
@@ -49,7 +50,7 @@ static uint8_t special_point(uint16_t b, bool whole, uint16_t quarter, uint8_t u
 }
 
 void reduce_degrees(const Real* x, uint8_t unit, Reduced* out) {
-    uint16_t quarter = unit == 1 ? 90 : 100;
+    uint16_t quarter = quarter_turn(unit);
     int32_t s = (int32_t)real_exponent(x) - 0x8000 - 63;
     uint8_t m[8];
     mant_unpack(x, m);

@@ -15,11 +15,7 @@ void real_sin(Real* x) {
     reduce_angle(x, &a);
 
     Wide v;
-    if (a.quadrant & 1)
-        reduced_cos(&a, &v);
-    else
-        reduced_sin(&a, &v);
-    if (a.quadrant & 2) v.sign ^= 1;
+    quadrant_sin(&a, 0, &v);
     v.sign ^= negative;
     wide_to_real(&v, x);
 }

@@ -7,6 +7,7 @@
 #include "functions/circular/circular.h"
 #include "functions/common/guards.h"
 #include "functions/trigonometry.h"
+#include "number/error.h"
 
 void real_tan(Real* x) {
     if (circular_unfilled()) return;
@@ -15,7 +16,7 @@ void real_tan(Real* x) {
     reduce_angle(x, &a);
 
     if ((a.quadrant & 1) && wide_is_zero(&a.r)) {
-        real_set_range_error();
+        real_set_error(REAL_REASON_POLE);
         real_set_max(x);
         if (negative) real_neg(x);
         return;
@@ -24,15 +25,12 @@ void real_tan(Real* x) {
     if (a.special == 3) {
         wide_from_int32(1, &s);
         s.sign = a.r.sign;
+        if (a.quadrant & 1) s.sign ^= 1;
     } else {
-        reduced_sin(&a, &s);
-        reduced_cos(&a, &c);
-        if (a.quadrant & 1)
-            wide_div(&c, &s, &s);
-        else
-            wide_div(&s, &c, &s);
+        quadrant_sin(&a, 0, &s);
+        quadrant_sin(&a, 1, &c);
+        wide_div(&s, &c, &s);
     }
-    if (a.quadrant & 1) s.sign ^= 1;
     s.sign ^= negative;
     wide_to_real(&s, x);
 }

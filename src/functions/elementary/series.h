@@ -22,9 +22,10 @@ bool series_done(const Real* s, const Real* t, uint8_t* terms);
  * its storage. Needs c_two. */
 void odd_power_series(Real* p, Real* s);
 
-/* The logarithms' domain: sets the range error when x is negative or zero; for zero also
- * writes the negative largest magnitude to x and returns true (the caller returns), else
- * returns false with x unchanged. */
+/* The logarithms' domain: for zero writes the negative largest magnitude to x, sets the
+ * range error with the pole's reason and returns true (the caller returns); otherwise
+ * returns false with x unchanged, the range error and the domain's reason set when x is
+ * negative. */
 bool real_log_domain(Real* x);
 
 #endif

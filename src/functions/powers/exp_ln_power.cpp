@@ -7,6 +7,7 @@
 #include "functions/powers/exp_ln_power.h"
 #include "functions/common/integer_kind.h"
 #include "functions/wide/wide_exp_ln.h"
+#include "number/error.h"
 
 void real_exp_ln_power(const Real* y, const Real* x, PowerKind kind, Real* result) {
     Wide w, t;
@@ -22,7 +23,7 @@ void real_exp_ln_power(const Real* y, const Real* x, PowerKind kind, Real* resul
         wide_mul(&w, &t, &t);
     }
     uint8_t negative = real_sign(y) && integer == ODD_INTEGER;
-    if (real_sign(y) && !defined) real_set_range_error();
+    if (real_sign(y) && !defined) real_set_error(REAL_REASON_DOMAIN);
     wide_exp(&t, &t);
     t.sign = negative;
     wide_to_real(&t, result);

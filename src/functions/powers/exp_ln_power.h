@@ -9,9 +9,9 @@ enum PowerKind : uint8_t { POWER_OF_Y, ROOT_OF_Y };
 
 /* result = e^(x ln |y|) (POWER_OF_Y) or e^(ln |y| / x) (ROOT_OF_Y), rounded once, for y and x
  * nonzero and c_inv_ln2 filled. A negative y gives a negative result when x is an odd
- * integer; the range error is set for a negative y when x is not an integer, and for a root
- * also when x is an even integer. Overflow and underflow as wide_to_real. result may be y or
- * x. */
+ * integer; the range error (the domain's reason) is set for a negative y when x is
+ * not an integer, and for a root also when x is an even integer. Overflow and underflow as
+ * wide_to_real. result may be y or x. */
 void real_exp_ln_power(const Real* y, const Real* x, PowerKind kind, Real* result);
 
 #endif

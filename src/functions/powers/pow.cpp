@@ -15,6 +15,7 @@
 #include "functions/elementary/series.h"
 #include "functions/powers.h"
 #include "functions/powers/exp_ln_power.h"
+#include "number/error.h"
 
 #include <string.h>
 
@@ -25,10 +26,11 @@ void real_pow(const Real* y, const Real* x, Real* result) {
         return;
     }
     if (real_is_zero(y)) {
-        memset(result->b, 0, sizeof result->b);
         if (real_sign(x)) {
-            real_set_range_error();
+            real_set_error(REAL_REASON_POLE);
             real_set_max(result);
+        } else {
+            memset(result->b, 0, sizeof result->b);
         }
         return;
     }

@@ -13,13 +13,14 @@
 #include "functions/elementary.h"
 #include "functions/powers.h"
 #include "functions/powers/exp_ln_power.h"
+#include "number/error.h"
 
 #include <string.h>
 
 void real_root(const Real* y, const Real* x, Real* result) {
     if (real_unfilled(&c_inv_ln2)) return;
     if (real_is_zero(x) || (real_is_zero(y) && real_sign(x))) {
-        real_set_range_error();
+        real_set_error(real_is_zero(x) ? REAL_REASON_DOMAIN : REAL_REASON_POLE);
         real_set_max(result);
         return;
     }

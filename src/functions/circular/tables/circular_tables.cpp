@@ -4,11 +4,6 @@
 #include "functions/circular/circular.h"
 #include "platform/rom.h"
 
-/* pi/2 - c_pi/2: the second part of pi/2, c_pi (3 arcsin 0.5 doubled) the first */
-const Wide pi_tail[1] REAL10_ROM = {
-    {{0xDD, 0xC7, 0xF6, 0x5B, 0xBB, 0x8C, 0x8F, 0xFC, 0xD1, 0x75, 0xE6, 0xEC}, -66, 1},
-};
-
 /* (-1)^i / (2i + 1)!: sin r = r (c0 + c1 r^2 + ...), |r| <= pi/4 */
 const Wide sin_coefficients[12] REAL10_ROM = {
     {{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80}, 0, 0},
