@@ -10,8 +10,8 @@
  *
  * r > n (integers): 0. A negative or non-integer n or r: the range error and 0. Overflow:
  * the largest magnitude and the range error. Measured: exact on every case that fits 64
- * bits (tests/powers_test.cpp), within 1 ulp elsewhere. With c_stirling[11] not filled yet the
- * range error is set and result is left unchanged. */
+ * bits (tests/functions/powers_test.cpp), within 1 ulp elsewhere. With c_stirling[11] not
+ * filled yet the range error is set and result is left unchanged. */
 #include "functions/common/integer_kind.h"
 #include "functions/gamma/wide_gamma.h"
 #include "functions/powers.h"

@@ -8,7 +8,6 @@
 #include "functions/gamma/wide_gamma.h"
 #include "functions/powers.h"
 #include "functions/wide/wide_exp_ln.h"
-#include "number/error.h"
 
 bool real_small_factorial(const Real* k, Real* r) {
     if (real_sign(k) || real_integer_kind(k) == NOT_INTEGER) return false;
@@ -31,10 +30,5 @@ void real_factorial(Real* x) {
     wide_from_real(x, &w);
     wide_from_int32(1, &one);
     wide_add(&w, &one, &w);
-    if (!wide_gamma(&w, &w)) {
-        real_set_error(REAL_REASON_POLE);
-        real_set_max(x);
-        return;
-    }
-    wide_to_real(&w, x);
+    wide_gamma_to_real(wide_gamma(&w, &w), &w, x);
 }

@@ -8,7 +8,6 @@
 #include "functions/gamma/wide_gamma.h"
 #include "functions/powers.h"
 #include "functions/wide/wide_exp_ln.h"
-#include "number/error.h"
 
 void real_gamma(Real* x) {
     if (real_unfilled(&c_stirling[11])) return;
@@ -20,10 +19,5 @@ void real_gamma(Real* x) {
     }
     Wide w;
     wide_from_real(x, &w);
-    if (!wide_gamma(&w, &w)) {
-        real_set_error(REAL_REASON_POLE);
-        real_set_max(x);
-        return;
-    }
-    wide_to_real(&w, x);
+    wide_gamma_to_real(wide_gamma(&w, &w), &w, x);
 }

@@ -9,7 +9,6 @@
 #include "functions/gamma/wide_gamma.h"
 #include "functions/powers.h"
 #include "functions/wide/wide_exp_ln.h"
-#include "number/error.h"
 
 #include <string.h>
 
@@ -21,10 +20,5 @@ void real_lngamma(Real* x) {
     }
     Wide w;
     wide_from_real(x, &w);
-    if (!wide_ln_abs_gamma(&w, &w)) {
-        real_set_error(REAL_REASON_POLE);
-        real_set_max(x);
-        return;
-    }
-    wide_to_real(&w, x);
+    wide_gamma_to_real(wide_ln_abs_gamma(&w, &w), &w, x);
 }

@@ -2,7 +2,7 @@
 // overflow, underflow) and the three-way comparison built on subtraction.
 #include <gtest/gtest.h>
 
-#include "number_cases.h"
+#include "support/number_cases.h"
 
 namespace {
 

@@ -7,7 +7,14 @@
 #   cmake -DBUILD_DIR= -DSOURCE_DIR= -DWORK_DIR= -DGENERATOR= -DCXX_COMPILER= -DCXX_FLAGS=
 #         -DC_COMPILER= -DC_FLAGS= -DLINKER_FLAGS= -DBUILD_TYPE= -DLIBDIR= -DVERSION=
 #         -DPKG_CONFIG= -P install_test.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/support/run.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run.cmake)
+
+# A build of one configuration without CMAKE_BUILD_TYPE has the empty one, which --config
+# does not take.
+set(config)
+if(BUILD_TYPE)
+    set(config --config ${BUILD_TYPE})
+endif()
 
 set(expected " 3.141592653589793238\n 3.141592653589793238 /  3.141592653589793238 = OK ... pi\nreal10 ${VERSION} ${VERSION}\n")
 
@@ -19,7 +26,7 @@ function(check_output program name)
 endfunction()
 
 function(configure_consumer dir)
-    run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/consumer -B ${dir} -G ${GENERATOR}
+    run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/packaging/consumer -B ${dir} -G ${GENERATOR}
         -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
         "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" -DCMAKE_C_COMPILER=${C_COMPILER}
         "-DCMAKE_C_FLAGS=${C_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}"
@@ -29,7 +36,7 @@ endfunction()
 function(consumer name)
     set(dir ${WORK_DIR}/${name})
     configure_consumer(${dir} ${ARGN})
-    run(${CMAKE_COMMAND} --build ${dir} --config ${BUILD_TYPE})
+    run(${CMAKE_COMMAND} --build ${dir} ${config})
     foreach(program_name consumer consumer_c)
         find_program(program ${program_name} PATHS ${dir} ${dir}/${BUILD_TYPE}
             NO_DEFAULT_PATH NO_CACHE REQUIRED)
@@ -40,7 +47,7 @@ endfunction()
 
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
-run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --config ${BUILD_TYPE})
+run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} ${config})
 foreach(file include/real10/real10.h include/real10/number/real.h
         include/real10/number/version.h include/real10/check/constants.h
         ${LIBDIR}/pkgconfig/real10.pc ${LIBDIR}/cmake/real10/real10ConfigVersion.cmake)
@@ -60,7 +67,7 @@ endforeach()
 
 # find_package(real10 0.2) and a version the package must refuse.
 consumer(installed -DCMAKE_PREFIX_PATH=${prefix})
-execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/consumer
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/packaging/consumer
     -B ${WORK_DIR}/too_new -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
     -DCMAKE_PREFIX_PATH=${prefix} -DREAL10_WANTED_VERSION=${VERSION}.1
     -DCMAKE_FIND_PACKAGE_NO_PACKAGE_REGISTRY=ON
@@ -84,7 +91,7 @@ separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS} ${LINKER_FLAGS}")
 set(app ${WORK_DIR}/pkg-config/consumer)
 file(MAKE_DIRECTORY ${WORK_DIR}/pkg-config)
 run(${CXX_COMPILER} ${cxx_flags} -Wall -Wextra -Wold-style-cast -Wconversion -Wsign-conversion
-    -Werror ${SOURCE_DIR}/tests/consumer/main.cpp ${pc_flags} -o ${app})
+    -Werror ${SOURCE_DIR}/tests/packaging/consumer/main.cpp ${pc_flags} -o ${app})
 check_output(${app} pkg-config)
 # The C program links with the C compiler alone; a sanitized library needs the C++ driver,
 # which brings the sanitizers' C++ runtime.
@@ -94,7 +101,7 @@ run(${PKG_CONFIG} --libs real10)
 separate_arguments(pc_libs UNIX_COMMAND "${out}")
 separate_arguments(c_flags UNIX_COMMAND "${C_FLAGS}")
 run(${C_COMPILER} ${c_flags} -std=c11 -Wall -Wextra -Wpedantic -Wconversion -Werror
-    ${pc_cflags} -c ${SOURCE_DIR}/tests/consumer/main.c -o ${app}_c.o)
+    ${pc_cflags} -c ${SOURCE_DIR}/tests/packaging/consumer/main.c -o ${app}_c.o)
 set(c_linker ${C_COMPILER})
 if(C_FLAGS MATCHES "-fsanitize")
     set(c_linker ${CXX_COMPILER})

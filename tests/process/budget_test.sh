@@ -2,7 +2,7 @@
 # bench/budget --compare: growth beyond the limit fails, exactly 2 % passes, an improvement is
 # printed, and a figure on one side only is a failure that names it.
 set -euo pipefail
-budget_script="$(dirname "$0")/../bench/budget"
+budget_script="$(dirname "$0")/../../bench/budget"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 

@@ -134,6 +134,15 @@ Fields layout(long lead_exp, Settings s) {
     return f;
 }
 
+// The decimal digits of n, written into a buffer of the test's own (mpz_get_str with no
+// buffer allocates one that the caller must free through GMP).
+std::string decimal_digits(const mpz_t n) {
+    std::string text(mpz_sizeinbase(n, 10) + 2, '\0'); // a sign and the terminating zero
+    mpz_get_str(text.data(), 10, n);
+    text.resize(strlen(text.c_str()));
+    return text;
+}
+
 // The display text of x: the exact value rounded at the last digit shown, midpoints away from
 // zero, laid out again when that carries into a new leading digit.
 std::string oracle(const Real& x, Settings s) {
@@ -147,7 +156,7 @@ std::string oracle(const Real& x, Settings s) {
     for (int pass = 0; pass < 2; pass++) {
         long p = f.sig ? lead_exp - f.sig + 1 : -f.lead;
         if (!zero) scaled(v, p, 1, n);
-        digits = mpz_sgn(n) ? mpz_get_str(nullptr, 10, n) : "";
+        digits = mpz_sgn(n) ? decimal_digits(n) : "";
         if ((long)digits.size() <= lead_exp - p + 1) break;
         lead_exp++; // a carry: 10^(lead_exp + 1)
         f = layout(lead_exp, s);
@@ -437,7 +446,7 @@ TEST_F(FormatNearest, RandomValuesMatchTheOracle) {
         // mostly the binades a calculator meets, with short and long significands
         uint16_t e = (uint16_t)(0x8000 - 70 + rng() % 140);
         uint64_t m = rng() | 0x8000000000000000u;
-        if (i % 3 == 0) m &= ~0u << (rng() % 60);
+        if (i % 3 == 0) m &= ~uint64_t{0} << (rng() % 60);
         count += every_setting_of(make(m, e, rng() & 1));
     }
     RecordProperty("values", (int)count);

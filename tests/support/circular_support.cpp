@@ -1,4 +1,4 @@
-#include "circular_support.h"
+#include "support/circular_support.h"
 
 #include <cstdlib>
 

@@ -2,7 +2,7 @@
 // normalisation, cancellation, overflow, underflow and the zero-operand copies.
 #include <gtest/gtest.h>
 
-#include "number_cases.h"
+#include "support/number_cases.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "functions/elementary.h"
 #include "functions/powers.h"
-#include "number_cases.h"
 #include "support/bytes.h"
 #include "support/mpfr_real.h"
+#include "support/number_cases.h"
 #include "support/ulps.h"
 
 namespace {

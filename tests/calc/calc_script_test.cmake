@@ -7,7 +7,7 @@
 #   cmake -DPROGRAM=<program> [-DARGS=<args>] -DINPUT=<lines> -DEXPECTED=<text>
 #         -DOUTPUT=<file> [-DEND=ON] [-DSTATUS=<status>] [-DERRORS=<text>]
 #         -P calc_script_test.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/support/compare.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/compare.cmake)
 
 separate_arguments(args UNIX_COMMAND "${ARGS}")
 set(input ${INPUT})

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "check/constants.h"
-#include "circular_support.h"
 #include "functions/trigonometry.h"
 #include "support/bytes.h"
+#include "support/circular_support.h"
 #include "support/mpfr_real.h"
 
 #include <gtest/gtest.h>

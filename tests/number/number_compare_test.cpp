@@ -5,8 +5,8 @@
 // rounded comparison; its documented example is pinned here too.
 #include <gtest/gtest.h>
 
-#include "number_cases.h"
 #include "support/mpfr_real.h"
+#include "support/number_cases.h"
 #include "support/splitmix.h"
 
 namespace {

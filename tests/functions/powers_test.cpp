@@ -191,6 +191,8 @@ TEST_F(Powers, PowAndRootErrorCases) {
         {"0^3", real_pow, Real{}, integer(3), Real{}, 0},
         {"0^-3", real_pow, Real{}, neg(integer(3)), largest(), 1},
         {"(-4)^0.5 is 4^0.5", real_pow, neg(integer(4)), half, integer(2), 1},
+        {"(-2)^4 is 16", real_pow, neg(integer(2)), integer(4), integer(16), 0},
+        {"(-2)^-1 is -0.5", real_pow, neg(integer(2)), neg(c_one), neg(half), 0},
         {"2^40000", real_pow, integer(2), integer(40000), largest(), 1},
         {"(-2)^40001", real_pow, neg(integer(2)), integer(40001), neg(largest()), 1},
         {"(-2)^40000", real_pow, neg(integer(2)), integer(40000), largest(), 1},

@@ -5,7 +5,7 @@
 # with status 1 and say so in one line on standard error.
 #   cmake -DPROGRAM=<constcheck> [-DARGS=<args>] -DEXPECTED=<report.txt> -DOUTPUT=<file>
 #         -P report_test.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/support/compare.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/compare.cmake)
 
 separate_arguments(args UNIX_COMMAND "${ARGS}")
 expect_clean_run(constcheck ${PROGRAM} "${args}" /dev/null ${OUTPUT})

@@ -4,9 +4,9 @@
 #include <random>
 
 #include "check/constants.h"
-#include "circular_support.h"
 #include "functions/trigonometry.h"
 #include "support/bytes.h"
+#include "support/circular_support.h"
 #include "support/mpfr_real.h"
 
 #include <gtest/gtest.h>
@@ -271,4 +271,3 @@ TEST_F(Circular, OtherAngleUnitsReadAsRadians) {
     EXPECT_EQ(run(kSin, x, 7), run(kSin, x, 0));
     EXPECT_EQ(run(kTan, x, 255), run(kTan, x, 0));
 }
-

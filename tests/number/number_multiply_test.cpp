@@ -2,7 +2,7 @@
 // overflow and underflow, and products whose rounding carries into the next power of two.
 #include <gtest/gtest.h>
 
-#include "number_cases.h"
+#include "support/number_cases.h"
 
 namespace {
 

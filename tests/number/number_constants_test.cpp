@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "number_cases.h"
+#include "support/number_cases.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "support/bit_serial.h"
-#include "number_cases.h"
+#include "support/number_cases.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 # scripts/need: an installed package needs nothing and prints nothing; a missing one is named
 # with the exact apt-get line (in --dry-run, which installs nothing).
 set -euo pipefail
-need="$(dirname "$0")/../scripts/need"
+need="$(dirname "$0")/../../scripts/need"
 command -v dpkg-query >/dev/null || { echo "no dpkg-query: skipped"; exit 0; }
 
 present=$(dpkg-query -W -f='${Package}\n' 'coreutils' 2>/dev/null | head -1)
