@@ -21,6 +21,13 @@ extern Real c_grad_to_rad;    /* pi / 200 */
  * dependency order. Leaves g_x holding pi/2. */
 void init_constants(void);
 
+/* Fills every constant slot as init_constants does, in the same order and to the same bytes,
+ * except the twelve c_stirling slots, which keep what they held (ten zero bytes at start, so
+ * that gamma, lngamma, x! and nCr, nPr find them unfilled and give the range error). For
+ * firmware without those functions: it links neither the Stirling texts nor their parsing.
+ * Leaves g_x holding pi/2; the last slot it fills is c_grad_to_rad. */
+void init_constants_except_stirling(void);
+
 #ifdef __cplusplus
 }
 #endif
