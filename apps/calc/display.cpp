@@ -1,17 +1,20 @@
 /* The display line and the registers, formatted under the calculator's modes.
  *
- * A value becomes its 19 significant decimal digits and the decimal exponent of the first, as
- * the library's full display makes them: real_decimal_scale, half a unit of the 19th digit
- * added (a carry to 10 divides by ten), the digits peeled off as integer parts. Every mode
- * rounds that digit string in decimal, half up, with the carry through 9s, so that a display
- * of fewer digits agrees with the full one. The text is built at the left of a work buffer,
- * then right-aligned in the 21 characters; a layout that does not fit gives way to the
- * exponent form, which drops digits until it fits (sci n with n <= 12 always does). */
+ * A value becomes its 19 significant decimal digits and the decimal exponent of the first,
+ * correctly rounded (real_nearest_digits, the digits of real_format_nearest). On parts with
+ * the small key set, whose flash does not hold that, they are the library's full display's:
+ * real_decimal_scale, half a unit of the 19th digit added (a carry to 10 divides by ten), the
+ * digits peeled off as integer parts. Every mode rounds that digit string in decimal, half
+ * up, with the carry through 9s, so that a display of fewer digits agrees with the full one.
+ * The text is built at the left of a work buffer, then right-aligned in the 21 characters; a
+ * layout that does not fit gives way to the exponent form, which drops digits until it fits
+ * (sci n with n <= 12 always does). */
 #include "engine.h"
 
 #include "functions/trigonometry.h"
 #include "platform/rom.h"
 #include "text/decimal.h"
+#include "text/layout.h"
 
 #include <string.h>
 
@@ -37,6 +40,7 @@ void decimal_digits(const Real* x, Digits* s) {
     s->zero = real_is_zero(&v);
     s->negative = !s->zero && real_sign(&v);
     if (s->zero) return;
+#if CALC_SMALL
     real_abs(&v);
     s->exp = real_decimal_scale(&v);
     real_add(&c_round[ALL_DIGITS - 1], &v, &v);
@@ -53,6 +57,11 @@ void decimal_digits(const Real* x, Digits* s) {
         real_sub(&v, &t, &v);
         real_mul(&c_ten, &v, &v);
     }
+#else
+    uint8_t digits[ALL_DIGITS];
+    real_nearest_digits(&v, digits, &s->exp);
+    for (uint8_t i = 0; i < ALL_DIGITS; i++) s->d[i] = (char)('0' + digits[i]);
+#endif
 }
 
 /* Keeps the first k digits (k <= 0: none), rounded half up on the next one. */
