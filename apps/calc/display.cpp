@@ -7,6 +7,8 @@
 
 #include <string.h>
 
+using real10::rom_copy;
+
 namespace {
 
 const char error_text[] REAL10_ROM = "Error";

@@ -10,6 +10,8 @@
 
 #include <string.h>
 
+using real10::rom_copy;
+
 namespace {
 
 typedef void (*Unary)(Real* x);

@@ -45,6 +45,8 @@
 
 #include <string.h>
 
+using namespace real10;
+
 namespace {
 
 const uint8_t length = 21; /* bytes of the scaling: enough for every binade, see above */

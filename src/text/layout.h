@@ -5,6 +5,8 @@
 
 #include <stdint.h>
 
+namespace real10 {
+
 struct Layout {
     int16_t d;          /* decimal exponent: of the first digit, or of the engineering field */
     int8_t fix;         /* fixed decimals, or negative for floating display */
@@ -35,5 +37,7 @@ uint8_t display_strip_zeros(uint8_t p, uint8_t frac);
 /* Moves the len characters from position 0 of g_display to end just before the exponent
  * field, a "0" put before a leading point where there is room, spaces to the left. */
 void display_right_align(uint8_t len, uint8_t exp_len);
+
+} // namespace real10
 
 #endif

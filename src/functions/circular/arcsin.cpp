@@ -9,6 +9,8 @@
 #include "functions/common/guards.h"
 #include "functions/trigonometry.h"
 
+using namespace real10;
+
 static void circle_point(const Real* x, Wide* s, Wide* c) {
     Wide one, a;
     wide_from_real(x, s);

@@ -10,6 +10,8 @@
 #include "functions/elementary.h"
 #include "functions/elementary/series.h"
 
+using namespace real10;
+
 static void half_pi(Real* x) {
     real_copy(&c_pi, x);
     real_halve(x);

@@ -4,6 +4,8 @@
 
 #include "number/real.h"
 
+namespace real10 {
+
 /* Hard bound on the terms of every series: far above the longest run with filled slots (68
  * terms, arcsine at 0.75), it ends a series that would never converge on garbage slots. */
 static const uint8_t series_max_terms = 255;
@@ -20,5 +22,7 @@ bool series_done(const Real* s, const Real* t, uint8_t* terms);
  * hold u; p is the running odd power and is left holding the last one, so the caller picks
  * its storage. Needs c_two. */
 void odd_power_series(Real* p, Real* s);
+
+} // namespace real10
 
 #endif

@@ -10,6 +10,8 @@
 #include "functions/gamma/wide_gamma.h"
 #include "functions/wide/wide_exp_ln.h"
 
+namespace real10 {
+
 /* Gamma(x) for x > 0. */
 static void gamma_positive(const Wide* x, Wide* r) {
     Wide y = *x, p;
@@ -60,3 +62,5 @@ bool wide_ln_abs_gamma(const Wide* x, Wide* r) {
     wide_sub(&s, &y, r);
     return true;
 }
+
+} // namespace real10

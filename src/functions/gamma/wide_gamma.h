@@ -7,6 +7,8 @@
 
 #include "functions/wide/wide.h"
 
+namespace real10 {
+
 /* r = sin(pi x); exactly zero at the integers. An error below 2^-92 of the result. */
 void wide_sin_pi(const Wide* x, Wide* r);
 
@@ -33,5 +35,7 @@ bool wide_gamma(const Wide* x, Wide* r);
 
 /* r = ln |Gamma(x)| for any x that is not a pole; false at a pole. */
 bool wide_ln_abs_gamma(const Wide* x, Wide* r);
+
+} // namespace real10
 
 #endif

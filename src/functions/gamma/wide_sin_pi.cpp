@@ -5,6 +5,8 @@
 #include "functions/gamma/wide_gamma.h"
 #include "functions/wide/wide_exp_ln.h"
 
+namespace real10 {
+
 static const uint8_t max_terms = 40;
 
 /* The integer nearest w and its parity, |w| < 2^31: f = w - m, odd = m & 1. */
@@ -52,3 +54,5 @@ void wide_sin_pi(const Wide* x, Wide* r) {
     }
     if (odd) wide_neg(r);
 }
+
+} // namespace real10

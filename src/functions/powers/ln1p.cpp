@@ -7,6 +7,8 @@
 #include "functions/powers.h"
 #include "functions/wide/wide_exp_ln.h"
 
+using namespace real10;
+
 void real_ln1p(Real* x) {
     if (real_unfilled(&c_inv_ln2)) return;
     int8_t order = real_cmp(x, &c_minus_one);

@@ -19,6 +19,8 @@
 #include "number/real.h"
 #include "number/significand.h"
 
+namespace real10 {
+
 enum { WIDE_BYTES = 12 };
 
 struct Wide {
@@ -84,5 +86,7 @@ void wide_polynomial(const Wide* c, uint8_t n, const Wide* x, Wide* r);
 inline void wide_neg(Wide* w) {
     w->sign = (uint8_t)(w->sign ^ 1);
 }
+
+} // namespace real10
 
 #endif

@@ -5,6 +5,8 @@
 
 #include <string.h>
 
+namespace real10 {
+
 /* The quotient digit of (rem * 256 + byte) / d, rem < d, by eight shift-and-subtract steps
  * (the 8-bit target has no divider); rem becomes the remainder. */
 static uint8_t divide_step(uint8_t* rem, uint8_t byte, uint8_t d) {
@@ -58,3 +60,5 @@ void wide_div(const Wide* a, const Wide* b, Wide* r) {
     r->e -= e;
     r->sign ^= sign;
 }
+
+} // namespace real10

@@ -18,6 +18,8 @@
 
 #include <string.h>
 
+namespace real10 {
+
 static const uint8_t max_terms = 40;
 
 /* The integer nearest x, saturated to +-2^24 (only slots holding garbage reach it). */
@@ -108,3 +110,5 @@ void wide_expm1(const Wide* t, Wide* r) {
     r->e += k;
     wide_sub(r, &one, r);
 }
+
+} // namespace real10

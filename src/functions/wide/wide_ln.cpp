@@ -7,6 +7,8 @@
 #include "functions/wide/wide_exp_ln.h"
 #include "platform/compiler.h"
 
+namespace real10 {
+
 static const uint8_t max_terms = 40;
 
 /* w += k, in a frame of its own. */
@@ -77,3 +79,5 @@ void wide_ln1p(const Wide* w, Wide* r) {
     add_int(&x, 1);
     wide_ln(&x, r);
 }
+
+} // namespace real10
