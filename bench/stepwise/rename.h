@@ -16,6 +16,8 @@
 /* number/real.h */
 #define g_error sw_g_error
 #define real_set_range_error sw_real_set_range_error
+#define real_error_reason sw_real_error_reason
+#define real_clear_error_reason sw_real_clear_error_reason
 #define real_exponent sw_real_exponent
 #define real_set_exponent sw_real_set_exponent
 #define real_is_zero sw_real_is_zero

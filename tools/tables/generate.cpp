@@ -6,7 +6,7 @@
 // table's size, build real10-tables and write the files again, from the source tree:
 //   t=src/functions/circular/tables g=build/test/tools/tables/real10-tables
 //   $g two_over_pi > $t/two_over_pi.cpp && $g circular > $t/circular_tables.cpp
-// tests/functions_tables_test.cpp checks the tables against MPFR again.
+// tests/functions/functions_tables_test.cpp checks the tables against MPFR again.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>

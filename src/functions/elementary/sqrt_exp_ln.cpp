@@ -4,8 +4,11 @@
  * the last place plus about |e| for a binary exponent e. With c_exp_min not filled yet the
  * range error is set and g_x is left unchanged. */
 #include "functions/elementary.h"
+#include "number/error.h"
 
 #include <string.h>
+
+using namespace real10;
 
 void real_sqrt() {
     if (real_unfilled(&c_exp_min)) return;
@@ -14,7 +17,7 @@ void real_sqrt() {
         return;
     }
     if (real_sign(&g_x)) {
-        real_set_range_error();
+        real_set_error(REAL_REASON_DOMAIN);
         real_abs(&g_x);
     }
 

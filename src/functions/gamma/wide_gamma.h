@@ -36,6 +36,11 @@ bool wide_gamma(const Wide* x, Wide* r);
 /* r = ln |Gamma(x)| for any x that is not a pole; false at a pole. */
 bool wide_ln_abs_gamma(const Wide* x, Wide* r);
 
+/* The result of wide_gamma or wide_ln_abs_gamma for the Real functions: x = w rounded as
+ * wide_to_real rounds when found is true; false, a pole, gives the largest magnitude, sign
+ * clear, and the range error with the pole's reason. */
+void wide_gamma_to_real(bool found, const Wide* w, Real* x);
+
 } // namespace real10
 
 #endif

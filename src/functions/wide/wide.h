@@ -82,6 +82,16 @@ void wide_sqrt(const Wide* s, Wide* r);
  * coefficients. */
 void wide_polynomial(const Wide* c, uint8_t n, const Wide* x, Wide* r);
 
+/* Hard bound on the terms of every Wide series: far above the longest run with filled slots
+ * (22 terms, ln), it ends a series that would never converge on garbage slots. */
+enum { WIDE_SERIES_TERMS = 40 };
+
+/* The stop rule of the Wide series: true once the term t, just added to the sum s, is zero
+ * or lies more than 98 binary places below s, two places below the sum's 96 bits. */
+inline bool wide_series_done(const Wide* s, const Wide* t) {
+    return wide_is_zero(t) || t->e < s->e - 98;
+}
+
 /* w = -w (zero stays zero). */
 inline void wide_neg(Wide* w) {
     w->sign = (uint8_t)(w->sign ^ 1);
