@@ -7,6 +7,8 @@
 
 #include <string.h>
 
+using real10::rom_byte;
+
 namespace {
 
 bool is_digit(char ch) {

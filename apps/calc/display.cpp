@@ -18,6 +18,8 @@
 
 #include <string.h>
 
+using real10::rom_copy;
+
 namespace {
 
 const char error_text[] REAL10_ROM = "Error";
@@ -59,7 +61,7 @@ void decimal_digits(const Real* x, Digits* s) {
     }
 #else
     uint8_t digits[ALL_DIGITS];
-    real_nearest_digits(&v, digits, &s->exp);
+    real10::real_nearest_digits(&v, digits, &s->exp);
     for (uint8_t i = 0; i < ALL_DIGITS; i++) s->d[i] = (char)('0' + digits[i]);
 #endif
 }

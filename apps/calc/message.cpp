@@ -13,6 +13,8 @@
 
 #include <string.h>
 
+using real10::rom_byte;
+
 namespace {
 
 /* A byte 0x80 + k stands for fragment k (a pattern of its own, written in its place), "%" for

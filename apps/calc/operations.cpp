@@ -11,6 +11,8 @@
 
 #include <string.h>
 
+using real10::rom_copy;
+
 namespace {
 
 typedef void (*Unary)(Real* x);

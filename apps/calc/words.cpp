@@ -7,6 +7,8 @@
 
 #include "platform/rom.h"
 
+using real10::rom_byte;
+
 namespace {
 
 #define WORDS(W)                                                                          \

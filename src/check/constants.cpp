@@ -10,6 +10,8 @@
 #include "check/stirling.h"
 #include "platform/flash.h"
 
+using namespace real10;
+
 Real c_e;
 Real c_two_pi;
 Real c_rad_to_deg;

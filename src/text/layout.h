@@ -7,6 +7,8 @@
 
 #include "number/real.h"
 
+namespace real10 {
+
 struct Layout {
     int16_t d;          /* decimal exponent: of the first digit, or of the engineering field */
     int8_t fix;         /* fixed decimals, or negative for floating display */
@@ -42,5 +44,7 @@ void display_right_align(uint8_t len, uint8_t exp_len);
  * (round to nearest, a midpoint away from zero, as real_format_nearest shows them), and in
  * *exponent the decimal exponent of the first; x nonzero. */
 void real_nearest_digits(const Real* x, uint8_t* digits, int16_t* exponent);
+
+} // namespace real10
 
 #endif
