@@ -131,6 +131,7 @@
 #define c_grad_to_rad sw_c_grad_to_rad
 #define c_stirling sw_c_stirling
 #define init_constants sw_init_constants
+#define init_constants_except_stirling sw_init_constants_except_stirling
 #define ref_named sw_ref_named
 #define ref_pow10 sw_ref_pow10
 #define ref_round sw_ref_round
