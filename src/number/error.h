@@ -8,8 +8,8 @@
 namespace real10 {
 
 /* Sets the range error as real_set_range_error does (1 unless g_error holds 2) and records
- * reason (a REAL_REASON_ value) as the error reason, whatever g_error holds. */
-void real_set_error(uint8_t reason);
+ * why (a REAL_REASON_ value) as the error reason, whatever g_error holds. */
+void real_set_error(uint8_t why);
 
 } // namespace real10
 
