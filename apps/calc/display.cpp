@@ -14,7 +14,6 @@
 #include "functions/trigonometry.h"
 #include "platform/rom.h"
 #include "text/decimal.h"
-#include "text/layout.h"
 
 #include <string.h>
 
@@ -61,7 +60,7 @@ void decimal_digits(const Real* x, Digits* s) {
     }
 #else
     uint8_t digits[ALL_DIGITS];
-    real10::real_nearest_digits(&v, digits, &s->exp);
+    real_nearest_digits(&v, digits, &s->exp);
     for (uint8_t i = 0; i < ALL_DIGITS; i++) s->d[i] = (char)('0' + digits[i]);
 #endif
 }

@@ -103,6 +103,7 @@
 #define real_decimal_scale sw_real_decimal_scale
 #define real_format sw_real_format
 #define real_format_nearest sw_real_format_nearest
+#define real_nearest_digits sw_real_nearest_digits
 
 /* functions/trigonometry.h */
 #define g_angle sw_g_angle

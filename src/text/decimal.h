@@ -68,6 +68,12 @@ void real_format(const Real* x);
  * touches g_error. */
 void real_format_nearest(const Real* x);
 
+/* The 19 significant decimal digits of |x| (values 0..9) in digits[0..18], correctly rounded
+ * as real_format_nearest rounds (to nearest, an exact midpoint away from zero), and in
+ * *exponent the decimal exponent of the first, for a caller that lays out its own display;
+ * x nonzero. Needs no constant slot and never touches g_error. */
+void real_nearest_digits(const Real* x, uint8_t* digits, int16_t* exponent);
+
 #ifdef __cplusplus
 }
 #endif

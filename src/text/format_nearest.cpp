@@ -275,7 +275,7 @@ void real_format_nearest(const Real* x) {
     display_right_align(len, s.exp_len);
 }
 
-void real10::real_nearest_digits(const Real* x, uint8_t* digits, int16_t* exponent) {
+void real_nearest_digits(const Real* x, uint8_t* digits, int16_t* exponent) {
     Digits g;
     digits_of(x, &g);
     int16_t dd = leading(&g, 0);

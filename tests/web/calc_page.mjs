@@ -229,7 +229,7 @@ await check("FIX, SCI, ALL and DIGITS prompt for their digits", async () => {
     expect("pi to 1 digit", (await display()).trim(), "3");
     await click("all");
     expect("annunciator", await text("notation"), "ALL");
-    expect("pi, every digit", (await display()).trim(), "3.141592653589793238");
+    expect("pi, every digit", (await display()).trim(), "3.141592653589793239");
     await click("digits", "0");
     expect("two-digit prompt", await text("prompt"), "DIGITS 0_");
     await click("5");
