@@ -1,4 +1,5 @@
-/* The library's constant table, built at start with the library's own arithmetic. */
+/* The library's constant table: built at start with the library's own arithmetic
+ * (init_constants), or copied from program memory (load_constants). */
 #ifndef REAL10_CHECK_CONSTANTS_H
 #define REAL10_CHECK_CONSTANTS_H
 
@@ -20,6 +21,24 @@ extern Real c_grad_to_rad;    /* pi / 200 */
 /* Fills every constant slot once: the working constants first, then the derived ones in
  * dependency order. Leaves g_x holding pi/2. */
 void init_constants(void);
+
+/* count slots from first, one run of the list below. */
+typedef struct ConstantSlots {
+    Real* first;
+    uint8_t count;
+} ConstantSlots;
+
+enum { CONSTANT_SLOT_RUNS = 22 };
+
+/* Every slot that init_constants writes, g_x included, 81 in all, in the order of the table
+ * that load_constants copies. In program memory: on AVR read it with memcpy_P. */
+extern const ConstantSlots constant_slots[CONSTANT_SLOT_RUNS];
+
+/* Fills every slot of constant_slots with the bytes that init_constants leaves there, copied
+ * from a table in program memory made from init_constants when the library was written;
+ * computes nothing, so it links none of the arithmetic, and leaves g_error as it was. For
+ * programs that do not check the constants (constcheck computes them). */
+void load_constants(void);
 
 #ifdef __cplusplus
 }
