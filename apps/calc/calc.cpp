@@ -163,7 +163,7 @@ const char* skip_spaces(const char* s) {
 
 void calc_init(Calc* c) {
     memset(c, 0, sizeof *c);
-    if (real_is_zero(&c_stirling[11])) init_constants();
+    if (real_is_zero(&c_stirling[11])) load_constants();
     g_error = 0;
 }
 

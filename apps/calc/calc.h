@@ -69,7 +69,7 @@ typedef struct Calc {
 } Calc;
 
 /* Clears the stack, LAST X, the memories and the entry; modes to radians, all, digits 0;
- * fills the library's constants (init_constants) the first time. */
+ * fills the library's constants the first time, from their table (load_constants). */
 void calc_init(Calc* c);
 
 /* Carries out one word (NUL-terminated, case-insensitive) and returns its status. A word that
