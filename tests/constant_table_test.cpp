@@ -1,9 +1,9 @@
 // load_constants against init_constants: each writes the same bytes, to the same slots, and
-// nothing else of the program's static data. The slots come from constant_slots, the list that load_constants
-// and the table's generator follow; the static data from the .data and .bss sections of the
-// files that hold the library (the program, or libreal10.so and the program's copies of the
-// slots it names), so that a slot that init_constants fills and the list forgets, named in a
-// header or not, shows up as a byte written outside the list.
+// nothing else of the program's static data. The slots come from constant_slots, the list
+// that load_constants and the table's generator follow; the static data from the .data and
+// .bss sections of the files that hold the library (the program, or libreal10.so and the
+// program's copies of the slots it names), so that a slot that init_constants fills and the
+// list forgets, named in a header or not, shows up as a byte written outside the list.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -75,8 +75,8 @@ std::vector<Section> data_sections(const void* address) {
 std::vector<Section> static_data() {
     std::vector<Section> all;
     std::set<uint8_t*> seen;
-    for (const void* a : {static_cast<const void*>(&c_pi), reinterpret_cast<const void*>(
-                                                               &init_constants)})
+    for (const void* a :
+         {static_cast<const void*>(&c_pi), reinterpret_cast<const void*>(&init_constants)})
         for (Section s : data_sections(a))
             if (seen.insert(s.first).second) all.push_back(s);
     return all;

@@ -11,12 +11,12 @@
 extern "C" {
 #endif
 
-extern Real c_e;              /* e */
-extern Real c_two_pi;         /* 2 pi */
-extern Real c_rad_to_deg;     /* 180 / pi */
-extern Real c_deg_to_rad;     /* pi / 180 */
-extern Real c_rad_to_grad;    /* 200 / pi */
-extern Real c_grad_to_rad;    /* pi / 200 */
+extern Real c_e;           /* e */
+extern Real c_two_pi;      /* 2 pi */
+extern Real c_rad_to_deg;  /* 180 / pi */
+extern Real c_deg_to_rad;  /* pi / 180 */
+extern Real c_rad_to_grad; /* 200 / pi */
+extern Real c_grad_to_rad; /* pi / 200 */
 
 /* Fills every constant slot once: the working constants first, then the derived ones in
  * dependency order. Leaves g_x holding pi/2. */

@@ -50,8 +50,8 @@ static uint8_t slots_unlike_table(const char* after) {
             const uint8_t* slot = run.first[k].b;
             for (uint8_t j = 0; j < sizeof(Real); j++) {
                 if (slot[j] == rom_byte(table + j)) continue;
-                printf("after %s: constant_slots[%u] entry %u differs from the table\n", after,
-                       i, k);
+                printf("after %s: constant_slots[%u] entry %u differs from the table\n", after, i,
+                       k);
                 unlike++;
                 break;
             }
