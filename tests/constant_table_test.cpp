@@ -84,9 +84,18 @@ std::vector<Section> static_data() {
 
 using Snapshot = std::vector<std::vector<uint8_t>>;
 
+// The byte at p, read one at a time and past AddressSanitizer's checks: the sections hold the
+// red zones it puts between globals, and a copy through memcpy would be checked.
+__attribute__((no_sanitize_address)) uint8_t byte_at(const uint8_t* p) {
+    return *static_cast<const volatile uint8_t*>(p);
+}
+
 Snapshot take(const std::vector<Section>& data) {
     Snapshot s;
-    for (Section d : data) s.emplace_back(d.first, d.first + d.size);
+    for (Section d : data) {
+        s.emplace_back(d.size);
+        for (size_t k = 0; k < d.size; k++) s.back()[k] = byte_at(d.first + k);
+    }
     return s;
 }
 
@@ -105,7 +114,7 @@ std::set<std::string> written_outside(const std::vector<Section>& data, const Sn
     for (size_t i = 0; i < data.size(); i++)
         for (size_t k = 0; k < data[i].size; k++) {
             uint8_t* p = data[i].first + k;
-            if (*p == before[i][k] || listed(p)) continue;
+            if (byte_at(p) == before[i][k] || listed(p)) continue;
             Dl_info info;
             std::ostringstream where;
             if (dladdr(p, &info) && info.dli_sname)
