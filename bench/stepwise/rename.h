@@ -220,7 +220,7 @@
 #define circular_unfilled sw_circular_unfilled
 #define hyperbolic_unfilled sw_hyperbolic_unfilled
 
-/* check/constants.h, check/report.h, check/stirling.h */
+/* check/constants.h, check/constant_table.h, check/report.h, check/stirling.h */
 #define c_e sw_c_e
 #define c_two_pi sw_c_two_pi
 #define c_rad_to_deg sw_c_rad_to_deg
@@ -229,6 +229,9 @@
 #define c_grad_to_rad sw_c_grad_to_rad
 #define c_stirling sw_c_stirling
 #define init_constants sw_init_constants
+#define constant_slots sw_constant_slots
+#define load_constants sw_load_constants
+#define constant_table sw_constant_table
 #define ref_named sw_ref_named
 #define ref_pow10 sw_ref_pow10
 #define ref_round sw_ref_round
