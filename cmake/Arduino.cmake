@@ -61,7 +61,8 @@ foreach(_board uno:atmega328p mega:atmega2560)
             -DLIMIT=${REAL10_ARDUINO_CYCLE_LIMIT}
             -DFIRMWARE=${PROJECT_BINARY_DIR}/arduino/${_name}/Basics/Basics.ino.elf
             -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/data/basics.txt
-            -DVERSION=${PROJECT_VERSION} -P ${PROJECT_SOURCE_DIR}/tests/arduino_test.cmake)
+            -DVERSION=${PROJECT_VERSION}
+            -P ${PROJECT_SOURCE_DIR}/tests/packaging/arduino_test.cmake)
     set_tests_properties(arduino_${_name} PROPERTIES TIMEOUT 30)
 endforeach()
 
@@ -81,21 +82,21 @@ function(real10_calculator_session board mcu ram data)
             -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/${data}_input.txt
             -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/data/${data}.txt
             -DVERSION=${PROJECT_VERSION} -DSIZE=${REAL10_AVR_SIZE} -DRAM=${ram}
-            -P ${PROJECT_SOURCE_DIR}/tests/arduino_test.cmake)
+            -P ${PROJECT_SOURCE_DIR}/tests/packaging/arduino_test.cmake)
     set_tests_properties(arduino_calculator_${board} PROPERTIES TIMEOUT 30)
 endfunction()
 real10_calculator_session(mega atmega2560 8192 calculator)
 real10_calculator_session(uno atmega328p 2048 calculator_uno)
 
 # Calculator fed as a serial line feeds it, at 115200 baud with no regard for the prompt
-# (tests/arduino_serial_test.cmake), against real10-calc on the host: 2 KB of mixed keys, the
-# slow ones included (nCr of thousands on the Mega, y^x on the Uno), tests/data/
-# calculator_serial_input.txt and calculator_serial_uno_input.txt, then "stack" after a
-# pause. With flow control everything runs as on the host; without it the script overruns
-# the sketch at its first slow key, after a short first line, and must show the loss and run
-# no line that lost bytes. A first line longer than the line buffer, sent while the sketch
-# starts, arrives whole (the start, 3 ms, fills less than half the receive buffer) and is
-# refused as too long.
+# (tests/packaging/arduino_serial_test.cmake), against real10-calc on the host: 2 KB of
+# mixed keys, the slow ones included (nCr of thousands on the Mega, y^x on the Uno),
+# tests/data/calculator_serial_input.txt and calculator_serial_uno_input.txt, then "stack"
+# after a pause. With flow control everything runs as on the host; without it the script
+# overruns the sketch at its first slow key, after a short first line, and must show the
+# loss and run no line that lost bytes. A first line longer than the line buffer, sent while
+# the sketch starts, arrives whole (the start, 3 ms, fills less than half the receive
+# buffer) and is refused as too long.
 set(_serial ${PROJECT_BINARY_DIR}/arduino/serial)
 file(WRITE ${_serial}/stack.txt "stack\n")
 file(WRITE ${_serial}/clx.txt "clx\n")
@@ -117,7 +118,7 @@ function(real10_calculator_serial name board mcu flow shows)
             -DFIRMWARE=${PROJECT_BINARY_DIR}/arduino/${board}/Calculator/Calculator.ino.elf
             -DINPUTS=${inputs} -DFLOW=${flow} -DLOSS=$<STREQUAL:${shows},loss>
             -DTOO_LONG=$<STREQUAL:${shows},too_long> -DWORK=${_serial}/${test}.txt
-            -P ${PROJECT_SOURCE_DIR}/tests/arduino_serial_test.cmake)
+            -P ${PROJECT_SOURCE_DIR}/tests/packaging/arduino_serial_test.cmake)
     set_tests_properties(${test} PROPERTIES TIMEOUT 30)
 endfunction()
 foreach(_board mega:atmega2560:calculator_serial uno:atmega328p:calculator_serial_uno)

@@ -49,7 +49,7 @@ function(real10_avr_report_test target mcu)
             "-DARGS=-m ${mcu} -l ${REAL10_AVR_CYCLE_LIMIT} $<TARGET_FILE:${target}>"
             -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/data/report.txt
             -DOUTPUT=${PROJECT_BINARY_DIR}/report_${mcu}.out
-            -P ${PROJECT_SOURCE_DIR}/tests/report_test.cmake)
+            -P ${PROJECT_SOURCE_DIR}/tests/check/report_test.cmake)
 endfunction()
 
 # real10_avr_constant_table_test(library mcu): a firmware of tools/avr/constant_table.cpp
@@ -174,7 +174,7 @@ if(TARGET real10-calc-engine AND NOT REAL10_AVR_MCU STREQUAL REAL10_AVR_SMALL_MC
             -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/calc_script.txt -DEND=ON
             -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/data/calc_script.out
             -DOUTPUT=${PROJECT_BINARY_DIR}/calc_${REAL10_AVR_MCU}.out
-            -P ${PROJECT_SOURCE_DIR}/tests/calc_script_test.cmake)
+            -P ${PROJECT_SOURCE_DIR}/tests/calc/calc_script_test.cmake)
     set_tests_properties(avr_calc_${REAL10_AVR_MCU} PROPERTIES TIMEOUT 60)
 endif()
 
@@ -187,8 +187,9 @@ add_test(NAME avr_run_cycle_limit COMMAND ${REAL10_AVR_RUN} -m ${REAL10_AVR_MCU}
 set_tests_properties(avr_run_cycle_limit PROPERTIES
     PASS_REGULAR_EXPRESSION "GPIOR0 42 [0-9]+\n.*still running after 1000[0-9][0-9] cycles \\(the limit\\); stopped")
 
-# The installed package in an AVR firmware: tests/consumer's programs, C++ and C, built
-# against this build's install through find_package and through pkg-config, run in simavr.
+# The installed package in an AVR firmware: tests/packaging/consumer's programs, C++ and C,
+# built against this build's install through find_package and through pkg-config, run in
+# simavr.
 if(REAL10_INSTALL)
     find_program(REAL10_PKG_CONFIG pkg-config REQUIRED)
     add_test(NAME avr_consumer
@@ -200,7 +201,7 @@ if(REAL10_INSTALL)
             -DBOARD=${PROJECT_SOURCE_DIR}/tools/avr/board.c -DBUILD_TYPE=$<CONFIG>
             -DLIBDIR=${CMAKE_INSTALL_LIBDIR} -DVERSION=${PROJECT_VERSION}
             -DPKG_CONFIG=${REAL10_PKG_CONFIG}
-            -P ${PROJECT_SOURCE_DIR}/tests/avr_consumer_test.cmake)
+            -P ${PROJECT_SOURCE_DIR}/tests/packaging/avr_consumer_test.cmake)
     set_tests_properties(avr_consumer PROPERTIES TIMEOUT 120)
 endif()
 

@@ -25,7 +25,7 @@ add_test(NAME qemu_report_${REAL10_CROSS_CPU}
         "-DARGS=${_real10_board_text} $<TARGET_FILE:constcheck>"
         -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/data/report.txt
         -DOUTPUT=${PROJECT_BINARY_DIR}/report_${REAL10_CROSS_CPU}.out
-        -P ${PROJECT_SOURCE_DIR}/tests/report_test.cmake)
+        -P ${PROJECT_SOURCE_DIR}/tests/check/report_test.cmake)
 set_tests_properties(qemu_report_${REAL10_CROSS_CPU} PROPERTIES TIMEOUT 10)
 
 # The counting plugin is a host library: a separate project configured with the host

@@ -10,7 +10,7 @@ add_test(NAME wasm_report
         "-DARGS=--experimental-wasi-unstable-preview1 ${PROJECT_SOURCE_DIR}/tools/wasm/run.mjs $<TARGET_FILE:constcheck>"
         -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/data/report.txt
         -DOUTPUT=${PROJECT_BINARY_DIR}/report_wasm.out
-        -P ${PROJECT_SOURCE_DIR}/tests/report_test.cmake)
+        -P ${PROJECT_SOURCE_DIR}/tests/check/report_test.cmake)
 
 set(_exports ${PROJECT_BINARY_DIR}/real10_exports.rsp)
 add_custom_command(OUTPUT ${_exports}
@@ -26,11 +26,11 @@ target_link_options(real10_module PRIVATE -mexec-model=reactor "-Wl,@${_exports}
 
 add_test(NAME wasm_exports
     COMMAND ${REAL10_NODE} --experimental-wasi-unstable-preview1
-        ${PROJECT_SOURCE_DIR}/tests/ffi/wasm_smoke.mjs $<TARGET_FILE:real10_module>)
+        ${PROJECT_SOURCE_DIR}/tests/packaging/ffi/wasm_smoke.mjs $<TARGET_FILE:real10_module>)
 set_tests_properties(wasm_report wasm_exports PROPERTIES TIMEOUT 10)
 
 # real10-calc as a WASI command: the answers to the calculator script under node must be the
-# host's (tests/calc_script_test.cmake).
+# host's (tests/calc/calc_script_test.cmake).
 if(TARGET real10-calc)
     add_test(NAME wasm_calc_script
         COMMAND ${CMAKE_COMMAND} -DPROGRAM=${REAL10_NODE}
@@ -39,7 +39,7 @@ if(TARGET real10-calc)
             -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/data/calc_script.out
             -DOUTPUT=${PROJECT_BINARY_DIR}/calc_script_wasm.out
             -DSTATUS=1
-            -P ${PROJECT_SOURCE_DIR}/tests/calc_script_test.cmake)
+            -P ${PROJECT_SOURCE_DIR}/tests/calc/calc_script_test.cmake)
     set_tests_properties(wasm_calc_script PROPERTIES TIMEOUT 20)
 endif()
 

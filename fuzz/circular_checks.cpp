@@ -5,8 +5,8 @@
 // 1 for the angle conversion.
 #include "circular_checks.h"
 
-#include "circular_support.h"
 #include "functions/trigonometry.h"
+#include "support/circular_support.h"
 
 Real rounded(const mpfr_t v) {
     if (mpfr_zero_p(v) || mpfr_get_exp(v) < -32766) return Real{};

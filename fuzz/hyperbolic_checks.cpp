@@ -4,8 +4,8 @@
 // negative), sets g_error only where documented (overflow of sinh and cosh, arcosh below 1,
 // artanh at |x| >= 1, each with its documented result) and stays within 1 ulp of MPFR.
 #include "circular_checks.h"
-#include "circular_support.h"
 #include "functions/trigonometry.h"
+#include "support/circular_support.h"
 
 namespace {
 

@@ -56,15 +56,33 @@ export interface FormatOptions {
     pad?: boolean;
 }
 
-/** What Real.try returns. */
-export interface Outcome<T> {
-    value: T;
-    /** true when an operation inside set the library's range error. */
-    rangeError: boolean;
-}
+/**
+ * Why an operation set the library's range error:
+ * - "domain": an argument outside the function's domain: sqrt, ln or log10 of a negative,
+ *   ln1p below -1, asin or acos beyond +-1, acosh below 1, atanh beyond +-1, a negative to a
+ *   non-integer power, a root of a negative of even or non-integer order, a root of order 0.
+ * - "pole": a division by zero (0/0 too) or a pole: ln and log10 of 0, ln1p of -1, tan at 90
+ *   or 270 degrees (100 or 300 grads), gamma, factorial and lngamma at their poles, atanh of
+ *   +-1, 0 to a negative power, a root of 0 of negative order.
+ * - "overflow": a result beyond the largest magnitude (then the value stored, with its sign):
+ *   the arithmetic, cmp (its subtraction), exp and the functions rounded from extra precision
+ *   (exp10, expm1, pow, root, gamma, factorial, lngamma, ncr, npr, sinh, cosh), and a text
+ *   whose value lies beyond it.
+ * - "argument": an argument of the wrong kind: ncr and npr of a negative or non-integer
+ *   operand.
+ * - "unfilled": the constant table was not built yet; init() builds it, so the package never
+ *   shows this one.
+ * Underflow gives zero silently and has no reason.
+ */
+export type RealErrorReason = "domain" | "pole" | "overflow" | "argument" | "unfilled";
 
-/** Why an operation failed; the library tells only "range" so far. */
-export type RealErrorReason = "range";
+/**
+ * What Real.try returns: value what fn returned; rangeError true when an operation inside
+ * set the library's range error, and reason then that of the first one (null when none did).
+ */
+export type Outcome<T> =
+    | { value: T; rangeError: false; reason: null }
+    | { value: T; rangeError: true; reason: RealErrorReason };
 
 /** Thrown when an operation sets the library's range error. */
 export class RealError extends RangeError {
@@ -72,6 +90,7 @@ export class RealError extends RangeError {
     /** The JavaScript name of the operation: "ln", "div", "parse", ... */
     readonly operation: string;
     readonly rangeError: true;
+    /** Why, as the library tells it. */
     readonly reason: RealErrorReason;
     /** What the library stored: the largest magnitude on overflow, the documented value outside a domain. */
     readonly value: unknown;

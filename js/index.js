@@ -8,6 +8,9 @@
 const KEY = Symbol("real10");
 const UNITS = { rad: 0, deg: 1, grad: 2 };
 const NOTATIONS = ["floating", "fix", "sci", "eng"];
+// The library's error reasons by their codes (REAL_REASON_DOMAIN = 1 and on); every range
+// error of the library comes with one.
+const REASONS = [null, "domain", "pole", "overflow", "argument", "unfilled"];
 const SIZE = 10;
 // Scratch space: four Reals, then the text of a parse.
 const A = 0, B = 16, C = 32, TEXT = 64;
@@ -18,8 +21,8 @@ let heap; // a view of the module's memory, renewed when the memory grows
 let scratch = 0; // address of the scratch space, a page of its own
 let textRoom = 0;
 let out = []; // bytes written to standard output (the report)
-let quiet = 0; // depth of Real.try calls: no throwing, the flag is collected instead
-let flagged = false;
+let quiet = 0; // depth of Real.try calls: no throwing, the reason is collected instead
+let collected = null; // the reason of the first range error inside the outermost Real.try
 let constants = null;
 let bytesOf; // Real -> its bytes, from inside the class
 
@@ -103,16 +106,17 @@ function ready() {
     if (!lib) throw new Error("real10: await init() before using Real");
 }
 
-/** Thrown by an operation that set the library's range error; value is what it stored. */
+/**
+ * Thrown by an operation that set the library's range error: reason is why, as the library
+ * tells it ("domain", "pole", "overflow", "argument", "unfilled"), value what it stored.
+ */
 export class RealError extends RangeError {
-    constructor(operation, value) {
-        super(`real10: range error in ${operation}`);
+    constructor(operation, value, reason) {
+        super(`real10: range error in ${operation}: ${reason}`);
         this.name = "RealError";
         this.operation = operation;
         this.rangeError = true;
-        // The library reports one kind of error, the range error. Should it come to tell
-        // why (overflow, a pole, outside the domain), the reason goes here.
-        this.reason = "range";
+        this.reason = reason;
         this.value = value;
     }
 }
@@ -126,10 +130,12 @@ function take(at) {
     return new Real(KEY, m.slice(scratch + at, scratch + at + SIZE));
 }
 
-// Before a call: the error state cleared. After it: throws, or notes the flag in Real.try.
+// Before a call: the range error and its reason cleared. After it: throws, or keeps the
+// reason for Real.try.
 function start() {
     ready();
     memory()[addr("g_error")] = 0;
+    lib.real_clear_error_reason();
 }
 
 function finish(operation, value) {
@@ -137,8 +143,10 @@ function finish(operation, value) {
     const at = addr("g_error");
     if (m[at] !== 0) {
         m[at] = 0;
-        if (quiet) flagged = true;
-        else throw new RealError(operation, value);
+        const reason = REASONS[lib.real_error_reason()];
+        lib.real_clear_error_reason();
+        if (!quiet) throw new RealError(operation, value, reason);
+        collected ??= reason;
     }
     return value;
 }
@@ -350,20 +358,23 @@ export class Real {
     }
 
     /**
-     * Runs fn with range errors collected instead of thrown: { value, rangeError }, value
-     * what fn returned, rangeError true when any operation inside set the range error.
+     * Runs fn with range errors collected instead of thrown: { value, rangeError, reason },
+     * value what fn returned, rangeError true when any operation inside set the range error,
+     * reason that of the first one (later ones mostly follow from the value it stored), null
+     * when there was none. An inner Real.try tells its own; the outer one sees them too.
      */
     static try(fn) {
-        const outer = flagged;
-        flagged = false;
+        const outer = collected;
+        collected = null;
         quiet++;
         try {
             const value = fn();
-            return { value, rangeError: flagged };
+            const reason = collected;
+            return { value, rangeError: reason !== null, reason };
         } finally {
             quiet--;
-            flagged = outer || flagged;
-            if (!quiet) flagged = false;
+            collected = outer ?? collected;
+            if (!quiet) collected = null;
         }
     }
 

@@ -12,6 +12,8 @@
 /* number/real.h */
 #define g_error sw_g_error
 #define real_set_range_error sw_real_set_range_error
+#define real_error_reason sw_real_error_reason
+#define real_clear_error_reason sw_real_clear_error_reason
 #define real_exponent sw_real_exponent
 #define real_set_exponent sw_real_set_exponent
 #define real_is_zero sw_real_is_zero
@@ -46,6 +48,9 @@
 #define c_three_quarters sw_c_three_quarters
 #define init_working_constants sw_init_working_constants
 
+/* number/error.h */
+#define real_set_error sw_real_set_error
+
 /* number/significand.h */
 #define mant_unpack sw_mant_unpack
 #define mant_byte_product sw_mant_byte_product
@@ -57,6 +62,7 @@
 #define mant_row_sub_step sw_mant_row_sub_step
 #define mant_row_sub sw_mant_row_sub
 #define mant_shifted_byte sw_mant_shifted_byte
+#define mant_divide_step sw_mant_divide_step
 #define mant_bytes_halve sw_mant_bytes_halve
 #define mant_doubled_byte sw_mant_doubled_byte
 #define mant_bytes_double sw_mant_bytes_double
@@ -95,6 +101,7 @@
 #define series_one sw_series_one
 #define series_done sw_series_done
 #define odd_power_series sw_odd_power_series
+#define real_log_domain sw_real_log_domain
 
 /* functions/powers.h, functions/wide/wide.h, functions/wide/wide_exp_ln.h,
  * functions/common/integer_kind.h */
@@ -107,6 +114,7 @@
 #define real_expm1 sw_real_expm1
 #define real_pow sw_real_pow
 #define real_root sw_real_root
+#define real_exp_ln_power sw_real_exp_ln_power
 #define wide_zero sw_wide_zero
 #define wide_is_zero sw_wide_is_zero
 #define wide_from_real sw_wide_from_real
@@ -143,6 +151,7 @@
 #define real_npr sw_real_npr
 #define wide_gamma sw_wide_gamma
 #define wide_ln_abs_gamma sw_wide_ln_abs_gamma
+#define wide_gamma_to_real sw_wide_gamma_to_real
 
 /* text/decimal.h */
 #define c_log2 sw_c_log2

@@ -91,8 +91,9 @@ test("a range error throws RealError with what the library stored", () => {
     assert.throws(() => R(5).div(0), (e) => {
         assert.ok(e instanceof RealError && e instanceof RangeError);
         assert.equal(e.operation, "div");
-        assert.equal(e.reason, "range");
+        assert.equal(e.reason, "pole");
         assert.equal(e.rangeError, true);
+        assert.equal(e.message, "real10: range error in div: pole");
         assert.equal(hex(e.value), "ffffffffffffffffff7f");
         return true;
     });
@@ -101,20 +102,61 @@ test("a range error throws RealError with what the library stored", () => {
     assert.throws(() => Real.parse("9e9999"), (e) => e instanceof RealError && e.operation === "parse");
 });
 
-test("Real.try collects the flag over a whole computation, nested too, and leaks none", () => {
-    const { value, rangeError } = Real.try(() => R(0).ln().add(1).exp());
+test("each kind of range error has its reason, thrown and collected alike", () => {
+    const cases = [
+        ["ln", -1, [], "domain"],
+        ["sqrt", -1, [], "domain"],
+        ["sqrtClassic", -4, [], "domain"],
+        ["asin", 2, [], "domain"],
+        ["pow", -8, [0.5], "domain"],
+        ["root", 4, [0], "domain"],
+        ["ln", 0, [], "pole"],
+        ["div", 5, [0], "pole"],
+        ["div", 0, [0], "pole"],
+        ["tan", 90, [{ angle: "deg" }], "pole"],
+        ["gamma", -2, [], "pole"],
+        ["atanh", 1, [], "pole"],
+        ["pow", 0, [-1], "pole"],
+        ["mul", Real.MAX, [2], "overflow"],
+        ["add", Real.MAX, [Real.MAX], "overflow"],
+        ["double", Real.MAX, [], "overflow"],
+        ["cmp", Real.MAX, [Real.MAX.neg()], "overflow"],
+        ["exp", 30000, [], "overflow"],
+        ["factorial", 4000, [], "overflow"],
+        ["ncr", 5.5, [2], "argument"],
+        ["ncr", 5, [2.5], "argument"],
+        ["npr", 5, [-1], "argument"],
+    ];
+    for (const [operation, x, args, reason] of cases) {
+        const run = () => (x instanceof Real ? x : R(x))[operation](...args);
+        const label = `${operation} ${x} ${args.map((a) => JSON.stringify(a)).join(" ")}`;
+        assert.throws(run, (e) => e instanceof RealError && e.operation === operation && e.reason === reason, label);
+        const { rangeError, reason: collected } = Real.try(run);
+        assert.deepEqual([rangeError, collected], [true, reason], label);
+    }
+    assert.throws(() => Real.parse("9e9999"), (e) => e.reason === "overflow");
+    assert.deepEqual(Real.try(() => R(2).pow(-40000).toNumber()), { value: 0, rangeError: false, reason: null },
+        "underflow is silent");
+});
+
+test("Real.try collects the reason over a whole computation, nested too, and leaks none", () => {
+    const { value, rangeError, reason } = Real.try(() => R(0).ln().add(1).exp());
     assert.equal(rangeError, true);
+    assert.equal(reason, "pole");
     assert.equal(hex(value), hex(Real.try(() => R(0).ln()).value.add(1).exp()));
-    assert.deepEqual(Real.try(() => R(4).sqrt().toString()), { value: "2", rangeError: false });
+    assert.deepEqual(Real.try(() => R(4).sqrt().toString()), { value: "2", rangeError: false, reason: null });
+    assert.equal(Real.try(() => { R(-1).ln(); return R(1).div(0); }).reason, "domain", "the first reason");
     const outer = Real.try(() => {
+        assert.equal(Real.try(() => R(1).div(0)).reason, "pole");
         const inner = Real.try(() => R(-1).sqrt());
-        assert.equal(inner.rangeError, true);
-        return Real.try(() => R(1).add(1)).rangeError;
+        assert.equal(inner.reason, "domain", "an inner try tells its own");
+        return Real.try(() => R(1).add(1));
     });
-    assert.deepEqual(outer, { value: false, rangeError: true });
+    assert.deepEqual([outer.rangeError, outer.reason], [true, "pole"], "the outer try sees the inner ones");
+    assert.deepEqual([outer.value.rangeError, outer.value.reason, hex(outer.value.value)], [false, null, hex(R(2))]);
     assert.throws(() => Real.try(() => { R(0).ln(); throw new TypeError("inside"); }), TypeError);
-    assert.equal(Real.try(() => R(1)).rangeError, false, "nothing left over from the throw");
-    assert.throws(() => R(0).ln(), RealError, "throwing again outside");
+    assert.deepEqual(Real.try(() => 1), { value: 1, rangeError: false, reason: null }, "nothing left over from the throw");
+    assert.throws(() => R(0).ln(), (e) => e.reason === "pole", "throwing again outside");
 });
 
 test("the angle unit is an option of each call, never left behind", () => {

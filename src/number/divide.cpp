@@ -14,8 +14,9 @@
  * result adds B back and lowers the digit.
  *
  * When B's fraction bytes 0..6 are zero, B is t * 2^56 and a short division of 256 R by t
- * gives all eight digits. The fraction is D / 2 rounded on D's low bit, halfway away from
- * zero: the quotient rounded on its next bit. D is at most 2^64 - 2, so it never rounds to 2.
+ * gives all eight digits (mant_divide_step). The fraction is D / 2 rounded on D's low bit, halfway
+ * away from zero: the quotient rounded on its next bit. D is at most 2^64 - 2, so it never rounds
+ * to 2.
  *
  * Special cases: b zero sets the range error and gives the largest magnitude with the sign
  * clear, or 1.0 when a is zero too; a zero gives ten zero bytes. Overflow saturates to the
@@ -24,6 +25,7 @@
  * Bounds: one 16-by-8 division per call, then eight digits, each with three estimate
  * products, at most two correction products, eight row products and at most one add-back;
  * a one-byte divisor takes eight 16-by-8 divisions instead. */
+#include "number/error.h"
 #include "number/pack.h"
 #include "number/real.h"
 #include "number/significand.h"
@@ -64,7 +66,7 @@ void real_div(const Real* a, const Real* b, Real* result) {
     uint16_t ea = exponent_of(a);
     uint16_t eb = exponent_of(b);
     if (eb == 0) {
-        real_set_range_error();
+        real_set_error(REAL_REASON_POLE);
         if (ea != 0) {
             real_set_max(result);
         } else {
@@ -94,11 +96,9 @@ void real_div(const Real* a, const Real* b, Real* result) {
         uint8_t d = m[7];
         r[7] = (uint8_t)(r[7] - d); /* R = A - B */
         u[7] = 0;
-        uint16_t rest = r[7];
+        uint8_t rest = r[7];
         for (uint8_t i = 8; i-- != 0;) {
-            uint16_t cur = (uint16_t)(rest << 8 | u[7 + i]); /* byte i - 1 of R */
-            uint8_t digit = (uint8_t)(cur / d);
-            rest = (uint16_t)(cur % d);
+            uint8_t digit = mant_divide_step(&rest, u[7 + i], d); /* byte i - 1 of R */
             q[i] = (uint8_t)((digit >> 1) | (prev << 7));
             prev = digit;
         }

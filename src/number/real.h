@@ -45,8 +45,48 @@ _Static_assert(sizeof(Real) == 10, "a Real is exactly its ten stored bytes");
 /* Error state: 0 at start, 1 after a range error, 2 a held state nothing overwrites. */
 extern uint8_t g_error;
 
-/* Stores 1 in g_error unless it holds 2. */
+/* Stores 1 in g_error unless it holds 2. The error reason is left as it is. */
 void real_set_range_error(void);
+
+/* Error reasons. Every operation of the library that sets the range error also records why,
+ * whatever g_error holds (the held state 2 too). When several errors happen, the reason is
+ * that of the last one. Nothing in the library clears the reason; a caller that wants the
+ * reason of one computation clears it first.
+ *
+ *   REAL_REASON_DOMAIN    an argument outside the function's domain: sqrt, ln, log10 of a
+ *                         negative; ln1p below -1; arcsin, arccos beyond +-1; arcosh below 1;
+ *                         artanh beyond +-1; a negative y to a non-integer power x; a root
+ *                         of a negative y of even or non-integer order x; a root of order 0.
+ *   REAL_REASON_POLE      a division by zero (0/0 too) or a pole: ln and log10 of zero,
+ *                         ln1p of -1, tan at 90 or 270 degrees (100 or 300 grads, the odd
+ *                         multiples of pi/2 that reduce to them exactly), Gamma, x! and
+ *                         ln Gamma at their poles, artanh of +-1, 0 to a negative power, the
+ *                         root of 0 of negative order.
+ *   REAL_REASON_OVERFLOW  a result beyond the largest magnitude: addition, subtraction,
+ *                         multiplication, division, doubling, comparison (its subtraction),
+ *                         e^x and every function rounded from extra precision (10^x, e^x - 1,
+ *                         powers, roots, Gamma, x!, ln Gamma, nCr, nPr, sinh, cosh), and
+ *                         decimal text whose value lies beyond it.
+ *   REAL_REASON_ARGUMENT  an argument of the wrong kind: nCr and nPr of a negative or
+ *                         non-integer n or r.
+ *   REAL_REASON_UNFILLED  an operation that reads constant slots ran before they were filled.
+ *
+ * Underflow gives zero silently everywhere, so no reason stands for it. */
+enum {
+    REAL_REASON_NONE = 0,
+    REAL_REASON_DOMAIN = 1,
+    REAL_REASON_POLE = 2,
+    REAL_REASON_OVERFLOW = 3,
+    REAL_REASON_ARGUMENT = 4,
+    REAL_REASON_UNFILLED = 5
+};
+
+/* The reason of the last range error since the start or real_clear_error_reason:
+ * REAL_REASON_NONE when there was none. */
+uint8_t real_error_reason(void);
+
+/* Makes the reason REAL_REASON_NONE; g_error is left as it is. */
+void real_clear_error_reason(void);
 
 /* True when slot has exponent 0, that is, its constant is not filled yet; the range error is
  * then set. Operations that read constant slots test the one filled last and return at once

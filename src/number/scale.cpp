@@ -1,7 +1,7 @@
 /* Exact scaling by two through the exponent. Doubling saturates at exponent 0xFFFF with the
  * range error; halving has no range check: exponent 1 becomes zero, stored as ten zero bytes
  * like every zero an operation computes. */
-#include "number/real.h"
+#include "number/error.h"
 
 #include <string.h>
 
@@ -10,7 +10,7 @@ void real_double(Real* x) {
     if (e == 0) return;
     if (e == 0xFFFF) {
         uint8_t sign = real_sign(x);
-        real_set_range_error();
+        real_set_error(REAL_REASON_OVERFLOW);
         real_set_max(x);
         x->b[9] |= (uint8_t)(sign << 7);
         return;

@@ -15,6 +15,7 @@
 #include <string.h>
 
 #include "number/real.h"
+#include "platform/compiler.h"
 
 /* m[0..7] = the 64-bit significand of x: the fraction bytes with the hidden bit set in m[7]. */
 inline void mant_unpack(const Real* x, uint8_t* m) {
@@ -94,6 +95,29 @@ inline uint16_t mant_row_sub(uint8_t* r, const uint8_t* m, uint8_t k) {
     uint16_t c = 0;
     for (uint8_t j = 0; j < 8; j++) c = mant_row_sub_step(r + j, k, m[j], c);
     return c;
+}
+
+/* One digit of a short division: returns floor((256 rem + byte) / d) for rem < d (a digit
+ * below 256) and leaves the remainder in rem: eight shift-and-subtract steps, one per
+ * quotient bit, where they beat the target's division (REAL10_DIVIDE_BY_LOOP), else that
+ * division. */
+inline uint8_t mant_divide_step(uint8_t* rem, uint8_t byte, uint8_t d) {
+    uint16_t cur = static_cast<uint16_t>(*rem << 8 | byte);
+#if REAL10_DIVIDE_BY_LOOP
+    uint16_t shifted = static_cast<uint16_t>(d << 7);
+    uint8_t q = 0;
+    for (uint8_t bit = 0x80; bit != 0; bit = static_cast<uint8_t>(bit >> 1), shifted >>= 1) {
+        if (cur >= shifted) {
+            cur = static_cast<uint16_t>(cur - shifted);
+            q = static_cast<uint8_t>(q | bit);
+        }
+    }
+    *rem = static_cast<uint8_t>(cur);
+    return q;
+#else
+    *rem = static_cast<uint8_t>(cur % d);
+    return static_cast<uint8_t>(cur / d);
+#endif
 }
 
 /* One byte of a right shift by one: the low bit of hi above the top seven bits of lo. */

@@ -2,10 +2,10 @@
  * init_working_constants or init_constants fills it, and no filled slot is zero, so a zero
  * exponent in the slot an operation reads last tells that it would compute with missing
  * constants; the operation then returns at once instead of looping on zeros. */
-#include "number/real.h"
+#include "number/error.h"
 
 bool real_unfilled(const Real* slot) {
     if (!real_is_zero(slot)) return false;
-    real_set_range_error();
+    real_set_error(REAL_REASON_UNFILLED);
     return true;
 }

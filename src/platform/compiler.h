@@ -1,4 +1,5 @@
-/* Internal header: the compiler attributes the library uses, REAL10_NOINLINE. */
+/* Internal header: the compiler attributes the library uses, REAL10_NOINLINE, and how a short
+ * division runs on the target, REAL10_DIVIDE_BY_LOOP. */
 #ifndef REAL10_PLATFORM_COMPILER_H
 #define REAL10_PLATFORM_COMPILER_H
 
@@ -8,6 +9,17 @@
 #define REAL10_NOINLINE __attribute__((noinline))
 #else
 #define REAL10_NOINLINE
+#endif
+
+/* 1 where a short loop of shift-and-subtract steps divides 16 bits by 8 faster than the
+ * target's division: the 8-bit AVR, with no divider (one-byte real_div: 1708 against 2516
+ * cycles), and RISC-V without the M extension (886 against 1778 instructions). 0 elsewhere:
+ * the hosts and cores with a divide instruction, and ARMv6-M, whose library division is the
+ * faster one (944 against 1060 instructions). */
+#if defined(__AVR__) || (defined(__riscv) && !defined(__riscv_div))
+#define REAL10_DIVIDE_BY_LOOP 1
+#else
+#define REAL10_DIVIDE_BY_LOOP 0
 #endif
 
 #endif

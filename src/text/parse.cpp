@@ -15,6 +15,7 @@
  * itself when the mantissa has no digit (the value is then zero whatever follows). With the
  * power-of-ten table not filled yet the range error is set, the result is zero and nothing
  * is consumed. */
+#include "number/error.h"
 #include "text/decimal.h"
 
 #include <string.h>
@@ -58,7 +59,7 @@ static void scale_by_pow10(uint16_t exponent, bool negative, Real* x) {
     uint8_t sign = real_sign(x);
     real_set_max(x);
     if (sign) real_neg(x);
-    real_set_range_error();
+    real_set_error(REAL_REASON_OVERFLOW);
 }
 
 const char* real_parse(const char* text, Real* result) {

@@ -3,7 +3,7 @@
 // correctly rounded; 2 ulps; 4 for the gamma functions, ln Gamma also 2^-70 absolute next to
 // its zeros at 1 and 2). Integer powers of
 // negative bases and odd roots of negative numbers, whose integers no stratum draws, are
-// sampled in tests/powers_accuracy_test.cpp.
+// sampled in tests/functions/powers_accuracy_test.cpp.
 #include <cmath>
 
 #include "functions/powers.h"

@@ -1,8 +1,8 @@
 /* The step algorithms of addition, subtraction, multiplication, division and comparison,
  * transcribed step for step: bit-serial loops of significand primitives, as the library
  * computed them before its byte-at-a-time arithmetic. They serve as an independent oracle for
- * the library (tests/differential_test.cpp) and as the "before" side of the benchmarks
- * (bench/, which also compiles them into a renamed second copy of the library).
+ * the library (tests/number/differential_test.cpp) and as the "before" side of the
+ * benchmarks (bench/, which also compiles them into a renamed second copy of the library).
  *
  * Each function has the signature, aliasing rules and error behaviour of its library
  * counterpart: the result may be the same storage as an operand, a range error stores 1 in

@@ -1,8 +1,9 @@
 /* Calculator firmware of the avr workflow: reads lines of words on UART0 and answers each as
  * real10-calc does when it reads a pipe, with the display, or with the stack for "stack", so
  * that its answers to tests/data/calc_script.txt can be compared byte for byte with those of
- * the host (tests/calc_script_test.cmake). The line "end" ends the run; a bad word and a line
- * of more than LINE - 1 characters are answered with a comment, which the host never writes. */
+ * the host (tests/calc/calc_script_test.cmake). The line "end" ends the run; a bad word and a
+ * line of more than LINE - 1 characters are answered with a comment, which the host never
+ * writes. */
 #include <stdio.h>
 #include <string.h>
 

@@ -304,22 +304,25 @@ std::string error_state_table() {
         {"`real_asin`(1)", [&] { return on_gx(real_asin, c_one); }},
         {"`real_format`(max)", [&] { return real_format(&max), max; }},
     };
+    const char* const reasons[] = {"none", "domain", "pole", "overflow", "argument", "unfilled"};
     const Real saved_x = g_x;
     std::vector<Row> rows;
     for (const Case& c : cases) {
         g_error = 0;
+        real_clear_error_reason();
         Real r = c.run();
         int from_zero = g_error;
         g_error = 2;
         c.run();
         int from_two = g_error;
-        rows.push_back(
-            {c.call, display_of(r), std::to_string(from_zero), std::to_string(from_two)});
+        rows.push_back({c.call, display_of(r), std::to_string(from_zero),
+                        std::to_string(from_two), reasons[real_error_reason()]});
     }
     g_error = 0;
+    real_clear_error_reason();
     g_x = saved_x;
-    return markdown_table({"call", "result (display)", "`g_error` from 0", "`g_error` from 2"},
-                          rows);
+    return markdown_table(
+        {"call", "result (display)", "`g_error` from 0", "`g_error` from 2", "reason"}, rows);
 }
 
 std::string verdict_sweep_table() {

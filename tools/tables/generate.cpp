@@ -11,8 +11,8 @@
 //   t=src/functions/circular/tables g=build/test/tools/tables/real10-tables
 //   $g two_over_pi > $t/two_over_pi.cpp && $g circular > $t/circular_tables.cpp
 //   $g constants > src/check/constant_table.cpp
-// tests/functions_tables_test.cpp checks the circular tables against MPFR again, and
-// tests/constant_table_test.cpp the constant table against init_constants.
+// tests/functions/functions_tables_test.cpp checks the circular tables against MPFR again,
+// and tests/check/constant_table_test.cpp the constant table against init_constants.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>

@@ -8,6 +8,7 @@
 #include "functions/circular/circular.h"
 #include "functions/common/guards.h"
 #include "functions/trigonometry.h"
+#include "number/error.h"
 
 static void circle_point(const Real* x, Wide* s, Wide* c) {
     Wide one, a;
@@ -25,7 +26,7 @@ static bool beyond_one(const Real* x, Wide* s) {
     wide_from_real(x, s);
     wide_from_int32(1, &one);
     if (wide_cmp_magnitude(s, &one) <= 0) return false;
-    real_set_range_error();
+    real_set_error(REAL_REASON_DOMAIN);
     return true;
 }
 

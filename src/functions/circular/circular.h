@@ -47,18 +47,20 @@ uint8_t angle_unit();
 void wide_from_radians(Wide* w, uint8_t unit);
 void wide_to_radians(Wide* w, uint8_t unit);
 
-/* |x| in radians reduced: x = (4j + quadrant) pi/2 + r for an integer j, exactly but for r's
- * rounding to 96 bits; special is 0. */
+/* |x| in radians reduced: x = (4j + quadrant) pi/2 + r for an integer j, r within 2^-93.5 of
+ * its true value (relative); special is 0. */
 void reduce_radians(const Real* x, Reduced* out);
 
 /* |x| in degrees (unit 1) or grads (unit 2) reduced by the exact remainder modulo 360 or 400,
- * then to the nearest quarter turn; r is the exact remainder converted to radians. */
+ * then to the nearest quarter turn; r is the exact remainder converted to radians, within
+ * 2^-93.5 of its true value (relative). */
 void reduce_degrees(const Real* x, uint8_t unit, Reduced* out);
 
 /* |x| in the unit of g_angle reduced by one of the two above. */
 void reduce_angle(const Real* x, Reduced* out);
 
-/* s = sin r and c = cos r for a reduced argument, exactly 0.5 at the special points. */
+/* s = sin r and c = cos r for a reduced argument, exactly 0.5 at the special points; s within
+ * 28 2^-96 and c within 12 2^-96 of the result. */
 void reduced_sin(const Reduced* a, Wide* s);
 void reduced_cos(const Reduced* a, Wide* c);
 
@@ -66,10 +68,11 @@ void reduced_cos(const Reduced* a, Wide* c);
  * with the sign of its quarter turn. */
 void quadrant_sin(const Reduced* a, uint8_t turns, Wide* v);
 
-/* a = atan t in radians, for any t. */
+/* a = atan t in radians, for any t; an error below 2^-92 of the result. */
 void wide_atan(const Wide* t, Wide* a);
 
-/* a = the angle of the point (x, y) in radians, in (-pi, pi]; 0 for (0, 0). */
+/* a = the angle of the point (x, y) in radians, in (-pi, pi]; 0 for (0, 0). An error below
+ * 2^-92 of the result. */
 void wide_atan2(const Wide* y, const Wide* x, Wide* a);
 
 #endif

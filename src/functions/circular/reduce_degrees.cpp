@@ -3,7 +3,8 @@
  * doubling; s is first brought below 64 by steps of 60, a period of 2^s modulo 360 (for s >= 3)
  * and 400 (s >= 4). The fraction bits of M are kept, so the remainder b = (x mod 4Q) is exact,
  * and so are the quarter turn q = b div Q, b - qQ and, above Q/2, b - (q + 1)Q. Only the
- * conversion of that remainder to radians rounds. */
+ * conversion of that remainder to radians rounds: the 96-bit pi/2 (2^-95.6), the product
+ * (2^-95 (1 + 2^-11)) and the division by Q (2^-95), below 2^-93.5 of r. */
 #include "functions/circular/circular.h"
 #include "functions/trigonometry.h"
 

@@ -5,7 +5,9 @@
  * those below it the fraction f; the bottom 64 carry the truncation of the table. f >= 1/2 is
  * taken as f - 1 toward the next quadrant, and r = f pi/2 keeps 96 bits of f, whose valid bits
  * reach at least 183 places below the point: far more than the closest approach of any Real to
- * a multiple of pi/2 needs. |x| < 1/2 is returned as it is. */
+ * a multiple of pi/2 needs. r's error: f truncated to 96 bits (2^-95), the 96-bit pi/2
+ * (2^-95.6) and the product (2^-95 (1 + 2^-11)), below 2^-93.5 of r. |x| < 1/2 is returned
+ * as it is. */
 #include "functions/circular/circular.h"
 #include "platform/rom.h"
 

@@ -1,6 +1,9 @@
 /* sin and cos of a reduced argument |r| <= pi/4 by their Taylor series in Wide precision,
  * sin r = r (1 - r^2/3! + ... - r^22/23!) and cos r = 1 - r^2/2! + ... + r^24/24!, summed by
- * Horner's rule from the smallest term: the first omitted terms are below 2^-82 of the result.
+ * Horner's rule from the smallest term. At |r| = pi/4 the first omitted term, r^24/25! and
+ * r^26/26!, is 17.2 2^-96 of sin r and 0.5 2^-96 of cos r; Horner's rule (3.01 2^-95), r^2
+ * (2^-95, weighing at most 0.45), the last product of sin (2^-95) and the 96-bit coefficients
+ * add at most 11 2^-96: sin within 28 2^-96, cos within 12 2^-96 of the result.
  * The exact points of the degree units give 0.5 with r's sign. The sine of the whole angle
  * r + q pi/2 is by the quarter turn q sin r, cos r, -sin r or -cos r, and its cosine the sine
  * one quarter turn further. */

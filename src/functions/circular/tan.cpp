@@ -7,6 +7,7 @@
 #include "functions/circular/circular.h"
 #include "functions/common/guards.h"
 #include "functions/trigonometry.h"
+#include "number/error.h"
 
 void real_tan(Real* x) {
     if (circular_unfilled()) return;
@@ -15,7 +16,7 @@ void real_tan(Real* x) {
     reduce_angle(x, &a);
 
     if ((a.quadrant & 1) && wide_is_zero(&a.r)) {
-        real_set_range_error();
+        real_set_error(REAL_REASON_POLE);
         real_set_max(x);
         if (negative) real_neg(x);
         return;

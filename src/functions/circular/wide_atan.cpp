@@ -1,7 +1,10 @@
 /* atan and the angle of a point in Wide precision. Above 1, atan t = pi/2 - atan(1/t). Up to
  * 1, t is moved by the nearest sixteenth c = k/16: atan t = atan c + atan u with
  * u = (t - c) / (1 + t c), |u| <= 1/32 (t - c is exact), and atan u = u - u^3/3 + ... - u^19/19
- * by Horner's rule (the omitted terms below 2^-100 of u). atan c comes from the table. */
+ * by Horner's rule (the omitted terms below 2^-100 of u). atan c comes from the table. Error:
+ * u within 2^-93 (the quotient, the product and the sum), atan u within 2^-94 more (Horner's
+ * rule and the product), atan c within 2^-96, and |atan u| at most |a|: below 2^-92 of the
+ * result, also after pi/2 - atan(1/t) (at least pi/4 against 1/t's 2^-93). */
 #include "functions/circular/circular.h"
 #include "platform/rom.h"
 

@@ -2,8 +2,7 @@
  * fraction bits 0 to 62 - e are zero, and bit 63 - e of the significand (the hidden bit for
  * e = 0) is the units bit. From e = 64 on the units bit lies below the significand. */
 #include "functions/common/integer_kind.h"
-
-#include <string.h>
+#include "number/significand.h"
 
 IntegerKind real_integer_kind(const Real* x) {
     if (real_is_zero(x)) return EVEN_INTEGER;
@@ -12,8 +11,7 @@ IntegerKind real_integer_kind(const Real* x) {
     if (e > 63) return EVEN_INTEGER;
 
     uint8_t m[8];
-    memcpy(m, x->b, 8);
-    m[7] |= 0x80;
+    mant_unpack(x, m);
     uint8_t units = (uint8_t)(63 - e); /* significand bit of weight 1 */
     for (uint8_t bit = 0; bit < units; bit++) {
         if (m[bit / 8] & (1u << (bit % 8))) return NOT_INTEGER;

@@ -9,6 +9,7 @@
  * arcsin 0.5. */
 #include "functions/elementary.h"
 #include "functions/elementary/series.h"
+#include "number/error.h"
 
 static void half_pi(Real* x) {
     real_copy(&c_pi, x);
@@ -32,7 +33,7 @@ void real_asin() {
 
     int8_t order = real_cmp(&g_x, &c_one);
     if (order >= 0) {
-        if (order > 0) real_set_range_error();
+        if (order > 0) real_set_error(REAL_REASON_DOMAIN);
         half_pi(&g_x);
         if (negative) real_neg(&g_x);
         return;

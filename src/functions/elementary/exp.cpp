@@ -7,6 +7,7 @@
  * after the other slots read here) the range error is set and x is left unchanged. */
 #include "functions/elementary.h"
 #include "functions/elementary/series.h"
+#include "number/error.h"
 
 #include <string.h>
 
@@ -17,7 +18,7 @@ void real_exp(Real* x) {
         return;
     }
     if (real_cmp(x, &c_exp_max) > 0) {
-        real_set_range_error();
+        real_set_error(REAL_REASON_OVERFLOW);
         real_set_max(x);
         return;
     }

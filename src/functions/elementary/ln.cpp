@@ -17,12 +17,7 @@ static const Real two_pow_15 REAL10_ROM = {
 
 void real_ln(Real* x) {
     if (real_unfilled(&c_ln2)) return;
-    if (real_sign(x) || real_is_zero(x)) real_set_range_error();
-    if (real_is_zero(x)) {
-        real_set_max(x);
-        real_neg(x);
-        return;
-    }
+    if (real_log_domain(x)) return;
     real_abs(x);
 
     int8_t order = real_cmp(x, &c_one);

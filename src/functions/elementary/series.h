@@ -1,4 +1,5 @@
-/* Internal header: the helpers shared by the series of ln, exp and asin. */
+/* Internal header: the helpers shared by the series of ln, exp and asin, and the domain of
+ * the logarithms (ln, log10). */
 #ifndef REAL10_FUNCTIONS_ELEMENTARY_SERIES_H
 #define REAL10_FUNCTIONS_ELEMENTARY_SERIES_H
 
@@ -20,5 +21,11 @@ bool series_done(const Real* s, const Real* t, uint8_t* terms);
  * hold u; p is the running odd power and is left holding the last one, so the caller picks
  * its storage. Needs c_two. */
 void odd_power_series(Real* p, Real* s);
+
+/* The logarithms' domain: for zero writes the negative largest magnitude to x, sets the
+ * range error with the pole's reason and returns true (the caller returns); otherwise
+ * returns false with x unchanged, the range error and the domain's reason set when x is
+ * negative. */
+bool real_log_domain(Real* x);
 
 #endif

@@ -4,6 +4,7 @@
  * the last place plus about |e| for a binary exponent e. With c_exp_min not filled yet the
  * range error is set and g_x is left unchanged. */
 #include "functions/elementary.h"
+#include "number/error.h"
 
 #include <string.h>
 
@@ -14,7 +15,7 @@ void real_sqrt() {
         return;
     }
     if (real_sign(&g_x)) {
-        real_set_range_error();
+        real_set_error(REAL_REASON_DOMAIN);
         real_abs(&g_x);
     }
 

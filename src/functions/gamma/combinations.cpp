@@ -10,12 +10,13 @@
  *
  * r > n (integers): 0. A negative or non-integer n or r: the range error and 0. Overflow:
  * the largest magnitude and the range error. Measured: exact on every case that fits 64
- * bits (tests/powers_test.cpp), within 1 ulp elsewhere. With c_stirling[11] not filled yet the
- * range error is set and result is left unchanged. */
+ * bits (tests/functions/powers_test.cpp), within 1 ulp elsewhere. With c_stirling[11] not
+ * filled yet the range error is set and result is left unchanged. */
 #include "functions/common/integer_kind.h"
 #include "functions/gamma/wide_gamma.h"
 #include "functions/powers.h"
 #include "functions/wide/wide_exp_ln.h"
+#include "number/error.h"
 #include "platform/compiler.h"
 
 #include <string.h>
@@ -27,7 +28,7 @@ enum { BYTE_STEPS = 255, GAMMA_BELOW_EXPONENT = 20, PAST_LARGEST = 0x8000 };
 static bool integer_pair(const Real* n, const Real* r, Real* result) {
     bool valid = !real_sign(n) && !real_sign(r) && real_integer_kind(n) != NOT_INTEGER &&
                  real_integer_kind(r) != NOT_INTEGER;
-    if (!valid) real_set_range_error();
+    if (!valid) real_set_error(REAL_REASON_ARGUMENT);
     if (!valid || real_cmp(r, n) > 0) {
         memset(result->b, 0, sizeof result->b);
         return false;

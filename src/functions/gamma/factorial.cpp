@@ -30,10 +30,5 @@ void real_factorial(Real* x) {
     wide_from_real(x, &w);
     wide_from_int32(1, &one);
     wide_add(&w, &one, &w);
-    if (!wide_gamma(&w, &w)) {
-        real_set_range_error();
-        real_set_max(x);
-        return;
-    }
-    wide_to_real(&w, x);
+    wide_gamma_to_real(wide_gamma(&w, &w), &w, x);
 }

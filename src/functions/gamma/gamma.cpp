@@ -19,10 +19,5 @@ void real_gamma(Real* x) {
     }
     Wide w;
     wide_from_real(x, &w);
-    if (!wide_gamma(&w, &w)) {
-        real_set_range_error();
-        real_set_max(x);
-        return;
-    }
-    wide_to_real(&w, x);
+    wide_gamma_to_real(wide_gamma(&w, &w), &w, x);
 }

@@ -3,9 +3,15 @@
  * (wide_lngamma.cpp), the product and the quotient in Wide arithmetic; no exponent
  * limit, so Gamma of 3300 is still a Wide. x < 0: the reflection Gamma(x) = pi / (sin(pi x)
  * Gamma(1 - x)), with the extra-precision sin(pi x) of wide_sin_pi.cpp; ln |Gamma(x)| =
- * ln(pi / |sin(pi x)|) - ln Gamma(1 - x). Zero and the negative integers are poles. */
+ * ln(pi / |sin(pi x)|) - ln Gamma(1 - x). Zero and the negative integers are poles. Error:
+ * ln Gamma(y) at the shifted argument y is within 2^-78 + 2^-93 |ln Gamma(y)|, which e^ turns
+ * into a relative error, plus e^'s own 2^-88 + 2^-95 |ln Gamma(y)|; the product, the quotient
+ * and the reflection add below 2^-88: below 2^-77 + 2^-92 |ln Gamma(y)| of the result. The
+ * Real functions give a pole as the largest magnitude with the range error
+ * (wide_gamma_to_real). */
 #include "functions/gamma/wide_gamma.h"
 #include "functions/wide/wide_exp_ln.h"
+#include "number/error.h"
 
 /* Gamma(x) for x > 0. */
 static void gamma_positive(const Wide* x, Wide* r) {
@@ -56,4 +62,13 @@ bool wide_ln_abs_gamma(const Wide* x, Wide* r) {
     wide_ln(&s, &s);
     wide_sub(&s, &y, r);
     return true;
+}
+
+void wide_gamma_to_real(bool found, const Wide* w, Real* x) {
+    if (!found) {
+        real_set_error(REAL_REASON_POLE);
+        real_set_max(x);
+        return;
+    }
+    wide_to_real(w, x);
 }

@@ -26,10 +26,17 @@ void wide_stirling(const Wide* x, Wide* r);
 void wide_lngamma(const Wide* x, Wide* r);
 
 /* r = Gamma(x) for any x that is not a pole; false (r unchanged) at a pole. Beyond the Real
- * range the exponent of r simply grows; an error below 2^-80 of the result. */
+ * range the exponent of r simply grows; an error below 2^-77 + 2^-92 |ln Gamma(y)| of the
+ * result, y the argument of Stirling's series (x, or 1 - x below zero, raised to 10 or more
+ * by the recurrence). */
 bool wide_gamma(const Wide* x, Wide* r);
 
 /* r = ln |Gamma(x)| for any x that is not a pole; false at a pole. */
 bool wide_ln_abs_gamma(const Wide* x, Wide* r);
+
+/* The result of wide_gamma or wide_ln_abs_gamma for the Real functions: x = w rounded as
+ * wide_to_real rounds when found is true; false, a pole, gives the largest magnitude, sign
+ * clear, and the range error with the pole's reason. */
+void wide_gamma_to_real(bool found, const Wide* w, Real* x);
 
 #endif

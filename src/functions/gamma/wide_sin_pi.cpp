@@ -1,11 +1,10 @@
 /* sin(pi x) in extra precision for the reflection of Gamma. x = m + f with m the nearest
  * integer and |f| <= 1/2 (exact), sin(pi x) = (-1)^m sin(pi f), and sin y for y = pi f,
  * |y| <= pi/2, by its Taylor series y - y^3/3! + y^5/5! - ... until a term falls 98 binary
- * places below the sum (at most 16 terms; bound 40). An integer x gives exactly zero. */
+ * places below the sum (wide_series_done; at most 16 terms, bound 40). An integer x gives exactly
+ * zero. */
 #include "functions/gamma/wide_gamma.h"
 #include "functions/wide/wide_exp_ln.h"
-
-static const uint8_t max_terms = 40;
 
 /* The integer nearest w and its parity, |w| < 2^31: f = w - m, odd = m & 1. */
 static void split(const Wide* w, Wide* f, uint8_t* odd) {
@@ -42,13 +41,13 @@ void wide_sin_pi(const Wide* x, Wide* r) {
     wide_mul(&y, &y, &q);
     p = y;
     *r = y;
-    for (uint8_t d = 2; d < 2 * max_terms; d = (uint8_t)(d + 2)) {
+    for (uint8_t d = 2; d < 2 * WIDE_SERIES_TERMS; d = (uint8_t)(d + 2)) {
         wide_mul(&p, &q, &p);
         wide_div_small(&p, d);
         wide_div_small(&p, (uint8_t)(d + 1));
         wide_neg(&p);
         wide_add(r, &p, r);
-        if (wide_is_zero(&p) || p.e < r->e - 98) break;
+        if (wide_series_done(r, &p)) break;
     }
     if (odd) wide_neg(r);
 }

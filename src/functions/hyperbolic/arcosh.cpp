@@ -4,6 +4,7 @@
 #include "functions/common/guards.h"
 #include "functions/trigonometry.h"
 #include "functions/wide/wide_exp_ln.h"
+#include "number/error.h"
 
 void real_arcosh(Real* x) {
     if (hyperbolic_unfilled()) return;
@@ -12,7 +13,7 @@ void real_arcosh(Real* x) {
     wide_from_int32(1, &one);
     wide_sub(&d, &one, &d);
     if (d.sign && !wide_is_zero(&d)) {
-        real_set_range_error();
+        real_set_error(REAL_REASON_DOMAIN);
         wide_zero(&d);
     } else {
         one.e++;

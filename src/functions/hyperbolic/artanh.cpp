@@ -5,6 +5,7 @@
 #include "functions/common/guards.h"
 #include "functions/trigonometry.h"
 #include "functions/wide/wide_exp_ln.h"
+#include "number/error.h"
 
 void real_artanh(Real* x) {
     if (hyperbolic_unfilled()) return;
@@ -13,8 +14,9 @@ void real_artanh(Real* x) {
     uint8_t sign = a.sign;
     a.sign = 0;
     wide_from_int32(1, &d);
-    if (wide_cmp_magnitude(&a, &d) >= 0) {
-        real_set_range_error();
+    int8_t order = wide_cmp_magnitude(&a, &d);
+    if (order >= 0) {
+        real_set_error(order ? REAL_REASON_DOMAIN : REAL_REASON_POLE);
         real_set_max(x);
         if (sign) real_neg(x);
         return;

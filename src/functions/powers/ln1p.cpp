@@ -6,12 +6,14 @@
 #include "functions/elementary.h"
 #include "functions/powers.h"
 #include "functions/wide/wide_exp_ln.h"
+#include "number/error.h"
 
 void real_ln1p(Real* x) {
     if (real_unfilled(&c_inv_ln2)) return;
     int8_t order = real_cmp(x, &c_minus_one);
-    if (order <= 0) real_set_range_error();
+    if (order < 0) real_set_error(REAL_REASON_DOMAIN);
     if (order == 0) {
+        real_set_error(REAL_REASON_POLE);
         real_set_max(x);
         real_neg(x);
         return;

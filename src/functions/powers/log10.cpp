@@ -3,17 +3,13 @@
  * x gives log10 |x|, both with the range error; exactly 1 gives zero. log10 10^k = k exactly
  * for 0 <= k <= 27. Measured: 0 ulps, every sample correctly rounded (docs/numerics.md).
  * With c_inv_ln10 not filled yet the range error is set and x is left unchanged. */
+#include "functions/elementary/series.h"
 #include "functions/powers.h"
 #include "functions/wide/wide_exp_ln.h"
 
 void real_log10(Real* x) {
     if (real_unfilled(&c_inv_ln10)) return;
-    if (real_sign(x) || real_is_zero(x)) real_set_range_error();
-    if (real_is_zero(x)) {
-        real_set_max(x);
-        real_neg(x);
-        return;
-    }
+    if (real_log_domain(x)) return;
 
     Wide w, f;
     wide_from_real(x, &w);

@@ -1,8 +1,8 @@
 /* The x-th root of y, y^(1/x) = e^(ln |y| / x), the logarithm, the quotient and the
- * exponential in extra precision (wide/wide_ln.cpp, wide_exp.cpp), rounded once: within
- * 2 ulps for every normal result, and exact on the integer roots of perfect powers (27, 3
- * gives 3; -8, 3 gives -2; 2^64, 64 gives 2), being within 2^-78 of them. Measured: 0 ulps,
- * every sample correctly rounded (docs/numerics.md).
+ * exponential in extra precision (exp_ln_power.cpp, shared with y^x; wide/wide_ln.cpp,
+ * wide_exp.cpp), rounded once: within 2 ulps for every normal result, and exact on the
+ * integer roots of perfect powers (27, 3 gives 3; -8, 3 gives -2; 2^64, 64 gives 2), being
+ * within 2^-78 of them. Measured: 0 ulps, every sample correctly rounded (docs/numerics.md).
  *
  * A negative y has a root of odd integer x, negative; for any other x (an even root, a
  * non-integer one) the range error and the root of |y|. x = 0: the range error and the
@@ -10,17 +10,17 @@
  * for x < 0. Overflow (roots of negative order of tiny numbers) gives the largest magnitude
  * with the sign of the result and the range error; underflow ten zero bytes. With c_inv_ln2
  * not filled yet the range error is set and result is left unchanged. */
-#include "functions/common/integer_kind.h"
 #include "functions/elementary.h"
 #include "functions/powers.h"
-#include "functions/wide/wide_exp_ln.h"
+#include "functions/powers/exp_ln_power.h"
+#include "number/error.h"
 
 #include <string.h>
 
 void real_root(const Real* y, const Real* x, Real* result) {
     if (real_unfilled(&c_inv_ln2)) return;
     if (real_is_zero(x) || (real_is_zero(y) && real_sign(x))) {
-        real_set_range_error();
+        real_set_error(real_is_zero(x) ? REAL_REASON_DOMAIN : REAL_REASON_POLE);
         real_set_max(result);
         return;
     }
@@ -28,16 +28,5 @@ void real_root(const Real* y, const Real* x, Real* result) {
         memset(result->b, 0, sizeof result->b);
         return;
     }
-    IntegerKind kind = real_integer_kind(x);
-    uint8_t negative = real_sign(y) && kind == ODD_INTEGER;
-    if (real_sign(y) && kind != ODD_INTEGER) real_set_range_error();
-
-    Wide w, t;
-    wide_from_real(y, &w);
-    wide_ln(&w, &w);
-    wide_from_real(x, &t);
-    wide_div(&w, &t, &t);
-    wide_exp(&t, &t);
-    t.sign = negative;
-    wide_to_real(&t, result);
+    real_exp_ln_power(y, x, ROOT_OF_Y, result);
 }

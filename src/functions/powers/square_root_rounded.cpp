@@ -24,6 +24,7 @@
  * Bounds: 8 steps of the first digit, then 7 digits of at most 9 byte products each, at most
  * two add-backs per digit (bounded by the digit itself in any case). */
 #include "functions/powers.h"
+#include "number/error.h"
 #include "number/significand.h"
 
 #include <string.h>
@@ -78,7 +79,7 @@ void real_square_root(Real* x) {
         memset(x->b, 0, sizeof x->b);
         return;
     }
-    if (real_sign(x)) real_set_range_error();
+    if (real_sign(x)) real_set_error(REAL_REASON_DOMAIN);
 
     uint8_t n[16]; /* N, lowest byte first; becomes the remainder N - r^2 */
     uint8_t s[9];  /* s[8 - k..8] = 2 r for the k digits found so far */

@@ -8,8 +8,9 @@
  * fields are then ignored). The exponent is not limited to the Real range, so a product or
  * an exponential that would overflow a Real is still held exactly to its rounding.
  *
- * Every operation truncates its exact result to 96 bits (an error below 2^-95 of the result)
- * and is bounded; none touches g_error except wide_to_real. Operands and result may be the
+ * Every operation truncates its exact result to 96 bits (an error below 2^-95 of the result;
+ * wide_mul, wide_div and wide_sqrt state their own bounds) and is bounded; none touches g_error
+ * except wide_to_real. Operands and result may be the
  * same storage.
  */
 #ifndef REAL10_FUNCTIONS_WIDE_WIDE_H
@@ -55,10 +56,11 @@ void wide_normalize(const uint8_t* buf, uint8_t len, int32_t e, uint8_t sign, Wi
 void wide_add(const Wide* a, const Wide* b, Wide* r);
 void wide_sub(const Wide* a, const Wide* b, Wide* r);
 
-/* r = a * b. */
+/* r = a * b, never above the exact product in magnitude and below it by less than
+ * 2^-95 + 2^-106 of it. */
 void wide_mul(const Wide* a, const Wide* b, Wide* r);
 
-/* w = w / d for 1 <= d <= 255. */
+/* w = w / d for 1 <= d <= 255: the exact quotient truncated to 96 bits. */
 void wide_div_small(Wide* w, uint8_t d);
 
 /* r = a / b, b nonzero: a times 1/b, the reciprocal by one Newton step from the Real
@@ -68,12 +70,25 @@ void wide_div(const Wide* a, const Wide* b, Wide* r);
 /* -1, 0 or +1 as |a| is below, equal to or above |b|. */
 int8_t wide_cmp_magnitude(const Wide* a, const Wide* b);
 
-/* r = sqrt |s|: a 64-bit square root refined by one Newton step in Wide precision. */
+/* r = sqrt |s|: a 64-bit square root refined by one Newton step in Wide precision; an error
+ * below 2^-93 of the result. */
 void wide_sqrt(const Wide* s, Wide* r);
 
 /* r = c[n-1] x^(n-1) + ... + c[1] x + c[0] by Horner's rule, the n >= 1 coefficients read
- * from program memory. */
+ * from program memory. When every product of x and a partial sum is at most half the sum it
+ * enters, r is within 3.01 2^-95 of the same rule in exact arithmetic on the same
+ * coefficients. */
 void wide_polynomial(const Wide* c, uint8_t n, const Wide* x, Wide* r);
+
+/* Hard bound on the terms of every Wide series: far above the longest run with filled slots
+ * (22 terms, ln), it ends a series that would never converge on garbage slots. */
+enum { WIDE_SERIES_TERMS = 40 };
+
+/* The stop rule of the Wide series: true once the term t, just added to the sum s, is zero
+ * or lies more than 98 binary places below s, two places below the sum's 96 bits. */
+inline bool wide_series_done(const Wide* s, const Wide* t) {
+    return wide_is_zero(t) || t->e < s->e - 98;
+}
 
 /* w = -w (zero stays zero). */
 inline void wide_neg(Wide* w) {

@@ -2,6 +2,7 @@
  * the top 64 bits of the 96, exactly; the way back rounds on bit 31, halfway away from zero,
  * and saturates or underflows as the core does. */
 #include "functions/wide/wide.h"
+#include "number/error.h"
 
 #include <string.h>
 
@@ -37,7 +38,7 @@ void wide_to_real(const Wide* w, Real* x) {
         e++;
     }
     if (e > 0xFFFF) {
-        real_set_range_error();
+        real_set_error(REAL_REASON_OVERFLOW);
         real_set_max(x);
         if (w->sign) real_neg(x);
         return;

@@ -1,25 +1,10 @@
-/* Wide division. By a byte: long division from the top byte, 16 bits of quotient below the
- * 96 before normalizing. By a Wide: the Real quotient 1 / b as the start of one Newton step
+/* Wide division. By a byte: short division from the top byte, one mant_divide_step per byte
+ * (the real_div of a one-byte divisor uses the same), 16 bits of quotient below the 96 before
+ * normalizing. By a Wide: the Real quotient 1 / b as the start of one Newton step
  * y (2 - b y), which squares its 2^-64 error, then the product a y. */
 #include "functions/wide/wide.h"
 
 #include <string.h>
-
-/* The quotient digit of (rem * 256 + byte) / d, rem < d, by eight shift-and-subtract steps
- * (the 8-bit target has no divider); rem becomes the remainder. */
-static uint8_t divide_step(uint8_t* rem, uint8_t byte, uint8_t d) {
-    uint16_t cur = (uint16_t)(*rem << 8 | byte);
-    uint16_t shifted = (uint16_t)(d << 7);
-    uint8_t q = 0;
-    for (uint8_t bit = 0x80; bit != 0; bit = (uint8_t)(bit >> 1), shifted >>= 1) {
-        if (cur >= shifted) {
-            cur = (uint16_t)(cur - shifted);
-            q = (uint8_t)(q | bit);
-        }
-    }
-    *rem = (uint8_t)cur;
-    return q;
-}
 
 void wide_div_small(Wide* w, uint8_t d) {
     if (wide_is_zero(w)) return;
@@ -27,7 +12,7 @@ void wide_div_small(Wide* w, uint8_t d) {
     memcpy(num + 2, w->m, WIDE_BYTES);
     uint8_t q[WIDE_BYTES + 2];
     uint8_t rem = 0;
-    for (uint8_t i = WIDE_BYTES + 2; i-- != 0;) q[i] = divide_step(&rem, num[i], d);
+    for (uint8_t i = WIDE_BYTES + 2; i-- != 0;) q[i] = mant_divide_step(&rem, num[i], d);
     wide_normalize(q, sizeof q, w->e, w->sign, w);
 }
 

@@ -2,18 +2,21 @@
  * (from the Real quotient; any k off by one only widens r a little) and r = t - k ln 2 in
  * Wide arithmetic with the 128-bit ln 2, |r| <= 0.35 or a little more. The Taylor series
  * s = e^(r/16) - 1 = r/16 + (r/16)^2/2! + ... is summed without its 1 until a term falls 98
- * binary places below the sum (at most 13 terms; bound 40), then squared up four times as
- * s (2 + s) = 2 s + s^2, which keeps the form e^x - 1; e^t = 2^k (1 + s), written into the
- * Wide exponent, and e^t - 1 = s for k = 0, 2^k (1 + s) - 1 otherwise. Error: below 2^-90
- * of the result from the series and the final steps, plus |t| 2^-95 from the reduction. */
+ * binary places below the sum (wide_series_done; at most 13 terms, bound 40), then squared up
+ * four times as s (2 + s) = 2 s + s^2, which keeps the form e^x - 1; e^t = 2^k (1 + s),
+ * written into the Wide exponent, and e^t - 1 = s for k = 0, 2^k (1 + s) - 1 otherwise. Error: the
+ * at most 13 truncated sums of the series and its terms leave s within 27 2^-96, each squaring adds
+ * under 3 2^-96: s, e^t - 1 for k = 0, is within 40 2^-96 (below 2^-90). 1 + s weighs that by
+ * |s| / (1 + s) <= 0.42 and truncates once more: 19 2^-96. The reduction's k ln 2 (the 96-bit
+ * ln 2 and the product, 2^-95 each) moves r by under |t| 2^-94, a relative error of e^t as
+ * large: e^t within 2^-91 + |t| 2^-94. 2^k (1 + s) - 1 multiplies that by e^t / |e^t - 1|
+ * and truncates once more. */
 #include "functions/elementary.h"
 #include "functions/elementary/series.h"
 #include "functions/wide/wide_exp_ln.h"
 #include "platform/compiler.h"
 
 #include <string.h>
-
-static const uint8_t max_terms = 40;
 
 /* The integer nearest x, saturated to +-2^24 (only slots holding garbage reach it). */
 static int32_t nearest_int32(const Real* x) {
@@ -53,11 +56,11 @@ static bool exp_parts(const Wide* t, Wide* s, int32_t* k) {
     r.e -= 4;
     p = r;
     *s = r;
-    for (uint8_t j = 2; j < max_terms && !wide_is_zero(&p); j++) {
+    for (uint8_t j = 2; j < WIDE_SERIES_TERMS; j++) {
         wide_mul(&p, &r, &p);
         wide_div_small(&p, j);
         wide_add(s, &p, s);
-        if (p.e < s->e - 98) break;
+        if (wide_series_done(s, &p)) break;
     }
 
     for (uint8_t i = 0; i < 4; i++) { /* s (2 + s) = 2 s + s^2 */

@@ -26,11 +26,12 @@ void wide_half_ln_two_pi(Wide* w);
 void wide_half_pi(Wide* w);
 
 /* r = e^t. |t| >= 2^16 gives a Wide whose exponent is about +-2^24, far beyond the Real
- * range either way. An error below 2^-88 of the result plus |t| 2^-95. */
+ * range either way. An error below 2^-91 + |t| 2^-94 of the result. */
 void wide_exp(const Wide* t, Wide* r);
 
-/* r = e^t - 1, with the same relative error for every t, tiny ones included (no
- * cancellation: the series is summed without its leading 1). |t| >= 2^16 as wide_exp. */
+/* r = e^t - 1, tiny t included (no cancellation: the series is summed without its leading
+ * 1): an error below 2^-90 of the result for |t| < 0.34, and below e^t / |e^t - 1| times
+ * wide_exp's bound plus 2^-95 beyond. |t| >= 2^16 as wide_exp. */
 void wide_expm1(const Wide* t, Wide* r);
 
 /* r = ln |x|, x nonzero (zero gives zero). An error below 2^-90 of the result, also for x

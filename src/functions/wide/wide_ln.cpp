@@ -1,13 +1,11 @@
 /* ln x and ln(1 + w) in extra precision. x = 2^n m with 0.75 <= m < 1.5, and with f = m - 1
  * (exact) ln m = 2 (u + u^3/3 + u^5/5 + ...) at u = f / (2 + f), |u| <= 0.2, summed until a
- * term falls 98 binary places below the sum (at most 22 terms; bound 40); ln x = n ln 2 +
- * ln m with the 128-bit ln 2. ln(1 + w) for -0.25 <= w < 0.5 runs the same series on w
+ * term falls 98 binary places below the sum (wide_series_done; at most 22 terms, bound 40); ln x =
+ * n ln 2 + ln m with the 128-bit ln 2. ln(1 + w) for -0.25 <= w < 0.5 runs the same series on w
  * itself, u = w / (2 + w), so a tiny w keeps every digit and 1 + w is never formed. Error
  * below 2^-90 of the result. */
 #include "functions/wide/wide_exp_ln.h"
 #include "platform/compiler.h"
-
-static const uint8_t max_terms = 40;
 
 /* w += k, in a frame of its own. */
 static REAL10_NOINLINE void add_int(Wide* w, int32_t k) {
@@ -21,13 +19,13 @@ static void odd_series(const Wide* u, Wide* r) {
     Wide q, p = *u;
     *r = *u;
     wide_mul(u, u, &q);
-    for (uint8_t d = 3; d < 2 * max_terms && !wide_is_zero(&p); d = (uint8_t)(d + 2)) {
+    for (uint8_t d = 3; d < 2 * WIDE_SERIES_TERMS; d = (uint8_t)(d + 2)) {
         Wide t;
         wide_mul(&p, &q, &p);
         t = p;
         wide_div_small(&t, d);
         wide_add(r, &t, r);
-        if (t.e < r->e - 98) break;
+        if (wide_series_done(r, &t)) break;
     }
     r->e++;
 }

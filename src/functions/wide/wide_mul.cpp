@@ -1,7 +1,8 @@
 /* Wide multiplication: the schoolbook product of the two 96-bit significands in 24 bytes,
  * one row of byte products per byte of a, normalized and truncated to 96 bits. The byte
  * products below byte 9 of the product (i + j < 9, 45 of 144) are left out: together they
- * stay below 2^84 of a product of at least 2^190. */
+ * stay below 2^84 of a product of at least 2^190, 2^-106 of it, and the truncation to 96 bits
+ * takes less than 2^-95 of it more; both only lower the magnitude. */
 #include "functions/wide/wide.h"
 
 #include <string.h>

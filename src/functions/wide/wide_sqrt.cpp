@@ -1,6 +1,7 @@
 /* Square root in Wide precision: the correctly rounded 64-bit root s0 of s (real_square_root,
  * relative error at most 2^-64), refined by one Newton step (s0 + s/s0) / 2, which squares
- * that error below 2^-127, beyond the 96 bits of a Wide. */
+ * that error below 2^-127, beyond the 96 bits of a Wide. The quotient's 2^-93 weighs half in
+ * the mean and the sum's truncation adds 2^-95: below 2^-93 of the result. */
 #include "functions/powers.h"
 #include "functions/wide/wide.h"
 

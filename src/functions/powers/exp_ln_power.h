@@ -1,0 +1,17 @@
+/* Internal header: the body that y^x and the x-th root of y share. */
+#ifndef REAL10_FUNCTIONS_POWERS_EXP_LN_POWER_H
+#define REAL10_FUNCTIONS_POWERS_EXP_LN_POWER_H
+
+#include "number/real.h"
+
+/* What ln |y| is combined with: multiplied by x (y^x) or divided by x (the x-th root). */
+enum PowerKind : uint8_t { POWER_OF_Y, ROOT_OF_Y };
+
+/* result = e^(x ln |y|) (POWER_OF_Y) or e^(ln |y| / x) (ROOT_OF_Y), rounded once, for y and x
+ * nonzero and c_inv_ln2 filled. A negative y gives a negative result when x is an odd
+ * integer; the range error (the domain's reason) is set for a negative y when x is
+ * not an integer, and for a root also when x is an even integer. Overflow and underflow as
+ * wide_to_real. result may be y or x. */
+void real_exp_ln_power(const Real* y, const Real* x, PowerKind kind, Real* result);
+
+#endif
