@@ -109,7 +109,7 @@ function(real10_calculator_serial name board mcu flow shows)
     set(test arduino_serial_${name}_${board})
     set(calc ${REAL10_HOST_CALC})
     if(board STREQUAL "uno")
-        set(calc ${REAL10_HOST_CALC_SMALL}) # the small key set and the library's display
+        set(calc ${REAL10_HOST_CALC_SMALL}) # the small key set
     endif()
     string(REPLACE ";" "\\;" inputs "${ARGN};${_serial}/stack.txt")
     add_test(NAME ${test}

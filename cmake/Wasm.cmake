@@ -38,7 +38,7 @@ if(TARGET real10-calc)
             -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/calc_script.txt
             -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/data/calc_script.out
             -DOUTPUT=${PROJECT_BINARY_DIR}/calc_script_wasm.out
-            -DSTATUS=1
+            -DSTATUS=1 -DERRORS=${PROJECT_SOURCE_DIR}/tests/data/calc_script.err
             -P ${PROJECT_SOURCE_DIR}/tests/calc/calc_script_test.cmake)
     set_tests_properties(wasm_calc_script PROPERTIES TIMEOUT 20)
 endif()

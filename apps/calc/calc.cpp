@@ -3,8 +3,11 @@
 #include "engine.h"
 
 #include "check/constants.h"
+#include "platform/rom.h"
 
 #include <string.h>
+
+using real10::rom_byte;
 
 namespace {
 
@@ -23,9 +26,14 @@ size_t digits(const char* s, size_t n) {
     return i;
 }
 
+/* 1 when the n characters at s start with a sign, otherwise 0. */
+size_t sign_length(const char* s, size_t n) {
+    return n && (s[0] == '-' || s[0] == '+');
+}
+
 /* A number word: [+-] digits [. digits] or [+-] . digits, then e or E, [+-], digits. */
 bool is_number(const char* w, size_t n) {
-    size_t i = (n && (w[0] == '-' || w[0] == '+')) ? 1 : 0;
+    size_t i = sign_length(w, n);
     size_t mantissa = digits(w + i, n - i);
     i += mantissa;
     if (i < n && w[i] == '.') {
@@ -37,7 +45,7 @@ bool is_number(const char* w, size_t n) {
     if (mantissa == 0) return false;
     if (i < n && (w[i] == 'e' || w[i] == 'E')) {
         i++;
-        if (i < n && (w[i] == '-' || w[i] == '+')) i++;
+        i += sign_length(w + i, n - i);
         i += digits(w + i, n - i);
     }
     return i == n;
@@ -50,89 +58,92 @@ bool awaits_exponent(const Calc* c) {
     return last == 'e' || last == '-';
 }
 
-/* The keys of a number word: its digits and point, then its signs. */
+/* The keys of a number word, a sign as chs where it stands. */
 uint8_t type_keys(Calc* c, const char* w, size_t n) {
-    bool negative = false;
     uint8_t status = CALC_OK;
     for (size_t i = 0; i < n && status == CALC_OK; i++) {
         char ch = w[i];
         if (ch == '+') continue;
-        if (ch == '-') {
-            negative = true;
-            continue;
-        }
+        if (ch == '-') ch = 'n';
         if (ch == 'E') ch = 'e';
-        if (ch == 'e' && negative) {
-            status = calc_entry_key(c, 'n');
-            negative = false;
-            if (status != CALC_OK) break;
-        }
         status = calc_entry_key(c, ch);
     }
-    if (status == CALC_OK && negative) status = calc_entry_key(c, 'n');
     return status;
 }
 
-struct Saved {
-    Real stack[4];
-    char entry[CALC_ENTRY_SIZE];
-    uint8_t entry_length;
-    uint8_t flags;
-};
+/* What a number word may change: the stack, the entry line and the flags, which lie first in
+ * the Calc. */
+enum { NUMBER_STATE = offsetof(Calc, last_x) };
+static_assert(offsetof(Calc, stack) == 0 && offsetof(Calc, flags) < NUMBER_STATE,
+    "the stack, the entry line and the flags lie first");
 
 uint8_t number_word(Calc* c, const char* w, size_t n) {
-    Saved saved;
-    memcpy(saved.stack, c->stack, sizeof saved.stack);
-    memcpy(saved.entry, c->entry, sizeof saved.entry);
-    saved.entry_length = c->entry_length;
-    saved.flags = c->flags;
+    static uint8_t saved[NUMBER_STATE]; /* static: a small frame, less code on AVR */
+    memcpy(saved, c, sizeof saved);
 
     c->flags &= (uint8_t)~FLAG_ERROR;
-    size_t sign = (w[0] == '-' || w[0] == '+') ? 1 : 0;
+    size_t sign = sign_length(w, n);
     bool exponent = (c->flags & FLAG_ENTRY) && awaits_exponent(c) && n > sign &&
         digits(w + sign, n - sign) == n - sign;
     if (!exponent) calc_open_entry(c);
     uint8_t status = type_keys(c, w, n);
     if (status == CALC_OK) return CALC_OK;
 
-    memcpy(c->stack, saved.stack, sizeof saved.stack);
-    memcpy(c->entry, saved.entry, sizeof saved.entry);
-    c->entry_length = saved.entry_length;
-    c->flags = saved.flags;
-    if (status == CALC_RANGE) {
-        calc_end_entry(c);
-        c->flags |= FLAG_ERROR;
+    if (c->failure == FAIL_OVERFLOW || c->failure == FAIL_UNDERFLOW) {
+        /* the message names the number as typed, not the part the entry had reached */
+        char text[CALC_WORD_SIZE]; /* enough to be shown cut */
+        size_t m = exponent ? saved[offsetof(Calc, entry_length)] : 0;
+        memcpy(text, saved + offsetof(Calc, entry), m);
+        if (n > sizeof text - m) n = sizeof text - m;
+        memcpy(text + m, w, n);
+        calc_fail(c, c->failure, OP_NONE, text, m + n);
     }
+    memcpy(c, saved, sizeof saved);
     return status;
 }
 
-/* The argument of fix, sci, eng and digits (0..19) or of a register word (0..9), or 0xFF. */
+/* The argument of fix (0..19), sci (0..12), eng (0..10), digits (0..19) or of a register word
+ * (0..9), or 0xFF. */
 uint8_t argument(uint8_t op, const char* a, size_t n) {
     if (n == 0 || n > 2 || digits(a, n) != n) return 0xFF;
-    uint8_t value = (uint8_t)(n == 1 ? a[0] - '0' : (a[0] - '0') * 10 + a[1] - '0');
-    uint8_t limit = op >= OP_STO ? 9 : 19;
+    uint8_t value = 0;
+    for (size_t i = 0; i < n; i++) value = (uint8_t)(value * 10 + a[i] - '0');
+    static const uint8_t limits[] REAL10_ROM = {19, 12, 10, 19}; /* fix, sci, eng, digits */
+    uint8_t limit = op >= OP_STO ? 9 : rom_byte(&limits[op - OP_FIX]);
     return value <= limit ? value : 0xFF;
 }
 
 uint8_t run_word(Calc* c, const char* w, size_t n, const char* a, size_t an) {
     uint8_t op = calc_lookup(w, n);
     if (op == OP_NONE) {
-        if (!is_number(w, n)) return CALC_UNKNOWN;
-        if (an) return CALC_ARGUMENT;
+        if (!is_number(w, n)) {
+            calc_fail(c, FAIL_UNKNOWN, OP_NONE, w, n);
+            return CALC_UNKNOWN;
+        }
+        if (an) {
+            calc_fail(c, FAIL_NO_ARGUMENT, OP_NONE, w, n);
+            return CALC_ARGUMENT;
+        }
         return number_word(c, w, n);
     }
     uint8_t arg = 0;
     if (op >= OP_FIX) {
         arg = argument(op, a, an);
-        if (arg == 0xFF) return CALC_ARGUMENT;
+        if (arg == 0xFF) {
+            calc_fail(c, FAIL_ARGUMENT, op, a, an);
+            return CALC_ARGUMENT;
+        }
     } else if (an) {
+        calc_fail(c, FAIL_NO_ARGUMENT, op, w, n);
         return CALC_ARGUMENT;
     }
 
+    bool error = (c->flags & FLAG_ERROR) != 0;
     c->flags &= (uint8_t)~FLAG_ERROR;
     if ((op == OP_CHS || op == OP_EEX) && (c->flags & FLAG_ENTRY)) {
-        calc_entry_key(c, op == OP_CHS ? 'n' : 'e');
-        return CALC_OK;
+        uint8_t status = calc_entry_key(c, op == OP_CHS ? 'n' : 'e');
+        if (status != CALC_OK && error) c->flags |= FLAG_ERROR;
+        return status;
     }
     calc_end_entry(c);
     if (op == OP_EEX) {
@@ -143,8 +154,16 @@ uint8_t run_word(Calc* c, const char* w, size_t n, const char* a, size_t an) {
     }
     uint8_t status = calc_operate(c, op, arg);
     g_error = 0;
-    if (status == CALC_RANGE) c->flags |= FLAG_ERROR;
+    if (status == CALC_RANGE) {
+        c->flags |= FLAG_ERROR;
+        calc_fail(c, FAIL_RANGE, op, w, 0);
+    }
     return status;
+}
+
+/* Whether op is a word that takes an argument (OP_FIX and after, not OP_NONE). */
+bool takes_argument(uint8_t op) {
+    return (uint8_t)(op - OP_FIX) < OP_NONE - OP_FIX;
 }
 
 /* The length of the word at s, up to a space, a tab or the end. */
@@ -163,7 +182,14 @@ const char* skip_spaces(const char* s) {
 
 void calc_init(Calc* c) {
     memset(c, 0, sizeof *c);
-    if (real_is_zero(&c_stirling[11])) load_constants();
+    c->digits = 16;
+    if (real_is_zero(&c_grad_to_rad)) { /* the last slot both fill */
+#if CALC_SMALL
+        load_constants_except_stirling(); /* no word of the small set reads c_stirling */
+#else
+        load_constants();
+#endif
+    }
     g_error = 0;
 }
 
@@ -172,19 +198,25 @@ uint8_t calc_word(Calc* c, const char* word) {
     size_t n = word_length(w);
     const char* a = skip_spaces(w + n);
     size_t an = word_length(a);
-    if (*skip_spaces(a + an)) return CALC_ARGUMENT;
+    c->failure = FAIL_NONE;
+    if (*skip_spaces(a + an)) { /* more than one argument: as a word with a bad argument */
+        uint8_t op = calc_lookup(w, n);
+        if (takes_argument(op)) return run_word(c, w, n, "", 0);
+        return run_word(c, w, n, a, an);
+    }
     return run_word(c, w, n, a, an);
 }
 
 uint8_t calc_line(Calc* c, const char* line, const char** bad) {
     uint8_t status = CALC_OK;
+    c->failure = FAIL_NONE;
     const char* w = skip_spaces(line);
     while (*w) {
         size_t n = word_length(w);
         const char* a = w + n;
         size_t an = 0;
         uint8_t op = calc_lookup(w, n);
-        if (op >= OP_FIX && op != OP_NONE) {
+        if (takes_argument(op)) {
             a = skip_spaces(a);
             an = word_length(a);
         }
@@ -201,6 +233,7 @@ uint8_t calc_line(Calc* c, const char* line, const char** bad) {
 uint8_t calc_entry(Calc* c, char key) {
     if (!is_digit(key) && key != '.' && key != 'e' && key != 'n' && key != 'b')
         return CALC_UNKNOWN;
+    c->failure = FAIL_NONE;
     bool error = (c->flags & FLAG_ERROR) != 0;
     c->flags &= (uint8_t)~FLAG_ERROR;
 
@@ -216,6 +249,7 @@ uint8_t calc_entry(Calc* c, char key) {
         calc_open_entry(c);
         if (key == 'e') calc_entry_key(c, '1');
     }
-    calc_entry_key(c, key);
-    return CALC_OK;
+    uint8_t status = calc_entry_key(c, key);
+    if (status != CALC_OK && error) c->flags |= FLAG_ERROR;
+    return status;
 }

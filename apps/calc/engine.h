@@ -1,5 +1,5 @@
 /* The engine's parts, internal to apps/calc: the flag bits of Calc, the stack moves, number
- * entry and the word table. */
+ * entry, the word table, the display and the failures behind the messages. */
 #ifndef REAL10_CALC_ENGINE_H
 #define REAL10_CALC_ENGINE_H
 
@@ -28,14 +28,58 @@ void calc_end_entry(Calc* c);
 void calc_open_entry(Calc* c);
 
 /* Takes one entry key ('0'..'9', '.', 'e', 'n', 'b') into the open entry and returns CALC_OK;
- * or changes nothing and returns CALC_RANGE for a value beyond the largest magnitude, and
- * CALC_ARGUMENT for a key the line cannot take: a second point, eex twice or before a digit,
- * a fifth exponent digit, a line of CALC_ENTRY_SIZE - 1 characters. A backspace that leaves
- * no digit closes the entry with X = 0 and lift off, as clx. */
+ * or changes nothing, records the failure (FAIL_POINT .. FAIL_UNDERFLOW, the entry it would
+ * have made as the word) and returns CALC_ARGUMENT for a key the entry cannot take: a second
+ * point or one in the exponent, eex twice or before a digit, a line of CALC_ENTRY_SIZE - 1
+ * characters, a value beyond the largest magnitude or a nonzero one that would be zero. An
+ * exponent of more than four digits (leading zeros aside) is out of range for any nonzero
+ * mantissa. A backspace that leaves no digit closes the entry with X = 0 and lift off, as
+ * clx. */
 uint8_t calc_entry_key(Calc* c, char key);
 
-/* Sets the library's display settings and g_angle from the modes of c. */
+/* Scratch memory of the display (its text before it is right-aligned) and of an entry key (the
+ * entry line, its length and the flags it restores on a refused key), which never run one
+ * inside the other. Static: smaller frames, and less code to reach it on AVR. */
+extern char calc_work[CALC_ENTRY_SIZE + 2];
+
+/* Sets g_angle from the angle mode of c. */
 void calc_apply_modes(const Calc* c);
+
+/* x under the display modes of c into out: 21 characters, right-aligned, and NUL. */
+void calc_format(const Calc* c, const Real* x, char* out);
+
+/* What a call could not do: Calc.failure, the kind of its message. */
+enum Failure {
+    FAIL_NONE,
+    FAIL_UNKNOWN,     /* not a word: the word */
+    FAIL_NO_ARGUMENT, /* a word that takes no argument had one: the word */
+    FAIL_ARGUMENT,    /* a word without its valid argument: failed_op */
+    FAIL_POINT,       /* a second point in one number */
+    FAIL_EXPONENT_POINT, /* a point in the exponent */
+    FAIL_EEX,         /* a second eex in one number */
+    FAIL_EEX_FIRST,   /* eex before any digit */
+    FAIL_LONG,        /* a number of more than CALC_ENTRY_SIZE - 1 characters */
+    FAIL_OVERFLOW,    /* a number beyond the largest magnitude: the number */
+    FAIL_UNDERFLOW,   /* a nonzero number below the smallest: the number */
+    FAIL_RANGE        /* failed_op gave the range error, for reason */
+};
+
+/* Why an operation failed: Calc.reason. The unit of an angle is part of the reason. */
+enum Reason {
+    REASON_UNKNOWN, REASON_DIVISION_BY_ZERO, REASON_OVERFLOW, REASON_UNDERFLOW, REASON_ZERO,
+    REASON_NEGATIVE, REASON_OUTSIDE_ONE, REASON_BELOW_ONE, REASON_MINUS_ONE,
+    REASON_BELOW_MINUS_ONE, REASON_RIGHT_ANGLE_DEGREES, REASON_POLE_DEGREES,
+    REASON_RIGHT_ANGLE_GRADS, REASON_POLE_GRADS, REASON_NEGATIVE_INTEGER, REASON_NOT_WHOLE,
+    REASON_NEGATIVE_BASE, REASON_ROOT_OF_NEGATIVE, REASON_ZERO_ORDER, REASON_NOT_INSIDE_ONE
+};
+
+/* Records failure of the word op (OP_NONE when none) with the n characters of text as the
+ * word the message names, cut to CALC_WORD_SIZE - 1. */
+void calc_fail(Calc* c, uint8_t failure, uint8_t op, const char* text, size_t n);
+
+/* The reason for the range error that op just gave on the stack of c (as it was), in the
+ * angle unit of c: from the library's error reason, told apart by the operation and X. */
+uint8_t calc_reason(const Calc* c, uint8_t op);
 
 /* The operations of the word table. */
 enum Op {
@@ -57,8 +101,12 @@ enum Op {
 /* The operation named by the n characters at word (any case), or OP_NONE. */
 uint8_t calc_lookup(const char* word, size_t n);
 
+/* The first name of op in the word table, NUL-terminated in program memory (REAL10_ROM); an
+ * empty text for an operation without a name. */
+const char* calc_name(uint8_t op);
+
 /* Carries out op (OP_FIX and after with argument value arg, already checked) on c: returns
- * CALC_OK, or CALC_RANGE with the stack and registers as they were. */
+ * CALC_OK, or CALC_RANGE with the stack and registers as they were and c->reason set. */
 uint8_t calc_operate(Calc* c, uint8_t op, uint8_t arg);
 
 #endif

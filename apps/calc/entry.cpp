@@ -46,30 +46,60 @@ bool toggle_sign(Calc* c, uint8_t at) {
     return insert(c, at, '-');
 }
 
-bool edit(Calc* c, char key) {
+/* Edits the entry line with key; returns FAIL_NONE, or the failure with nothing changed. */
+uint8_t edit(Calc* c, char key) {
     uint8_t e = exponent_at(c);
     bool in_exponent = (c->flags & FLAG_EXPONENT) != 0;
 
-    if (is_digit(key)) {
-        if (in_exponent && c->entry_length - e - 1 - (c->entry[e + 1] == '-') >= 4) return false;
-        return insert(c, c->entry_length, key);
-    }
+    if (is_digit(key)) return insert(c, c->entry_length, key) ? FAIL_NONE : FAIL_LONG;
     if (key == '.') {
-        if (in_exponent || memchr(c->entry, '.', c->entry_length)) return false;
-        return insert(c, c->entry_length, key);
+        if (in_exponent) return FAIL_EXPONENT_POINT;
+        if (memchr(c->entry, '.', c->entry_length)) return FAIL_POINT;
+        return insert(c, c->entry_length, key) ? FAIL_NONE : FAIL_LONG;
     }
     if (key == 'e') {
-        if (in_exponent || !has_digit(c, 0, e) || !insert(c, c->entry_length, key)) return false;
+        if (in_exponent) return FAIL_EEX;
+        if (!has_digit(c, 0, e)) return FAIL_EEX_FIRST;
+        if (!insert(c, c->entry_length, key)) return FAIL_LONG;
         c->flags |= FLAG_EXPONENT;
-        return true;
+        return FAIL_NONE;
     }
-    if (key == 'n') return toggle_sign(c, in_exponent ? (uint8_t)(e + 1) : 0);
-    if (key != 'b' || c->entry_length == 0) return false;
+    if (key == 'n') return toggle_sign(c, in_exponent ? (uint8_t)(e + 1) : 0) ? FAIL_NONE : FAIL_LONG;
+    if (c->entry_length == 0) return FAIL_NONE;
 
     if (c->entry[c->entry_length - 1] == 'e') c->flags &= (uint8_t)~FLAG_EXPONENT;
     erase(c, (uint8_t)(c->entry_length - 1));
-    return true;
+    return FAIL_NONE;
 }
+
+/* The value of the entry line into value; FAIL_OVERFLOW or FAIL_UNDERFLOW when a nonzero
+ * mantissa with its exponent lies beyond the largest magnitude or below the smallest. The
+ * exponent's digits are counted here, so that the library never reads more than four
+ * (it counts an exponent modulo 65536). */
+uint8_t entry_value(const Calc* c, Real* value) {
+    uint8_t e = exponent_at(c);
+    bool nonzero = false;
+    for (uint8_t i = 0; i < e; i++)
+        if (c->entry[i] >= '1' && c->entry[i] <= '9') nonzero = true;
+    bool negative = e + 1 < c->entry_length && c->entry[e + 1] == '-';
+    uint8_t i = (uint8_t)(e + 1 + negative);
+    while (i < c->entry_length && c->entry[i] == '0') i++;
+    uint8_t failure = negative ? FAIL_UNDERFLOW : FAIL_OVERFLOW;
+    memset(value, 0, sizeof *value);
+    if (!nonzero) return FAIL_NONE;
+    if (c->entry_length - i > 4) return failure;
+
+    g_error = 0;
+    real_parse(c->entry, value);
+    bool range = g_error != 0 || real_is_zero(value);
+    g_error = 0;
+    return range ? failure : (uint8_t)FAIL_NONE;
+}
+
+static_assert(offsetof(Calc, flags) + 1 == offsetof(Calc, last_x) &&
+    offsetof(Calc, entry_length) + 1 == offsetof(Calc, flags) &&
+    offsetof(Calc, entry) + CALC_ENTRY_SIZE == offsetof(Calc, entry_length),
+    "the entry line, its length and the flags lie together");
 
 } // namespace
 
@@ -87,29 +117,27 @@ void calc_open_entry(Calc* c) {
 }
 
 uint8_t calc_entry_key(Calc* c, char key) {
-    char entry[CALC_ENTRY_SIZE];
-    memcpy(entry, c->entry, sizeof entry);
-    uint8_t length = c->entry_length;
-    uint8_t flags = c->flags;
+    /* the entry line, its length and the flags, which lie together in the Calc */
+    char* state = (char*)c + offsetof(Calc, entry);
+    char* saved = calc_work;
+    static_assert(sizeof calc_work == offsetof(Calc, last_x) - offsetof(Calc, entry),
+        "the scratch holds the entry line, its length and the flags");
+    memcpy(saved, state, sizeof calc_work);
 
-    if (!edit(c, key)) return CALC_ARGUMENT;
-    if (key == 'b' && !has_digit(c, 0, c->entry_length)) {
+    uint8_t failure = edit(c, key);
+    if (failure == FAIL_NONE && key == 'b' && !has_digit(c, 0, c->entry_length)) {
         calc_end_entry(c);
         memset(&c->stack[0], 0, sizeof c->stack[0]);
         c->flags &= (uint8_t)~FLAG_LIFT;
         return CALC_OK;
     }
-
     Real value;
-    g_error = 0;
-    real_parse(c->entry, &value);
-    if (g_error) {
-        g_error = 0;
-        memcpy(c->entry, entry, sizeof entry);
-        c->entry_length = length;
-        c->flags = flags;
-        return CALC_RANGE;
+    if (failure == FAIL_NONE) failure = entry_value(c, &value);
+    if (failure == FAIL_NONE) {
+        real_copy(&value, &c->stack[0]);
+        return CALC_OK;
     }
-    real_copy(&value, &c->stack[0]);
-    return CALC_OK;
+    calc_fail(c, failure, OP_NONE, c->entry, c->entry_length);
+    memcpy(state, saved, sizeof calc_work);
+    return CALC_ARGUMENT;
 }

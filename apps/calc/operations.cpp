@@ -6,9 +6,12 @@
 #include "check/constants.h"
 #include "functions/powers.h"
 #include "functions/trigonometry.h"
+#include "platform/compiler.h"
 #include "platform/rom.h"
 
 #include <string.h>
+
+using real10::rom_copy;
 
 namespace {
 
@@ -86,7 +89,10 @@ uint8_t polar(Calc* c, uint8_t op) {
         real_to_polar(&x, &y);
     else
         real_to_rect(&x, &y);
-    if (g_error) return CALC_RANGE;
+    if (g_error) {
+        c->reason = calc_reason(c, op);
+        return CALC_RANGE;
+    }
     real_copy(&c->stack[0], &c->last_x);
     real_copy(&x, &c->stack[0]);
     real_copy(&y, &c->stack[1]);
@@ -101,7 +107,10 @@ uint8_t store(Calc* c, uint8_t op, uint8_t n) {
         f(&c->memory[n], &c->stack[0], &r);
     else
         real_copy(&c->stack[0], &r);
-    if (g_error) return CALC_RANGE;
+    if (g_error) {
+        c->reason = calc_reason(c, op);
+        return CALC_RANGE;
+    }
     real_copy(&r, &c->memory[n]);
     return CALC_OK;
 }
@@ -160,27 +169,28 @@ void set_mode(Calc* c, uint8_t op, uint8_t arg) {
     case OP_DEG: c->angle = 1; break;
     case OP_RAD: c->angle = 0; break;
     case OP_GRAD: c->angle = 2; break;
-    case OP_ALL: c->notation = 0; break;
+    case OP_ALL: c->notation = 0; c->digits = 19; break;
     case OP_FIX: c->notation = 1; c->places = arg; break;
     case OP_SCI: c->notation = 2; c->places = arg; break;
     case OP_ENG: c->notation = 3; c->places = arg; break;
-    case OP_DIGITS: c->digits = arg; break;
+    case OP_DIGITS: c->notation = 0; c->digits = arg ? arg : 19; break;
     }
 }
 
 } // namespace
 
-void calc_lift(Calc* c) {
+REAL10_NOINLINE void calc_lift(Calc* c) {
     memmove(&c->stack[1], &c->stack[0], 3 * sizeof c->stack[0]);
 }
 
-void calc_drop(Calc* c) {
+REAL10_NOINLINE void calc_drop(Calc* c) {
     memmove(&c->stack[0], &c->stack[1], 3 * sizeof c->stack[0]);
 }
 
 uint8_t calc_operate(Calc* c, uint8_t op, uint8_t arg) {
     calc_apply_modes(c);
     g_error = 0;
+    real_clear_error_reason();
 
     Unary f = unary_function(op);
     Binary g = binary_function(op);
@@ -205,7 +215,10 @@ uint8_t calc_operate(Calc* c, uint8_t op, uint8_t arg) {
     } else {
         g(&c->stack[1], &c->stack[0], &r);
     }
-    if (g_error) return CALC_RANGE;
+    if (g_error) {
+        c->reason = calc_reason(c, op);
+        return CALC_RANGE;
+    }
     real_copy(&c->stack[0], &c->last_x);
     if (g) calc_drop(c);
     real_copy(&r, &c->stack[0]);

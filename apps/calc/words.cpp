@@ -7,6 +7,8 @@
 
 #include "platform/rom.h"
 
+using real10::rom_byte;
+
 namespace {
 
 #define WORDS(W)                                                                          \
@@ -44,6 +46,7 @@ namespace {
 
 const char names[] REAL10_ROM = WORDS(NAME) FULL_WORDS(NAME);
 const uint8_t operations[] REAL10_ROM = {WORDS(OPERATION) FULL_WORDS(OPERATION)};
+static_assert(sizeof operations < 256, "the words counted in a byte");
 
 char lower(char ch) {
     return ch >= 'A' && ch <= 'Z' ? (char)(ch - 'A' + 'a') : ch;
@@ -53,11 +56,19 @@ char lower(char ch) {
 
 uint8_t calc_lookup(const char* word, size_t n) {
     const uint8_t* name = (const uint8_t*)names;
-    for (size_t w = 0; w < sizeof operations; w++) {
+    for (uint8_t w = 0; w < sizeof operations; w++) {
         size_t i = 0;
         while (i < n && rom_byte(&name[i]) == (uint8_t)lower(word[i])) i++;
         if (i == n && rom_byte(&name[i]) == 0) return rom_byte(&operations[w]);
         while (rom_byte(name++) != 0) {}
     }
     return OP_NONE;
+}
+
+const char* calc_name(uint8_t op) {
+    const uint8_t* name = (const uint8_t*)names;
+    uint8_t w = 0;
+    for (; w < sizeof operations && rom_byte(&operations[w]) != op; w++)
+        while (rom_byte(name++) != 0) {}
+    return (const char*)(w < sizeof operations ? name : name - 1); /* the last name's NUL */
 }

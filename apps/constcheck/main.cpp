@@ -8,6 +8,8 @@
 #include "check/report.h"
 #include "platform/flash.h"
 
+using real10::flash_pointer;
+
 int main() {
     g_fix = 0xFF;
     init_constants();

@@ -3,10 +3,11 @@
  * Send it a line of the calculator's words, such as "9 sin cos tan" or "fix 4 2 sqrt", and
  * it answers with the 21-character display, as the calculator's other front ends do. It
  * echoes each line after its prompt "> ", so that the Serial Monitor reads like a session.
- * A word it does not know, a bad argument or a number too long for the entry is named in a
- * message before the display, in the words of the terminal calculator real10-calc: the words
- * before it have been carried out, the rest of the line has not. As in real10-calc, "stack"
- * shows T, Z, Y, X and LAST X. Lines end at a newline or a carriage return (any line ending
+ * A word it does not know, a bad argument or a number the entry refuses is named in a
+ * message before the display (the engine's calc_message, as in the terminal calculator
+ * real10-calc): the words before it have been carried out, the rest of the line has not. A
+ * range error prints its reason ("Error: division by zero") before the display too. As in
+ * real10-calc, "stack" shows T, Z, Y, X and LAST X. Lines end at a newline or a carriage return (any line ending
  * of the Serial Monitor but "No line ending"); empty lines are ignored, backspace or delete
  * takes back a character, and a line longer than LINE_SIZE - 1 characters is refused whole.
  *
@@ -35,16 +36,16 @@
  * <...> includes, and apps/ lies beside it, so this works for any copy of the library,
  * installed from a .ZIP or cloned into libraries/, and for a copy of this sketch anywhere.
  *
- * On a Mega 2560 it has every key (36.6 KB of flash). On an Uno, whose 32 KB of flash do not
+ * On a Mega 2560 it has every key (38.1 KB of flash). On an Uno, whose 32 KB of flash do not
  * hold them all, the engine has its small key set (CALC_SMALL in calc.h): no x!, gamma, ncr,
- * npr, ln1p, expm1 or hyperbolic functions, whose words are unknown there. That is 30.8 KB,
- * still too much for a Nano, whose board keeps 2 KB for its boot loader. The engine copies
- * the library's constants from their table in flash (load_constants) rather than computing
+ * npr, ln1p, expm1 or hyperbolic functions, whose words are unknown there. That is 31.5 KB,
+ * too much for a Nano, whose board keeps 2 KB for its boot loader. The engine copies the
+ * library's constants from their table in flash (load_constants) rather than computing
  * them. */
 #include <real10.h>
 #include <../apps/calc/calc.h>
 
-enum { LINE_SIZE = 64, PAUSE_MS = 100, XOFF = 0x13 };
+enum { LINE_SIZE = 64, PAUSE_MS = 100, XOFF = 0x13 }; /* LINE_SIZE - 1: in answer's text */
 #ifdef SERIAL_RX_BUFFER_SIZE
 enum { RECEIVE_SIZE = SERIAL_RX_BUFFER_SIZE };
 #else
@@ -62,16 +63,6 @@ enum { NO_LOSS = 0xFF };
 static uint8_t before_loss = NO_LOSS;
 static uint8_t last_read;
 
-/* Prints text from word up to the next space, tab or the end. */
-static void print_word(const char* word) {
-  while (*word && *word != ' ' && *word != '\t') Serial.write(*word++);
-}
-
-/* Whether the word is a number: it starts with a digit, a point or a sign. */
-static bool is_number(const char* word) {
-  return (*word >= '0' && *word <= '9') || *word == '.' || *word == '-' || *word == '+';
-}
-
 /* Whether the word at text is name, lower case in program memory (text in any case). */
 static bool is_word(const char* text, PGM_P name) {
   char n;
@@ -81,31 +72,17 @@ static bool is_word(const char* text, PGM_P name) {
 
 /* The four levels and LAST X, as real10-calc's "stack" shows them. */
 static void print_stack() {
-  static const char names[5][7] PROGMEM = {"T     ", "Z     ", "Y     ", "X     ", "LAST X"};
-  static const uint8_t levels[5] PROGMEM = {3, 2, 1, 0, 4};
+  static const char names[5][8] PROGMEM = {"T      ", "Z      ", "Y      ", "X      ", "LAST X "};
   for (uint8_t i = 0; i < 5; i++) {
     Serial.print((const __FlashStringHelper*)names[i]);
-    Serial.print(' ');
-    Serial.println(calc_register(&calc, pgm_read_byte(&levels[i])));
+    Serial.println(calc_register(&calc, i < 4 ? 3 - i : 4)); /* T, Z, Y, X, LAST X */
   }
 }
 
-/* Prints the message for the word at bad that calc_line refused with status. */
-static void print_refusal(uint8_t status, const char* bad) {
-  if (status == CALC_UNKNOWN) {
-    Serial.print(F("unknown word \""));
-    print_word(bad);
-    Serial.println('"');
-  } else if (is_number(bad)) {
-    Serial.print(F("the number \""));
-    print_word(bad);
-    Serial.println(F("\" does not fit the entry (31 characters, 4 exponent digits)"));
-  } else {
-    Serial.print('"');
-    print_word(bad);
-    Serial.println(F("\" needs an argument: 0..19 for fix, sci, eng and digits, "
-                     "0..9 for a register"));
-  }
+/* Prints the engine's message of the last line, if it has one: in the line's buffer, which
+ * the line no longer needs once the message is asked for (its longest, 61 characters, fits). */
+static void print_message() {
+  if (calc_message(&calc, line, sizeof line)) Serial.println(line);
 }
 
 /* Carries out the line (unless it lost bytes) and prints the answer: the stack where the
@@ -117,9 +94,7 @@ static void answer(bool lost) {
   Serial.println(line);
   if (too_long || lost) {
     if (too_long) {
-      Serial.print(F("line too long, ignored: at most "));
-      Serial.print(LINE_SIZE - 1);
-      Serial.println(F(" characters"));
+      Serial.println(F("line too long, ignored: at most 63 characters"));
     }
     if (lost) Serial.println(F("input lost: ignored up to a pause"));
     Serial.println(calc_display(&calc));
@@ -133,6 +108,7 @@ static void answer(bool lost) {
     const char* bad = NULL;
     uint8_t status = calc_line(&calc, p, &bad);
     if (status != CALC_UNKNOWN && status != CALC_ARGUMENT) {
+      print_message();
       only_stack = false;
       break;
     }
@@ -142,7 +118,7 @@ static void answer(bool lost) {
       p = bad + 5;
       continue;
     }
-    print_refusal(status, bad);
+    print_message();
     only_stack = false;
     break;
   }

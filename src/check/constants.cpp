@@ -2,17 +2,20 @@
  * step reading only slots written before it. The working constants come first, then ln 2,
  * its reciprocal, ln 10 and its reciprocal, log10 2 (a quotient, not a product), the bounds
  * of the exponential, e, pi/2 as 3 * arcsin 0.5 (left in g_x), pi and 2 pi by doubling,
- * ln(2 pi)/2, the four angle factors and the Stirling coefficients parsed from their texts.
- * No digit of any derived value is stored; each carries the rounding of the steps that made
- * it. None of the steps overflows, so g_error is left as it was. */
+ * ln(2 pi)/2, the four angle factors (init_constants_except_stirling stops here) and the
+ * Stirling coefficients parsed from their texts. No digit of any derived value is stored;
+ * each carries the rounding of the steps that made it. None of the steps overflows, so
+ * g_error is left as it was. */
 #include "check/constants.h"
 #include "check/stirling.h"
 #include "platform/flash.h"
 
+using namespace real10;
+
 /* 2^-32767: 00 00 00 00 00 00 00 80 00 00 */
 static const Real smallest_positive REAL10_ROM = {{0, 0, 0, 0, 0, 0, 0, 0x80, 0, 0}};
 
-void init_constants() {
+void init_constants_except_stirling() {
     init_working_constants();
 
     real_ln2();
@@ -49,7 +52,10 @@ void init_constants() {
     real_div(&c_rad_to_grad, &c_pi, &c_rad_to_grad);
     real_from_uint8(200, &c_grad_to_rad);
     real_div(&c_pi, &c_grad_to_rad, &c_grad_to_rad);
+}
 
+void init_constants() {
+    init_constants_except_stirling();
     const char* next = stirling_texts;
     for (int k = 0; k < 12; k++) {
         char text[STIRLING_TEXT_SIZE];

@@ -9,6 +9,8 @@
 #include "check/constants.h"
 #include "platform/flash.h"
 
+using namespace real10;
+
 void check_constant(const Real* computed, const char* name, const Real* reference) {
     char text[12];
     flash_copy_text(text, name, sizeof text);

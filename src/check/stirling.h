@@ -6,8 +6,12 @@
 #ifndef REAL10_CHECK_STIRLING_H
 #define REAL10_CHECK_STIRLING_H
 
+namespace real10 {
+
 enum { STIRLING_TEXT_SIZE = 70 }; /* the longest text and its NUL */
 
 extern const char stirling_texts[];
+
+} // namespace real10
 
 #endif

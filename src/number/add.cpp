@@ -29,6 +29,8 @@
 
 #include <string.h>
 
+using namespace real10;
+
 /* 0x80 >> j for j = 0..7: a table, since the 8-bit target shifts one place per step. */
 static const uint8_t top_bit_shifted[8] = {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01};
 

@@ -32,6 +32,8 @@
 
 #include <string.h>
 
+using namespace real10;
+
 /* Divides w[0..8] = 256 R (R below the 64-bit m, whose top bit is set) by m: returns the
  * digit floor(w / m) and leaves the remainder in w[0..7]. v is floor(0xFFFF / m[7]) - 256. */
 static uint8_t next_digit(uint8_t* w, const uint8_t* m, uint8_t v) {

@@ -11,10 +11,14 @@ void real_set_range_error() {
     if (g_error != 2) g_error = 1;
 }
 
+namespace real10 {
+
 void real_set_error(uint8_t why) {
     reason = why;
     real_set_range_error();
 }
+
+} // namespace real10
 
 uint8_t real_error_reason() {
     return reason;

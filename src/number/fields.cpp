@@ -5,6 +5,8 @@
 
 #include <string.h>
 
+using namespace real10;
+
 uint16_t real_exponent(const Real* x) {
     return exponent_of(x);
 }

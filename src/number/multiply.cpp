@@ -21,6 +21,8 @@
 
 #include <string.h>
 
+using namespace real10;
+
 void real_mul(const Real* a, const Real* b, Real* result) {
     uint16_t ea = exponent_of(a);
     uint16_t eb = exponent_of(b);

@@ -5,6 +5,8 @@
 
 #include <string.h>
 
+namespace real10 {
+
 void real_pack_out_of_range(int32_t e, uint8_t sign, Real* result) {
     if (e <= 0) {
         memset(result, 0, sizeof *result);
@@ -18,3 +20,5 @@ void real_pack_out_of_range(int32_t e, uint8_t sign, Real* result) {
 void real_pack_call(const uint8_t* m, int32_t e, uint8_t sign, Real* result) {
     real_pack(m, e, sign, result);
 }
+
+} // namespace real10

@@ -6,6 +6,8 @@
 
 #include <string.h>
 
+namespace real10 {
+
 /* The 16-bit biased exponent of x; real_exponent, inline for the arithmetic's entry. */
 inline uint16_t exponent_of(const Real* x) {
     uint16_t word = (uint16_t)(x->b[8] | ((uint16_t)x->b[9] << 8)); /* no sign bit: 16-bit int */
@@ -34,5 +36,7 @@ inline void real_pack(const uint8_t* m, int32_t e, uint8_t sign, Real* result) {
 /* real_pack as a call, for a caller whose own loops lose more to the inline body than they
  * gain (multiplication on the 8-bit target: 2134 against 1770 cycles). */
 void real_pack_call(const uint8_t* m, int32_t e, uint8_t sign, Real* result);
+
+} // namespace real10
 
 #endif

@@ -5,6 +5,8 @@
 
 #include <string.h>
 
+using namespace real10;
+
 void real_double(Real* x) {
     uint16_t e = real_exponent(x);
     if (e == 0) return;

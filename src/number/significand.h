@@ -17,6 +17,8 @@
 #include "number/real.h"
 #include "platform/compiler.h"
 
+namespace real10 {
+
 /* m[0..7] = the 64-bit significand of x: the fraction bytes with the hidden bit set in m[7]. */
 inline void mant_unpack(const Real* x, uint8_t* m) {
     memcpy(m, x->b, 8);
@@ -177,5 +179,7 @@ inline uint8_t mant_bytes_leading_zeros(const uint8_t* m) {
     for (uint8_t v = m[i - 1]; (v & 0x80) == 0; v = static_cast<uint8_t>(v << 1)) n++;
     return n;
 }
+
+} // namespace real10
 
 #endif

@@ -4,6 +4,8 @@
  * constants; the operation then returns at once instead of looping on zeros. */
 #include "number/error.h"
 
+using namespace real10;
+
 bool real_unfilled(const Real* slot) {
     if (!real_is_zero(slot)) return false;
     real_set_error(REAL_REASON_UNFILLED);

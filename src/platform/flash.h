@@ -33,6 +33,8 @@
  * flash_printf is printf with its format in program memory, flash_fputs fputs with its text
  * there. */
 
+namespace real10 {
+
 /* Copies the text at src in program memory to dst: at most size - 1 characters, then a NUL.
  * size >= 1. */
 inline void flash_copy_text(char* dst, const char* src, size_t size) {
@@ -44,5 +46,7 @@ inline void flash_copy_text(char* dst, const char* src, size_t size) {
 template <typename T> inline T* flash_pointer(T* const* p) {
     return (T*)REAL10_FLASH_READ_PTR(p);
 }
+
+} // namespace real10
 
 #endif

@@ -19,6 +19,8 @@
 #define REAL10_ROM
 #endif
 
+namespace real10 {
+
 /* Copies n bytes from program memory at src to RAM at dst. */
 inline void rom_copy(void* dst, const void* src, size_t n) {
 #if defined(__AVR__)
@@ -36,5 +38,7 @@ inline uint8_t rom_byte(const uint8_t* p) {
     return *p;
 #endif
 }
+
+} // namespace real10
 
 #endif

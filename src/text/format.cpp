@@ -23,6 +23,8 @@
 
 #include <string.h>
 
+using namespace real10;
+
 static void to_engineering(Layout* s) {
     Real t, three, w;
     real_from_uint32(s->d < 0 ? (uint32_t)-s->d : (uint32_t)s->d, &t);

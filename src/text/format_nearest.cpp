@@ -45,6 +45,8 @@
 
 #include <string.h>
 
+using namespace real10;
+
 namespace {
 
 const uint8_t length = 21; /* bytes of the scaling: enough for every binade, see above */
@@ -271,4 +273,17 @@ void real_format_nearest(const Real* x) {
     uint8_t len = display_write_mantissa(&s, digits);
     if (s.fix < 0) len = display_strip_zeros(len, s.frac);
     display_right_align(len, s.exp_len);
+}
+
+void real10::real_nearest_digits(const Real* x, uint8_t* digits, int16_t* exponent) {
+    Digits g;
+    digits_of(x, &g);
+    int16_t dd = leading(&g, 0);
+    round_at(&g, (int16_t)(dd - 18));
+    int16_t rounded = leading(&g, dd);
+    for (uint8_t i = 0; i < 19; i++) {
+        int16_t index = (int16_t)(g.top - rounded + i);
+        digits[i] = index >= 0 && index < 21 ? g.g[index] : 0;
+    }
+    *exponent = rounded;
 }

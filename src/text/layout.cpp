@@ -7,6 +7,8 @@
 
 #include <string.h>
 
+namespace real10 {
+
 int8_t display_fix(void) {
     return g_fix < 0x80 ? (int8_t)g_fix : (int8_t)-1;
 }
@@ -96,3 +98,4 @@ void display_right_align(uint8_t len, uint8_t exp_len) {
     memset(g_display, ' ', sign);
 }
 
+} // namespace real10

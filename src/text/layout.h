@@ -5,6 +5,10 @@
 
 #include <stdint.h>
 
+#include "number/real.h"
+
+namespace real10 {
+
 struct Layout {
     int16_t d;          /* decimal exponent: of the first digit, or of the engineering field */
     int8_t fix;         /* fixed decimals, or negative for floating display */
@@ -35,5 +39,12 @@ uint8_t display_strip_zeros(uint8_t p, uint8_t frac);
 /* Moves the len characters from position 0 of g_display to end just before the exponent
  * field, a "0" put before a leading point where there is room, spaces to the left. */
 void display_right_align(uint8_t len, uint8_t exp_len);
+
+/* The 19 significant decimal digits of |x| (values 0..9) in digits[0..18], correctly rounded
+ * (round to nearest, a midpoint away from zero, as real_format_nearest shows them), and in
+ * *exponent the decimal exponent of the first; x nonzero. */
+void real_nearest_digits(const Real* x, uint8_t* digits, int16_t* exponent);
+
+} // namespace real10
 
 #endif

@@ -20,6 +20,8 @@
 
 #include <string.h>
 
+using namespace real10;
+
 /* Consumes one character; the terminating NUL is never consumed. */
 static char next_char(const char** p) {
     char ch = **p;

@@ -26,7 +26,7 @@ INSTANTIATE_TEST_SUITE_P(Calculator, NumberWords, ::testing::Values(
     Typed{"12", "12", "12"},
     Typed{"-3.5", "-3.5", "-3.5"},
     Typed{"+5", "5", "5"},
-    Typed{".5", ".5", "0.5"},
+    Typed{".5", "0.5", "0.5"},
     Typed{"5.", "5.", "5"},
     Typed{"1.50", "1.50", "1.5"},
     Typed{"1.5e-3", "1.5e-3", "1.5e-3"},
@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Calculator, NumberWords, ::testing::Values(
     Typed{"1e 7", "1e7", "10000000"},
     Typed{"1e9864", "1e9864", "1e9864"},
     Typed{"1e-5000", "1e-5000", "1e-5000"},
-    Typed{"123456789012345678901234567890", "012345678901234567890",
+    Typed{"1e-00001", "1e-00001", "0.1"},
+    Typed{"123456789012345678901234567890", "1.2345678901234568e29",
           "123456789012345678901234567890"}));
 
 TEST_F(Calculator, AnotherWordEndsTheEntryAndShowsXFormatted) {
@@ -55,7 +56,7 @@ TEST_F(Calculator, AnotherWordEndsTheEntryAndShowsXFormatted) {
     run("enter");
     EXPECT_EQ(display(), shown("1.5"));
     run("1e25 enter");
-    EXPECT_EQ(display(), shown("1+25"));
+    EXPECT_EQ(display(), shown("1e25"));
 }
 
 TEST_F(Calculator, ANumberAfterAFullExponentStartsANewNumber) {
@@ -76,27 +77,19 @@ TEST_F(Calculator, NumbersOutsideTheLanguageAreUnknown) {
     EXPECT_EQ(display(), shown("73"));
 }
 
-TEST_F(Calculator, NumbersTheLineCannotHoldAreArgumentErrors) {
-    run("4 enter");
-    Stack before = stack_of(c);
+TEST_F(Calculator, NumbersTheEntryRefusesChangeNothing) {
     const std::string too_long(32, '1');
-    for (const char* word : {"1e12345", "1e-00001", too_long.c_str()})
-        EXPECT_EQ(calc_word(&c, word), CALC_ARGUMENT) << word;
-    EXPECT_EQ(stack_of(c), before);
-    EXPECT_EQ(calc_word(&c, std::string(31, '1').c_str()), CALC_OK);
-}
-
-TEST_F(Calculator, ANumberOutsideTheRangeIsARangeError) {
-    for (const char* word : {"1e9865", "-1e9865", "1e-9999"}) {
+    for (const char* word : {"1e12345", "1e9865", "-1e9865", "1e-9999", too_long.c_str()}) {
         calc_init(&c);
         run("4 enter 3");
         Stack before = stack_of(c);
-        EXPECT_EQ(calc_word(&c, word), CALC_RANGE) << word;
-        EXPECT_EQ(display(), shown("Error")) << word;
+        EXPECT_EQ(calc_word(&c, word), CALC_ARGUMENT) << word;
+        EXPECT_EQ(display(), shown("3")) << word;
         EXPECT_EQ(stack_of(c), before) << word;
         run("+");
         EXPECT_EQ(x(), number("7")) << word;
     }
+    EXPECT_EQ(calc_word(&c, std::string(31, '1').c_str()), CALC_OK);
 }
 
 // Keys one at a time, as a keypad sends them.
@@ -115,20 +108,16 @@ TEST_F(Calculator, KeysBuildTheSameEntryAsWords) {
     EXPECT_EQ(x(), number("-12.57"));
 }
 
-TEST_F(Calculator, KeysTheLineCannotTakeAreIgnored) {
-    keys(&c, "1..5");
-    EXPECT_EQ(display(), shown("1.5"));
-    keys(&c, "e12345");
+TEST_F(Calculator, KeysTheEntryCannotTakeAreRefused) {
+    keys(&c, "1.5e1234");
+    for (char key : {'.', 'e', '5'}) EXPECT_EQ(calc_entry(&c, key), CALC_ARGUMENT) << key;
     EXPECT_EQ(display(), shown("1.5e1234"));
-    keys(&c, "e.");
-    EXPECT_EQ(display(), shown("1.5e1234"));
+    EXPECT_EQ(x(), number("1.5e1234"));
     run("clx");
-    keys(&c, "9e9999");
+    keys(&c, "9e999");
+    EXPECT_EQ(calc_entry(&c, '9'), CALC_ARGUMENT);
     EXPECT_EQ(display(), shown("9e999"));
     EXPECT_EQ(x(), number("9e999"));
-    run("clx");
-    keys(&c, ".e");
-    EXPECT_EQ(display(), shown("."));
     EXPECT_EQ(calc_entry(&c, 'x'), CALC_UNKNOWN);
     EXPECT_EQ(calc_entry(&c, 'E'), CALC_UNKNOWN);
 }
@@ -148,7 +137,7 @@ TEST_F(Calculator, BackspaceOverTheLastDigitClearsX) {
 TEST_F(Calculator, KeysWithoutAnEntry) {
     run("2 sqrt");
     keys(&c, "n");
-    EXPECT_EQ(display(), shown("-1.414213562373095049"));
+    EXPECT_EQ(display(), shown("-1.414213562373095"));
     keys(&c, "b");
     EXPECT_EQ(x(), number("0"));
     keys(&c, "e3");
@@ -174,10 +163,13 @@ TEST_F(Calculator, AnErrorDisplayGivesWayToTheNextKey) {
     EXPECT_EQ(z(), number("2"));
 }
 
-TEST_F(Calculator, TheEntryLineScrollsPastTwentyOneCharacters) {
-    keys(&c, "1234567890123456789012345");
-    EXPECT_EQ(display(), "567890123456789012345");
-    EXPECT_EQ(std::strlen(calc_display(&c)), 21u);
+TEST_F(Calculator, AnEntryPastTwentyOneCharactersShowsItsValue) {
+    keys(&c, "123456789012345678901");
+    EXPECT_EQ(display(), "123456789012345678901");
+    keys(&c, "2345");
+    EXPECT_EQ(display(), shown("1.2345678901234568e24"));
+    keys(&c, "bbbb");
+    EXPECT_EQ(display(), "123456789012345678901");
 }
 
 } // namespace

@@ -176,9 +176,9 @@ TEST_F(Calculator, TheAngleModeReachesTheTrigonometry) {
     real_arccos(&want);
     real_arcsin(&want);
     EXPECT_EQ(x(), want);
-    EXPECT_EQ(display(), shown("8.999999999999926018"));
+    EXPECT_EQ(display(), shown("8.999999999999926"));
     run("rad 1 sin");
-    EXPECT_EQ(display(), shown(".8414709848078965067"));
+    EXPECT_EQ(display(), shown("0.8414709848078965"));
 }
 
 // Words whose operation gives the range error, after "1 2 3" (and the line's own operands).

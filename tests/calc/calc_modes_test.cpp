@@ -1,59 +1,10 @@
-// The display modes (all, fix, sci, eng, digits), the angle modes, argument words, lines
-// with their error reporting, and case.
+// The angle modes, argument words, lines with their error reporting, and case (the display
+// rules are tests/calc/calc_display_test.cpp).
 #include "calc_fixture.h"
 
 #include "functions/trigonometry.h"
-#include "text/decimal.h"
 
 namespace {
-
-struct Shown {
-    const char* line;
-    const char* display;
-};
-
-class Displays : public Calculator, public ::testing::WithParamInterface<Shown> {};
-
-TEST_P(Displays, FollowTheModes) {
-    run(GetParam().line);
-    EXPECT_EQ(display(), shown(GetParam().display)) << GetParam().line;
-}
-
-INSTANTIATE_TEST_SUITE_P(Calculator, Displays, ::testing::Values(
-    Shown{"2 sqrt", "1.414213562373095049"},
-    Shown{"fix 4 2 sqrt", "1.4142"},
-    Shown{"fix 0 2 sqrt", "1."},
-    Shown{"fix 2 2 3 / chs", "-0.67"},
-    Shown{"sci 3 2 sqrt", "1.414+0"},
-    Shown{"sci 2 12345 enter", "1.23+4"},
-    Shown{"eng 2 12345 enter", "12.35+3"},
-    Shown{"eng 3 0.00012 enter", "120.000-6"},
-    Shown{"sci 4 fix 3 2 sqrt", "1.414"},
-    Shown{"fix 3 all 2 sqrt", "1.414213562373095049"},
-    Shown{"1 3 /", ".3333333333333333333"},
-    Shown{"1e25 enter", "1+25"},
-    Shown{"1e10 ln e^x", "9999999999.999999993"},
-    Shown{"digits 12 1e10 ln e^x", "10000000000"},
-    Shown{"digits 10 2 sqrt", "1.414213562"},
-    Shown{"digits 3 fix 4 2 sqrt", "1.4100"},
-    Shown{"digits 3 sci 5 2 sqrt", "1.41000+0"},
-    Shown{"digits 0 2 sqrt", "1.414213562373095049"},
-    Shown{"digits 19 2 sqrt", "1.414213562373095049"}));
-
-TEST_F(Calculator, ModesSetTheLibrarysSettingsForEveryDisplay) {
-    run("2 sqrt sci 5 digits 4 deg");
-    calc_display(&c);
-    EXPECT_EQ(g_ee, 1);
-    EXPECT_EQ(g_fix, 5);
-    EXPECT_EQ(g_eng, 0);
-    EXPECT_EQ(g_digits, 4);
-    EXPECT_EQ(g_angle, 1);
-    // another front end may have changed them in between
-    g_fix = 0xFF;
-    g_ee = 0;
-    g_digits = 0;
-    EXPECT_EQ(display(), shown("1.41400+0"));
-}
 
 TEST_F(Calculator, TheAngleModeIsTheEnginesOwn) {
     run("deg");
@@ -75,6 +26,9 @@ TEST_F(Calculator, ModeWordsNeedAValidArgument) {
     EXPECT_EQ(c.places, 19);
     EXPECT_EQ(calc_word(&c, "digits 7"), CALC_OK);
     EXPECT_EQ(c.digits, 7);
+    EXPECT_EQ(c.notation, 0) << "digits is the floating display";
+    for (const char* word : {"sci 13", "eng 11"}) EXPECT_EQ(calc_word(&c, word), CALC_ARGUMENT);
+    for (const char* word : {"sci 12", "eng 10"}) EXPECT_EQ(calc_word(&c, word), CALC_OK);
 }
 
 TEST_F(Calculator, WordsIgnoreCase) {
@@ -120,11 +74,11 @@ TEST_F(Calculator, InitRestoresTheStartingState) {
     calc_init(&c);
     EXPECT_EQ(c.angle, 0);
     EXPECT_EQ(c.notation, 0);
-    EXPECT_EQ(c.digits, 0);
+    EXPECT_EQ(c.digits, 16);
     EXPECT_EQ(c.memory[4], number("0"));
     EXPECT_EQ(display(), shown("0"));
     run("2 sqrt");
-    EXPECT_EQ(display(), shown("1.414213562373095049"));
+    EXPECT_EQ(display(), shown("1.414213562373095"));
 }
 
 } // namespace

@@ -3,10 +3,15 @@
 // the gaps in its function tables still reach their own functions.
 #include "calc_fixture.h"
 
+#include "check/report.h"
 #include "functions/powers.h"
 #include "functions/trigonometry.h"
 
+#include <string.h>
+
+#include <iterator>
 #include <string>
+#include <vector>
 
 static_assert(CALC_SMALL, "this test is built with the small key set");
 
@@ -69,6 +74,63 @@ TEST_F(Calculator, TheKeysBesideTheGapsKeepTheirFunctions) {
     EXPECT_EQ(x(), number("-2"));
     run("fp");
     EXPECT_EQ(x(), number("0"));
+}
+
+// The constant slots but the Stirling ones and g_x, which the words use as working space.
+std::vector<Real> constant_table() {
+    std::vector<Real> slots;
+    for (const NamedReference& r : ref_named)
+        if (r.computed != &g_x) slots.push_back(*r.computed);
+    slots.insert(slots.end(), std::begin(c_pow10), std::end(c_pow10));
+    slots.insert(slots.end(), std::begin(c_round), std::end(c_round));
+    return slots;
+}
+
+// What a word leaves: its status, the stack and the message.
+struct Outcome {
+    uint8_t status;
+    Stack stack;
+    std::string message;
+};
+
+std::vector<Outcome> every_small_word(Calc* c, const char* operands) {
+    std::vector<Outcome> outcomes;
+    for (const char* word : every_word) {
+        std::string name = word;
+        if (is_left_out(name.substr(0, name.find(' ')))) continue;
+        calc_init(c);
+        calc_line(c, operands, nullptr);
+        uint8_t status = calc_word(c, word);
+        char message[80];
+        calc_message(c, message, sizeof message);
+        outcomes.push_back({status, stack_of(*c), message});
+    }
+    return outcomes;
+}
+
+// The small engine fills the constants without the Stirling slots, which only the words it
+// leaves out read: every other slot gets the bytes of the full construction, and every word
+// of the small set gives the same stack, status and message as after the full one.
+TEST_F(Calculator, EveryWordWorksWithoutTheStirlingSlots) {
+    for (const Real& slot : c_stirling) ASSERT_TRUE(real_is_zero(&slot));
+    std::vector<Real> slots = constant_table();
+    const char* operands[] = {"2 enter 0.5", "deg 3 enter -0.25", "grad 1e300 enter 7"};
+    std::vector<Outcome> small[3];
+    for (int i = 0; i < 3; i++) small[i] = every_small_word(&c, operands[i]);
+    for (const Outcome& o : small[0]) EXPECT_EQ(o.status, CALC_OK) << o.message;
+
+    init_constants();
+    EXPECT_EQ(slots, constant_table());
+    for (int i = 0; i < 3; i++) {
+        std::vector<Outcome> after = every_small_word(&c, operands[i]);
+        ASSERT_EQ(after.size(), small[i].size());
+        for (size_t k = 0; k < after.size(); k++) {
+            EXPECT_EQ(after[k].status, small[i][k].status) << operands[i] << " word " << k;
+            EXPECT_EQ(after[k].stack, small[i][k].stack) << operands[i] << " word " << k;
+            EXPECT_EQ(after[k].message, small[i][k].message) << operands[i] << " word " << k;
+        }
+    }
+    memset(c_stirling, 0, sizeof c_stirling); /* the table as the small engine keeps it */
 }
 
 } // namespace

@@ -113,7 +113,7 @@ def session(program, editing):
         ("RAD > ", ["2 *"], "2 *"),
         ("RAD > ", ["deg fix 4 30 sin"], "deg fix 4 30 sin"),
         ("DEG FIX4 > ", ["1 0 /"], "1 0 /"),
-        ("DEG FIX4 > ", ["sci 2 rad all 7"], "sci 2 rad all 7"),
+        ("DEG FIX4 > ", ["sci 2 rad digits 16 7"], "sci 2 rad digits 16 7"),
     ]
     if editing:
         steps += [
@@ -128,7 +128,10 @@ def session(program, editing):
     lines = [line for _, _, line in steps]
     expected = [BANNER]
     for (prompt, _, line), display in zip(steps, displays(program, lines)):
-        expected += [prompt + line, display]
+        expected += [prompt + line]
+        if line == "1 0 /":  # the reason, on standard error before the display
+            expected += ["real10-calc: Error: division by zero"]
+        expected += [display]
     # Ctrl-C clears the line typed so far: nothing of it runs
     expected += ["RAD > 9 9 9^C", "RAD > 1 +", displays(program, lines + ["1 +"])[-1], "RAD >"]
 
@@ -214,18 +217,21 @@ CASES = [
     ([], "1 2 +\n\n3 *\r\nquit\n4\n", 0, display(3) * 2 + display(9), ""),
     (["-c", "2 quit 3"], "", 0, display(2), '"3" and the words after it did not run'),
     # any Error in the run sets the exit status; the display stays the classic one
-    (["-c", "0 0 / 1 +"], "", 1, display(1), ""),
-    (["-c", "2 0 /"], "", 1, display("Error"), ""),
-    ([], "2\n0 0 /\n5\n", 1, display(2) + display("Error") + display(5), ""),
-    ([], "0 0 / 4\nquit\n", 1, display(4), ""),
-    ([], "2\n0 /", 1, display(2) + display("Error"), ""),
+    (["-c", "0 0 / 1 +"], "", 1, display(1), "Error: division by zero"),
+    (["-c", "2 0 /"], "", 1, display("Error"), "real10-calc: Error: division by zero\n"),
+    ([], "2\n0 0 /\n5\n", 1, display(2) + display("Error") + display(5), "division by zero"),
+    ([], "0 0 / 4\nquit\n", 1, display(4), "division by zero"),
+    ([], "2\n-1 ln", 1, display(2) + display("Error"), "Error: ln of a negative number"),
     ([], "", 0, "", ""),
     # a bad word stops a script with 2, after the displays of the lines before it
     ([], "4 sqrt\nbar\n4\n", 2, display(2), 'unknown word "bar"'),
     (["-c", "1 2 frobnicate 3"], "", 2, "", 'unknown word "frobnicate"'),
-    (["-c", "fix 20"], "", 2, "", '"fix" needs an argument'),
-    (["-c", "sto"], "", 2, "", '"sto" needs an argument'),
-    (["-c", "1e123456"], "", 2, "", 'the number "1e123456" does not fit'),
+    (["-c", "fix 20"], "", 2, "", "real10-calc: fix needs 0-19 digits\n"),
+    (["-c", "sto"], "", 2, "", "sto needs a register 0-9"),
+    (["-c", "sto a"], "", 2, "", "sto needs a register 0-9"),
+    (["-c", "1e123456"], "", 2, "", "Error: overflow: 1e123456 is too large"),
+    (["-c", "1e9999 enter 1 +"], "", 2, "", "Error: overflow: 1e9999 is too large"),
+    (["-c", "1 eex 5 eex 3"], "", 2, "", "Error: a second eex in one number"),
     # lines of any length
     ([], LONG + "\n", 0, display(123457), ""),
     ([], MEGABYTE + "\n", 0, display(262144), ""),

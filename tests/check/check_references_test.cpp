@@ -9,6 +9,8 @@
 #include "support/bytes.h"
 #include "support/mpfr_real.h"
 
+using namespace real10;
+
 namespace {
 
 class Exact {

@@ -1,9 +1,10 @@
 // load_constants against init_constants: each writes the same bytes, to the same slots, and
-// nothing else of the program's static data. The slots come from constant_slots, the list
-// that load_constants and the table's generator follow; the static data from the .data and
-// .bss sections of the files that hold the library (the program, or libreal10.so and the
-// program's copies of the slots it names), so that a slot that init_constants fills and the
-// list forgets, named in a header or not, shows up as a byte written outside the list.
+// nothing else of the program's static data. The slots come from constant_slots and
+// c_stirling, which load_constants and the table's generator follow; the static data from
+// the .data and .bss sections of the files that hold the library (the program, or
+// libreal10.so and the program's copies of the slots it names), so that a slot that
+// init_constants fills and the list forgets, named in a header or not, shows up as a byte
+// written outside the list.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -99,8 +100,15 @@ Snapshot take(const std::vector<Section>& data) {
     return s;
 }
 
+// The runs of slots in the table's order: constant_slots, then c_stirling.
+std::vector<ConstantSlots> runs(bool with_stirling = true) {
+    std::vector<ConstantSlots> all(std::begin(constant_slots), std::end(constant_slots));
+    if (with_stirling) all.push_back({c_stirling, 12});
+    return all;
+}
+
 bool listed(const uint8_t* p) {
-    for (const ConstantSlots& run : constant_slots) {
+    for (const ConstantSlots& run : runs()) {
         const auto* first = reinterpret_cast<const uint8_t*>(run.first);
         if (p >= first && p < first + run.count * sizeof(Real)) return true;
     }
@@ -126,16 +134,19 @@ std::set<std::string> written_outside(const std::vector<Section>& data, const Sn
     return outside;
 }
 
-std::vector<Real> slots() {
+std::vector<Real> slots(bool with_stirling = true) {
     std::vector<Real> all;
-    for (const ConstantSlots& run : constant_slots)
+    for (const ConstantSlots& run : runs(with_stirling))
         all.insert(all.end(), run.first, run.first + run.count);
     return all;
 }
 
 void fill_slots(uint8_t byte) {
-    for (const ConstantSlots& run : constant_slots)
-        std::memset(run.first, byte, run.count * sizeof(Real));
+    for (const ConstantSlots& run : runs()) std::memset(run.first, byte, run.count * sizeof(Real));
+}
+
+std::vector<Real> stirling() {
+    return std::vector<Real>(std::begin(c_stirling), std::end(c_stirling));
 }
 
 // First in this program, so that init_constants starts from slots never filled: a slot it
@@ -144,7 +155,6 @@ TEST(ConstantTable, InitConstantsWritesTheListedSlotsAndNothingElse) {
     std::vector<Section> data = static_data();
     ASSERT_FALSE(data.empty());
     for (const Real& x : slots()) ASSERT_EQ(x, Real{}) << "a slot was filled before the test";
-    ASSERT_TRUE(listed(reinterpret_cast<uint8_t*>(&c_stirling[11])));
     size_t in_data = 0;
     for (Section d : data)
         for (size_t k = 0; k < d.size; k++) in_data += listed(d.first + k);
@@ -196,6 +206,26 @@ TEST(ConstantTable, NamedSlotsHoldTheirValuesAfterLoading) {
     Real pi_doubled = c_pi;
     real_double(&pi_doubled);
     EXPECT_EQ(c_two_pi, pi_doubled);
+}
+
+// The small engine's loader: the slots of constant_slots as init_constants_except_stirling
+// leaves them, c_stirling as it was, nothing else written.
+TEST(ConstantTable, LoadConstantsExceptStirlingLeavesTheStirlingSlots) {
+    std::vector<Section> data = static_data();
+    fill_slots(0);
+    init_constants_except_stirling();
+    std::vector<Real> expected = slots(false);
+    ASSERT_EQ(stirling(), std::vector<Real>(12));
+
+    fill_slots(0xA5);
+    std::vector<Real> garbage = stirling();
+    Snapshot before = take(data);
+    load_constants_except_stirling();
+    EXPECT_EQ(written_outside(data, before), std::set<std::string>{});
+    EXPECT_EQ(slots(false), expected);
+    EXPECT_EQ(stirling(), garbage);
+    init_constants();
+    EXPECT_EQ(slots(false), expected);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace real10;
+
 TEST(CircularTables, TwoOverPiAgreesWithMpfr) {
     mpfr_t t, i;
     mpfr_init2(t, 8 * TWO_OVER_PI_BYTES + 64);

@@ -6,6 +6,8 @@
 #include "functions/wide/wide_exp_ln.h"
 #include "powers_fixture.h"
 
+using namespace real10;
+
 // Each extra-precision constant, its slot plus the stored tail, is the true value to the 96
 // bits a Wide keeps (2^-93 relative):
 // the tails belong to the slots' exact bytes, which the constant report fixes.

@@ -19,6 +19,8 @@
 #include "support/mpfr_real.h"
 #include "support/splitmix.h"
 
+using namespace real10;
+
 namespace {
 
 constexpr mpfr_prec_t kPrec = 256;

@@ -194,14 +194,17 @@ await check("a range error shows Error, keeps the stack, and the next key recove
     };
     await click("6", "enter", "0", "1/x");
     expect("after 1/x of 0", (await display()).trim(), "Error");
-    await says("after 1/x of 0", "Error");
+    expect("the reason", await text("message"), "Error: division by zero");
     expect("Y unchanged", (await lcd("reg-y")).trim(), "6");
     await click("7");
     expect("next key", (await display()).trim(), "7");
-    expect("the next key clears the message", await text("message"), "");
+    expect("the message gone", await text("message"), "");
     await words("0 ln");
     expect("ln 0 from the word field", (await display()).trim(), "Error");
-    await says("ln 0 from the word field", "Error");
+    expect("its reason", await text("message"), "Error: ln of zero");
+    await words("1e9999");
+    expect("a number out of range", await text("message"),
+        "Error: overflow: 1e9999 is too large; the words before it ran");
     await click("pi");
     near("pi after Error", await display(), Math.PI, 1e-18);
     await words("1 eex 5000 enter *");
@@ -222,8 +225,12 @@ await check("FIX, SCI, ALL and DIGITS prompt for their digits", async () => {
     expect("and keeps the mode", await text("notation"), "SCI 3");
     await click("digits", "1", "enter");
     expect("ENTER ends a prompt early", await text("digits"), "DIGITS 1");
-    expect("pi to 1 digit in sci 3", (await display()).trim(), "3.000e0");
-    await click("all", "digits", "0");
+    expect("digits is the floating display", await text("notation"), "");
+    expect("pi to 1 digit", (await display()).trim(), "3");
+    await click("all");
+    expect("annunciator", await text("notation"), "ALL");
+    expect("pi, every digit", (await display()).trim(), "3.141592653589793238");
+    await click("digits", "0");
     expect("two-digit prompt", await text("prompt"), "DIGITS 0_");
     await click("5");
     expect("annunciator", await text("digits"), "DIGITS 5");

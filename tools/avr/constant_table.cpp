@@ -1,6 +1,7 @@
 /* Constant-table firmware of the avr workflow: on the chip, init_constants must leave in the
- * slots of constant_slots the bytes of the table that load_constants copies (made from the
- * host's init_constants), and load_constants must bring them back over garbage. Neither may
+ * slots of constant_slots and in c_stirling the bytes of the table that load_constants copies
+ * (made from the host's init_constants), and load_constants must bring them back over
+ * garbage. Neither may
  * change a byte of the static data outside the slots: a sum over .data and .bss less the
  * slots, taken before and after each, stays the same (the part's RAM has no room for a copy).
  * Prints "OK", or a line for each slot and each sum that differs. The marks on GPIOR0 time
@@ -13,17 +14,22 @@
 #include "check/constants.h"
 #include "platform/rom.h"
 
+using namespace real10;
+
 extern uint8_t __data_start[];
 extern uint8_t __bss_end[];
 
+enum { RUNS = CONSTANT_SLOT_RUNS + 1 };
+
+/* Run i of the table: constant_slots[i], and c_stirling after them. */
 static ConstantSlots run_at(uint8_t i) {
-    ConstantSlots run;
-    rom_copy(&run, &constant_slots[i], sizeof run);
+    ConstantSlots run = {c_stirling, 12};
+    if (i < CONSTANT_SLOT_RUNS) rom_copy(&run, &constant_slots[i], sizeof run);
     return run;
 }
 
 static bool listed(const uint8_t* p) {
-    for (uint8_t i = 0; i < CONSTANT_SLOT_RUNS; i++) {
+    for (uint8_t i = 0; i < RUNS; i++) {
         ConstantSlots run = run_at(i);
         const uint8_t* first = run.first[0].b;
         if (p >= first && p < first + run.count * sizeof(Real)) return true;
@@ -44,14 +50,15 @@ static uint16_t outside_sum() {
 static uint8_t slots_unlike_table(const char* after) {
     uint8_t unlike = 0;
     const uint8_t* table = constant_table;
-    for (uint8_t i = 0; i < CONSTANT_SLOT_RUNS; i++) {
+    for (uint8_t i = 0; i < RUNS; i++) {
         ConstantSlots run = run_at(i);
         for (uint8_t k = 0; k < run.count; k++, table += sizeof(Real)) {
             const uint8_t* slot = run.first[k].b;
             for (uint8_t j = 0; j < sizeof(Real); j++) {
                 if (slot[j] == rom_byte(table + j)) continue;
-                printf("after %s: constant_slots[%u] entry %u differs from the table\n", after, i,
-                       k);
+                printf(
+                    "after %s: run %u (c_stirling is the last) entry %u differs from the table\n",
+                    after, i, k);
                 unlike++;
                 break;
             }
@@ -76,7 +83,7 @@ int main() {
     faults += same_sum(sum, "init_constants");
     faults += slots_unlike_table("init_constants");
 
-    for (uint8_t i = 0; i < CONSTANT_SLOT_RUNS; i++) {
+    for (uint8_t i = 0; i < RUNS; i++) {
         ConstantSlots run = run_at(i);
         memset(run.first, 0xA5, run.count * sizeof(Real));
     }

@@ -37,7 +37,8 @@ const char help_text[] =
     "            sin  cos  tan  asin  acos  atan  sinh  cosh  tanh  asinh  acosh  atanh\n"
     "            x! (fact)  gamma  ip  fp  abs  r>p  p>r\n"
     "  constants pi  e\n"
-    "  modes     deg  rad  grad  all  fix N  sci N  eng N  digits N  (N 0..19)\n"
+    "  modes     deg  rad  grad  fix N (0..19)  sci N (0..12)  eng N (0..10)\n"
+    "            digits N (floating display of N digits, 16 at start)  all (every digit)\n"
     "  terminal  stack (T Z Y X and LAST X)  help  quit (or end of input)\n";
 
 const char usage_text[] =
@@ -170,10 +171,13 @@ const char* prompt_text(const Calc* c) {
     static const char* const notations[] = {"", " FIX", " SCI", " ENG"};
     static char text[40];
     char digits[16] = "";
-    if (c->digits) snprintf(digits, sizeof digits, " DIGITS%u", (unsigned)c->digits);
+    if (c->digits >= 19)
+        snprintf(digits, sizeof digits, " ALL");
+    else if (c->digits != 16)
+        snprintf(digits, sizeof digits, " DIGITS%u", (unsigned)c->digits);
     if (c->notation % 4)
-        snprintf(text, sizeof text, "%s%s%u%s > ", angles[c->angle % 3],
-            notations[c->notation % 4], (unsigned)c->places, digits);
+        snprintf(text, sizeof text, "%s%s%u > ", angles[c->angle % 3],
+            notations[c->notation % 4], (unsigned)c->places);
     else
         snprintf(text, sizeof text, "%s%s > ", angles[c->angle % 3], digits);
     return text;
@@ -204,8 +208,27 @@ uint8_t run_word(Calc* c, Span line, Span word, size_t* at) {
     text.append(' ');
     text.append(argument);
     status = calc_word(c, text.c_str());
-    if (status != CALC_ARGUMENT) *at = after;
+    if (status != CALC_ARGUMENT) {
+        *at = after;
+    } else { /* the message of the word itself (refused, it changed nothing) */
+        text.clear();
+        text.append(word);
+        calc_word(c, text.c_str());
+    }
     return status;
+}
+
+// The engine's message of the last word (why it failed), its control bytes escaped, on
+// standard error with the program's name and, for an unknown word, the hint to help; standard
+// output keeps one display per line.
+void print_message(const Calc* c) {
+    char message[96];
+    calc_message(c, message, sizeof message);
+    Escaped text(message);
+    fflush(stdout);
+    bool unknown = strncmp(message, "unknown word", 12) == 0;
+    fprintf(stderr, "real10-calc: %s%s\n", text.c_str(),
+        unknown ? " (help lists the words)" : "");
 }
 
 // Runs the words of line, the terminal's own among them; on a bad word prints its message.
@@ -218,6 +241,7 @@ Outcome run_line(Calc* c, Span line, bool* error) {
         if (bad.empty()) break;
         uint8_t status = run_word(c, line, bad, &at);
         if (status == CALC_OK || status == CALC_RANGE) {
+            if (status == CALC_RANGE) print_message(c);
             ran = true;
             if (status == CALC_RANGE) *error = true;
             continue;
@@ -237,21 +261,8 @@ Outcome run_line(Calc* c, Span line, bool* error) {
         } else if (status == CALC_UNKNOWN && bad == "help") {
             fputs(help_text, stdout);
             shown = true;
-        } else if (status == CALC_UNKNOWN) {
-            fprintf(stderr, "real10-calc: unknown word \"%s\" (help lists the words)\n",
-                word.c_str());
-            return Outcome::bad;
-        } else if (strchr("+-.0123456789", bad.data[0])) {
-            fprintf(stderr, "real10-calc: the number \"%s\" does not fit the entry "
-                "(31 characters, 4 exponent digits)\n", word.c_str());
-            return Outcome::bad;
         } else {
-            size_t after = at;
-            Span next = next_word(line, &after);
-            fprintf(stderr, "real10-calc: \"%s\" needs an argument: 0..19 for fix, sci, eng "
-                "and digits, 0..9 for a register%s%s%s\n", word.c_str(),
-                next.empty() ? "" : " (not \"", Escaped(next).c_str(),
-                next.empty() ? "" : "\")");
+            print_message(c);
             return Outcome::bad;
         }
     }

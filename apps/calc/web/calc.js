@@ -4,7 +4,7 @@
 // display, as a calculator does. On a phone the function keys are two layers: the first shows
 // the keys of everyday work above the digits, the fn key shows the others in their place for
 // one key, as a shift key does.
-import { Engine, OK, UNKNOWN, ARGUMENT } from "./engine.js";
+import { Engine } from "./engine.js";
 
 // [label, word, class, argument digits]. Labels are HTML. The entry keys are the digits, the
 // point, "eex" and "bksp" (ENTRY below); every other word goes to calc_word as it is.
@@ -124,27 +124,22 @@ function finishPrompt() {
 function key(k) {
     typing = k !== "b" || typing;
     engine.entry(k);
+    say(engine.message());
     show();
 }
 
 function run(word) {
     typing = word === "chs" && typing;
-    const status = engine.word(word);
-    if (status === UNKNOWN || status === ARGUMENT) say(`${word}: ${engine.message(status)}`);
-    else if (status !== OK) say(engine.message(status));
+    engine.word(word);
+    say(engine.message());
     show();
 }
 
 function runLine(text) {
     typing = false;
     prompt = null;
-    const { status, bad } = engine.line(text);
-    if (bad >= 0) {
-        const rest = text.slice(bad).split(/[ \t]/)[0];
-        say(`${rest}: ${engine.message(status)}; the words before it ran`);
-    } else {
-        say(status === OK ? "" : engine.message(status));
-    }
+    const { bad } = engine.line(text);
+    say(bad >= 0 ? `${engine.message()}; the words before it ran` : engine.message());
     show();
 }
 
@@ -182,8 +177,8 @@ function show() {
 
     const { angle, notation, places, digits } = engine.modes();
     $("angle").textContent = ANGLES[angle] ?? "RAD";
-    $("notation").textContent = notation ? `${NOTATIONS[notation]} ${places}` : "ALL";
-    $("digits").textContent = digits ? `DIGITS ${digits}` : "";
+    $("notation").textContent = notation ? `${NOTATIONS[notation]} ${places}` : digits >= 19 ? "ALL" : "";
+    $("digits").textContent = !notation && digits < 19 ? `DIGITS ${digits}` : "";
     $("prompt").textContent = prompt
         ? `${prompt.label} ${prompt.digits.padEnd(prompt.need, "_")}`
         : "";

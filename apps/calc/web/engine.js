@@ -6,8 +6,6 @@ const MODES = 184; // angle, notation, places, digits: offsetof(Calc, angle), ch
 const TEXT_SIZE = 65536 - CALC_SIZE - 4;
 
 export const OK = 0, RANGE = 1, UNKNOWN = 2, ARGUMENT = 3;
-const MESSAGES = { [RANGE]: "Error", [UNKNOWN]: "unknown word", [ARGUMENT]: "needs a valid argument" };
-
 export class Engine {
     static async load(url) {
         const response = await fetch(url);
@@ -60,17 +58,18 @@ export class Engine {
         return { status, bad: new TextDecoder().decode(encoded.subarray(0, at)).length };
     }
 
-    // The message line's text for a status the calculator gave: "" for OK.
-    message(status) {
-        return MESSAGES[status] ?? "";
-    }
-
     entry(key) {
         return this.x.calc_entry(this.calc, key.charCodeAt(0));
     }
 
     display() {
         return this.string(this.x.calc_display(this.calc));
+    }
+
+    // Why the last word, line or key failed ("Error: division by zero"), or "".
+    message() {
+        this.x.calc_message(this.calc, this.text, 128);
+        return this.string(this.text);
     }
 
     // 0 X, 1 Y, 2 Z, 3 T, 4 LAST X, 10..19 the memories.

@@ -7,6 +7,8 @@
 
 uint8_t g_angle;
 
+namespace real10 {
+
 uint8_t angle_unit() {
     return angle_unit_of(g_angle);
 }
@@ -30,3 +32,5 @@ void wide_to_radians(Wide* w, uint8_t unit) {
     wide_mul(w, &h, w);
     wide_div_small(w, quarter_turn(unit));
 }
+
+} // namespace real10

@@ -10,6 +10,8 @@
 #include "functions/trigonometry.h"
 #include "number/error.h"
 
+using namespace real10;
+
 static void circle_point(const Real* x, Wide* s, Wide* c) {
     Wide one, a;
     wide_from_real(x, s);

@@ -5,6 +5,8 @@
 #include "functions/common/guards.h"
 #include "functions/trigonometry.h"
 
+using namespace real10;
+
 void real_arctan(Real* x) {
     if (circular_unfilled()) return;
     Wide w;

@@ -6,6 +6,8 @@
 #include "functions/wide/wide.h"
 #include "functions/wide/wide_exp_ln.h"
 
+namespace real10 {
+
 #define TWO_OVER_PI_BYTES 4120 /* reaches the window of the largest exponent */
 #define REDUCE_WINDOW 32       /* bytes of 2/pi multiplied by the argument */
 #define SIN_TERMS 12
@@ -74,5 +76,7 @@ void wide_atan(const Wide* t, Wide* a);
 /* a = the angle of the point (x, y) in radians, in (-pi, pi]; 0 for (0, 0). An error below
  * 2^-92 of the result. */
 void wide_atan2(const Wide* y, const Wide* x, Wide* a);
+
+} // namespace real10
 
 #endif

@@ -6,6 +6,8 @@
 #include "functions/common/guards.h"
 #include "functions/trigonometry.h"
 
+using namespace real10;
+
 void real_convert_angle(Real* x, uint8_t from_unit, uint8_t to_unit) {
     if (circular_unfilled()) return;
     uint8_t from = angle_unit_of(from_unit), to = angle_unit_of(to_unit);

@@ -6,6 +6,8 @@
 #include "functions/common/guards.h"
 #include "functions/trigonometry.h"
 
+using namespace real10;
+
 void real_cos(Real* x) {
     if (circular_unfilled()) return;
     Reduced a;

@@ -8,6 +8,8 @@
 #include "functions/common/guards.h"
 #include "functions/trigonometry.h"
 
+using namespace real10;
+
 void real_to_polar(Real* x, Real* y) {
     if (circular_unfilled()) return;
     Wide a, b, t;

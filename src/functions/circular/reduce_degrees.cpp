@@ -10,6 +10,8 @@
 
 #include <string.h>
 
+namespace real10 {
+
 /* The integer bits of M 2^s modulo turn: M's bits of weight 1 and above one at a time, then
  * the doublings of 2^s, s brought below 64 by the period 60. */
 static uint16_t integer_remainder(const uint8_t* m, int32_t s, uint16_t turn) {
@@ -90,3 +92,5 @@ void reduce_angle(const Real* x, Reduced* out) {
     else
         reduce_degrees(x, unit, out);
 }
+
+} // namespace real10

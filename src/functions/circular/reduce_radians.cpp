@@ -13,6 +13,8 @@
 
 #include <string.h>
 
+namespace real10 {
+
 static const uint8_t product_bytes = REDUCE_WINDOW + 9; /* M times the window, one spare */
 
 void reduce_radians(const Real* x, Reduced* out) {
@@ -70,3 +72,5 @@ void reduce_radians(const Real* x, Reduced* out) {
     out->r.sign = negative;
     out->quadrant = (uint8_t)(quadrant & 3);
 }
+
+} // namespace real10

@@ -9,6 +9,8 @@
  * one quarter turn further. */
 #include "functions/circular/circular.h"
 
+namespace real10 {
+
 static void half(uint8_t sign, Wide* w) {
     wide_from_int32(1, w);
     w->e--;
@@ -44,3 +46,5 @@ void quadrant_sin(const Reduced* a, uint8_t turns, Wide* v) {
         reduced_sin(a, v);
     if (q & 2) v->sign ^= 1;
 }
+
+} // namespace real10

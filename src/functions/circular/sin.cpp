@@ -8,6 +8,8 @@
 #include "functions/common/guards.h"
 #include "functions/trigonometry.h"
 
+using namespace real10;
+
 void real_sin(Real* x) {
     if (circular_unfilled()) return;
     uint8_t negative = real_sign(x);

@@ -9,6 +9,8 @@
 #include "functions/trigonometry.h"
 #include "number/error.h"
 
+using namespace real10;
+
 void real_tan(Real* x) {
     if (circular_unfilled()) return;
     uint8_t negative = real_sign(x);

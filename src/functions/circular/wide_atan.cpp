@@ -10,6 +10,8 @@
 
 #include <string.h>
 
+namespace real10 {
+
 static void atan_unit(const Wide* t, Wide* a) {
     if (wide_is_zero(t)) { /* its exponent may hold anything */
         wide_zero(a);
@@ -79,3 +81,5 @@ void wide_atan2(const Wide* y, const Wide* x, Wide* a) {
     }
     a->sign = wide_is_zero(a) ? 0 : y_sign;
 }
+
+} // namespace real10

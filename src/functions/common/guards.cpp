@@ -3,6 +3,8 @@
 #include "functions/common/guards.h"
 #include "functions/elementary.h"
 
+namespace real10 {
+
 bool circular_unfilled() {
     return real_unfilled(&c_pi);
 }
@@ -10,3 +12,5 @@ bool circular_unfilled() {
 bool hyperbolic_unfilled() {
     return real_unfilled(&c_exp_min);
 }
+
+} // namespace real10

@@ -4,6 +4,8 @@
 #include "functions/common/integer_kind.h"
 #include "number/significand.h"
 
+namespace real10 {
+
 IntegerKind real_integer_kind(const Real* x) {
     if (real_is_zero(x)) return EVEN_INTEGER;
     int32_t e = (int32_t)real_exponent(x) - 0x8000;
@@ -18,3 +20,5 @@ IntegerKind real_integer_kind(const Real* x) {
     }
     return (m[units / 8] >> (units % 8)) & 1 ? ODD_INTEGER : EVEN_INTEGER;
 }
+
+} // namespace real10

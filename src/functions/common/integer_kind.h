@@ -6,9 +6,13 @@
 
 #include "number/real.h"
 
+namespace real10 {
+
 enum IntegerKind { NOT_INTEGER, EVEN_INTEGER, ODD_INTEGER };
 
 /* The kind of x: zero and every magnitude of 2^64 or more are even integers. */
 IntegerKind real_integer_kind(const Real* x);
+
+} // namespace real10
 
 #endif

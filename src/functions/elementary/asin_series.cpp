@@ -11,6 +11,8 @@
 #include "functions/elementary/series.h"
 #include "number/error.h"
 
+using namespace real10;
+
 static void half_pi(Real* x) {
     real_copy(&c_pi, x);
     real_halve(x);

@@ -11,6 +11,8 @@
 
 #include <string.h>
 
+using namespace real10;
+
 void real_exp(Real* x) {
     if (real_unfilled(&c_exp_min)) return;
     if (real_is_zero(x)) {

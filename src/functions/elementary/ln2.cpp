@@ -5,6 +5,8 @@
 #include "functions/elementary.h"
 #include "functions/elementary/series.h"
 
+using namespace real10;
+
 void real_ln2() {
     if (real_unfilled(&c_two)) return;
     Real s;

@@ -4,6 +4,8 @@
 #include "functions/elementary/series.h"
 #include "number/error.h"
 
+namespace real10 {
+
 bool real_log_domain(Real* x) {
     if (real_is_zero(x)) {
         real_set_error(REAL_REASON_POLE);
@@ -14,3 +16,5 @@ bool real_log_domain(Real* x) {
     if (real_sign(x)) real_set_error(REAL_REASON_DOMAIN);
     return false;
 }
+
+} // namespace real10

@@ -7,6 +7,8 @@
 
 #include <string.h>
 
+namespace real10 {
+
 void series_one(Real* x) {
     memset(x->b, 0, sizeof x->b);
     real_set_exponent(x, 0x8000);
@@ -33,3 +35,5 @@ void odd_power_series(Real* p, Real* s) {
 
     real_double(s);
 }
+
+} // namespace real10

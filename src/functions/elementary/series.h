@@ -5,6 +5,8 @@
 
 #include "number/real.h"
 
+namespace real10 {
+
 /* Hard bound on the terms of every series: far above the longest run with filled slots (68
  * terms, arcsine at 0.75), it ends a series that would never converge on garbage slots. */
 static const uint8_t series_max_terms = 255;
@@ -27,5 +29,7 @@ void odd_power_series(Real* p, Real* s);
  * returns false with x unchanged, the range error and the domain's reason set when x is
  * negative. */
 bool real_log_domain(Real* x);
+
+} // namespace real10
 
 #endif

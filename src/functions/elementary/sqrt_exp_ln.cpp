@@ -8,6 +8,8 @@
 
 #include <string.h>
 
+using namespace real10;
+
 void real_sqrt() {
     if (real_unfilled(&c_exp_min)) return;
     if (real_is_zero(&g_x)) {

@@ -21,6 +21,8 @@
 
 #include <string.h>
 
+using namespace real10;
+
 enum { BYTE_STEPS = 255, GAMMA_BELOW_EXPONENT = 20, PAST_LARGEST = 0x8000 };
 
 /* True when n and r are non-negative integers; otherwise the range error and result 0. With

@@ -9,6 +9,10 @@
 #include "functions/powers.h"
 #include "functions/wide/wide_exp_ln.h"
 
+using namespace real10;
+
+namespace real10 {
+
 bool real_small_factorial(const Real* k, Real* r) {
     if (real_sign(k) || real_integer_kind(k) == NOT_INTEGER) return false;
     uint16_t value = real_to_uint16(k);
@@ -22,6 +26,8 @@ bool real_small_factorial(const Real* k, Real* r) {
     }
     return true;
 }
+
+} // namespace real10
 
 void real_factorial(Real* x) {
     if (real_unfilled(&c_stirling[11])) return;

@@ -9,6 +9,8 @@
 #include "functions/powers.h"
 #include "functions/wide/wide_exp_ln.h"
 
+using namespace real10;
+
 void real_gamma(Real* x) {
     if (real_unfilled(&c_stirling[11])) return;
     Real k;

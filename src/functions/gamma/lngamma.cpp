@@ -12,6 +12,8 @@
 
 #include <string.h>
 
+using namespace real10;
+
 void real_lngamma(Real* x) {
     if (real_unfilled(&c_stirling[11])) return;
     if (memcmp(x, &c_one, sizeof *x) == 0 || memcmp(x, &c_two, sizeof *x) == 0) {

@@ -13,6 +13,8 @@
 #include "functions/wide/wide_exp_ln.h"
 #include "number/error.h"
 
+namespace real10 {
+
 /* Gamma(x) for x > 0. */
 static void gamma_positive(const Wide* x, Wide* r) {
     Wide y = *x, p;
@@ -72,3 +74,5 @@ void wide_gamma_to_real(bool found, const Wide* w, Real* x) {
     }
     wide_to_real(w, x);
 }
+
+} // namespace real10

@@ -7,6 +7,8 @@
 
 #include "functions/wide/wide.h"
 
+namespace real10 {
+
 /* r = sin(pi x); exactly zero at the integers. An error below 2^-92 of the result. */
 void wide_sin_pi(const Wide* x, Wide* r);
 
@@ -38,5 +40,7 @@ bool wide_ln_abs_gamma(const Wide* x, Wide* r);
  * wide_to_real rounds when found is true; false, a pole, gives the largest magnitude, sign
  * clear, and the range error with the pole's reason. */
 void wide_gamma_to_real(bool found, const Wide* w, Real* x);
+
+} // namespace real10
 
 #endif

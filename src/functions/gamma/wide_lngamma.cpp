@@ -12,6 +12,8 @@
 #include "functions/wide/wide_exp_ln.h"
 #include "platform/compiler.h"
 
+namespace real10 {
+
 /* a0/(x + a1/(x + ... a11/x)) for x >= 10: the tail t = a1/(x + ... a11/x) in Real
  * arithmetic (t < 1/300, its rounding weighs 1/1200 in the result), the last quotient
  * 1 / (12 (x + t)) in Wide arithmetic with a0 = 1/12 exact. */
@@ -63,3 +65,5 @@ void wide_lngamma(const Wide* x, Wide* r) {
     wide_ln(&p, &p);
     wide_sub(r, &p, r);
 }
+
+} // namespace real10

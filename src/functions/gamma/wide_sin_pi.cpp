@@ -6,6 +6,8 @@
 #include "functions/gamma/wide_gamma.h"
 #include "functions/wide/wide_exp_ln.h"
 
+namespace real10 {
+
 /* The integer nearest w and its parity, |w| < 2^31: f = w - m, odd = m & 1. */
 static void split(const Wide* w, Wide* f, uint8_t* odd) {
     Wide m = *w;
@@ -51,3 +53,5 @@ void wide_sin_pi(const Wide* x, Wide* r) {
     }
     if (odd) wide_neg(r);
 }
+
+} // namespace real10

@@ -6,6 +6,8 @@
 #include "functions/wide/wide_exp_ln.h"
 #include "number/error.h"
 
+using namespace real10;
+
 void real_arcosh(Real* x) {
     if (hyperbolic_unfilled()) return;
     Wide d, s, one;

@@ -7,6 +7,8 @@
 #include "functions/wide/wide_exp_ln.h"
 #include "number/error.h"
 
+using namespace real10;
+
 void real_artanh(Real* x) {
     if (hyperbolic_unfilled()) return;
     Wide a, d;

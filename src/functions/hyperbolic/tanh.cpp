@@ -5,6 +5,8 @@
 #include "functions/trigonometry.h"
 #include "functions/wide/wide_exp_ln.h"
 
+using namespace real10;
+
 void real_tanh(Real* x) {
     if (hyperbolic_unfilled()) return;
     Wide e, d;

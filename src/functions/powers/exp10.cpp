@@ -6,6 +6,8 @@
 #include "functions/powers.h"
 #include "functions/wide/wide_exp_ln.h"
 
+using namespace real10;
+
 void real_exp10(Real* x) {
     if (real_unfilled(&c_ln10)) return;
     Wide t, f;

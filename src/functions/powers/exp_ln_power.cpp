@@ -9,6 +9,8 @@
 #include "functions/wide/wide_exp_ln.h"
 #include "number/error.h"
 
+namespace real10 {
+
 void real_exp_ln_power(const Real* y, const Real* x, PowerKind kind, Real* result) {
     Wide w, t;
     wide_from_real(y, &w);
@@ -28,3 +30,5 @@ void real_exp_ln_power(const Real* y, const Real* x, PowerKind kind, Real* resul
     t.sign = negative;
     wide_to_real(&t, result);
 }
+
+} // namespace real10

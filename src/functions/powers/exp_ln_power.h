@@ -4,6 +4,8 @@
 
 #include "number/real.h"
 
+namespace real10 {
+
 /* What ln |y| is combined with: multiplied by x (y^x) or divided by x (the x-th root). */
 enum PowerKind : uint8_t { POWER_OF_Y, ROOT_OF_Y };
 
@@ -13,5 +15,7 @@ enum PowerKind : uint8_t { POWER_OF_Y, ROOT_OF_Y };
  * not an integer, and for a root also when x is an even integer. Overflow and underflow as
  * wide_to_real. result may be y or x. */
 void real_exp_ln_power(const Real* y, const Real* x, PowerKind kind, Real* result);
+
+} // namespace real10
 
 #endif

@@ -8,6 +8,8 @@
 #include "functions/powers.h"
 #include "functions/wide/wide_exp_ln.h"
 
+using namespace real10;
+
 void real_expm1(Real* x) {
     if (real_unfilled(&c_inv_ln2)) return;
     Wide t;

@@ -8,6 +8,8 @@
 #include "functions/wide/wide_exp_ln.h"
 #include "number/error.h"
 
+using namespace real10;
+
 void real_ln1p(Real* x) {
     if (real_unfilled(&c_inv_ln2)) return;
     int8_t order = real_cmp(x, &c_minus_one);

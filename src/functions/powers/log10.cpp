@@ -7,6 +7,8 @@
 #include "functions/powers.h"
 #include "functions/wide/wide_exp_ln.h"
 
+using namespace real10;
+
 void real_log10(Real* x) {
     if (real_unfilled(&c_inv_ln10)) return;
     if (real_log_domain(x)) return;

@@ -17,6 +17,8 @@
 
 #include <string.h>
 
+using namespace real10;
+
 void real_root(const Real* y, const Real* x, Real* result) {
     if (real_unfilled(&c_inv_ln2)) return;
     if (real_is_zero(x) || (real_is_zero(y) && real_sign(x))) {

@@ -29,6 +29,8 @@
 
 #include <string.h>
 
+using namespace real10;
+
 /* The largest d with d * d <= v, and v - d * d, for v >= 0x4000: d is 128..255. */
 static uint8_t first_digit(uint16_t v, uint16_t* rest) {
     uint8_t d = 0;

@@ -19,6 +19,8 @@
 #include "number/real.h"
 #include "number/significand.h"
 
+namespace real10 {
+
 enum { WIDE_BYTES = 12 };
 
 struct Wide {
@@ -94,5 +96,7 @@ inline bool wide_series_done(const Wide* s, const Wide* t) {
 inline void wide_neg(Wide* w) {
     w->sign = (uint8_t)(w->sign ^ 1);
 }
+
+} // namespace real10
 
 #endif

@@ -6,6 +6,8 @@
 
 #include <string.h>
 
+namespace real10 {
+
 enum { FRAME = WIDE_BYTES + 3 }; /* two guard bytes, the significand, a carry byte */
 
 void wide_add(const Wide* a, const Wide* b, Wide* r) {
@@ -62,3 +64,5 @@ void wide_sub(const Wide* a, const Wide* b, Wide* r) {
     wide_neg(&minus_b);
     wide_add(a, &minus_b, r);
 }
+
+} // namespace real10

@@ -10,6 +10,8 @@
 #include "functions/wide/wide_exp_ln.h"
 #include "platform/rom.h"
 
+namespace real10 {
+
 /* true value minus slot, in program memory on AVR */
 static const Real ln2_tail REAL10_ROM = {
     {0xAF, 0xF6, 0xF2, 0x03, 0x98, 0xB3, 0xE3, 0xC9, 0xDF, 0x3F}};
@@ -62,3 +64,5 @@ void wide_pi(Wide* w) {
 void wide_half_ln_two_pi(Wide* w) {
     slot_plus_tail(&c_half_ln_two_pi, &half_ln_two_pi_tail, w);
 }
+
+} // namespace real10

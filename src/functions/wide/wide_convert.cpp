@@ -6,6 +6,8 @@
 
 #include <string.h>
 
+namespace real10 {
+
 void wide_zero(Wide* w) {
     memset(w, 0, sizeof *w);
 }
@@ -88,3 +90,5 @@ int8_t wide_cmp_magnitude(const Wide* a, const Wide* b) {
     }
     return 0;
 }
+
+} // namespace real10

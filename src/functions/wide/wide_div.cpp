@@ -6,6 +6,8 @@
 
 #include <string.h>
 
+namespace real10 {
+
 void wide_div_small(Wide* w, uint8_t d) {
     if (wide_is_zero(w)) return;
     uint8_t num[WIDE_BYTES + 2] = {0};
@@ -43,3 +45,5 @@ void wide_div(const Wide* a, const Wide* b, Wide* r) {
     r->e -= e;
     r->sign ^= sign;
 }
+
+} // namespace real10

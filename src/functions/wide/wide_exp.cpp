@@ -18,6 +18,8 @@
 
 #include <string.h>
 
+namespace real10 {
+
 /* The integer nearest x, saturated to +-2^24 (only slots holding garbage reach it). */
 static int32_t nearest_int32(const Real* x) {
     Real half;
@@ -106,3 +108,5 @@ void wide_expm1(const Wide* t, Wide* r) {
     r->e += k;
     wide_sub(r, &one, r);
 }
+
+} // namespace real10

@@ -13,6 +13,8 @@
 
 #include "functions/wide/wide.h"
 
+namespace real10 {
+
 /* The constants to about 128 bits, as the table's slot (c_ln2, c_ln10, c_inv_ln10, c_pi,
  * c_half_ln_two_pi) plus the stored difference between the slot and the true value; pi's
  * difference has 96 bits, and wide_pi is pi truncated to 96 bits. */
@@ -42,5 +44,7 @@ void wide_ln(const Wide* x, Wide* r);
 /* r = ln(1 + w) for w > -1. Relative error as wide_ln, for tiny w as well: below 2^-5 in
  * magnitude the series of ln(1 + w) runs on w itself, so 1 + w never has to be formed. */
 void wide_ln1p(const Wide* w, Wide* r);
+
+} // namespace real10
 
 #endif

@@ -7,6 +7,8 @@
 #include "functions/wide/wide_exp_ln.h"
 #include "platform/compiler.h"
 
+namespace real10 {
+
 /* w += k, in a frame of its own. */
 static REAL10_NOINLINE void add_int(Wide* w, int32_t k) {
     Wide t;
@@ -75,3 +77,5 @@ void wide_ln1p(const Wide* w, Wide* r) {
     add_int(&x, 1);
     wide_ln(&x, r);
 }
+
+} // namespace real10

@@ -7,6 +7,8 @@
 
 #include <string.h>
 
+namespace real10 {
+
 void wide_mul(const Wide* a, const Wide* b, Wide* r) {
     if (wide_is_zero(a) || wide_is_zero(b)) {
         wide_zero(r);
@@ -23,3 +25,5 @@ void wide_mul(const Wide* a, const Wide* b, Wide* r) {
     }
     wide_normalize(p, sizeof p, a->e + b->e + 1, (uint8_t)(a->sign ^ b->sign), r);
 }
+
+} // namespace real10

@@ -8,6 +8,8 @@
 
 #include <string.h>
 
+namespace real10 {
+
 void wide_polynomial(const Wide* c, uint8_t n, const Wide* x, Wide* r) {
     Wide acc, k;
     rom_copy(&acc, &c[n - 1], sizeof acc);
@@ -18,3 +20,5 @@ void wide_polynomial(const Wide* c, uint8_t n, const Wide* x, Wide* r) {
     }
     memcpy(r, &acc, sizeof acc);
 }
+
+} // namespace real10

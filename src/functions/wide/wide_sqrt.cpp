@@ -7,6 +7,8 @@
 
 #include <string.h>
 
+namespace real10 {
+
 void wide_sqrt(const Wide* s, Wide* r) {
     if (wide_is_zero(s)) {
         wide_zero(r);
@@ -26,3 +28,5 @@ void wide_sqrt(const Wide* s, Wide* r) {
     wide_add(r, &q, r);
     r->e += half - 1;
 }
+
+} // namespace real10
