@@ -131,6 +131,7 @@
 #define c_grad_to_rad sw_c_grad_to_rad
 #define c_stirling sw_c_stirling
 #define init_constants sw_init_constants
+#define init_constants_except_stirling sw_init_constants_except_stirling
 #define constant_slots sw_constant_slots
 #define load_constants sw_load_constants
 #define load_constants_except_stirling sw_load_constants_except_stirling
