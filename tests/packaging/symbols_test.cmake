@@ -29,7 +29,10 @@ list(REMOVE_DUPLICATES declared)
 set(stray)
 foreach(name IN LISTS names)
     string(REGEX REPLACE "^__odr_asan_gen_" "" plain "${name}") # AddressSanitizer's twins
-    if(plain MATCHES "^_Z")
+    if(plain MATCHES "^_ZT[IS]")
+        # type information (the sanitizers' function checks emit it for function types):
+        # weak, merged by the linker, never a name a program defines
+    elseif(plain MATCHES "^_Z")
         if(NOT plain MATCHES "^_Z[A-Z]*N6real10[0-9]")
             list(APPEND stray ${name})
         endif()
