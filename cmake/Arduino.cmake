@@ -93,32 +93,31 @@ real10_calculator_session(uno atmega328p 2048 calculator_uno)
 # mixed keys, the slow ones included (nCr of thousands on the Mega, y^x on the Uno),
 # tests/data/calculator_serial_input.txt and calculator_serial_uno_input.txt, then "stack"
 # after a pause. With flow control everything runs as on the host; without it the script
-# overruns the sketch at its first slow key, after a short first line, and a first line
-# longer than the line buffer sent while the sketch starts is cut: both must show the loss
-# and run no line that lost bytes.
+# overruns the sketch at its first slow key, after a short first line, and must show the
+# loss and run no line that lost bytes. A first line longer than the line buffer, sent while
+# the sketch starts, arrives whole (the start, 3 ms, fills less than half the receive
+# buffer) and is refused as too long.
 set(_serial ${PROJECT_BINARY_DIR}/arduino/serial)
 file(WRITE ${_serial}/stack.txt "stack\n")
 file(WRITE ${_serial}/clx.txt "clx\n")
 string(REPEAT "0123456789" 7 _long)
 file(WRITE ${_serial}/long.txt "${_long}\n")
-# real10_calculator_serial(name board mcu flow inputs...): test arduino_serial_<name>_<board>.
-function(real10_calculator_serial name board mcu flow)
+# real10_calculator_serial(name board mcu flow shows inputs...): test
+# arduino_serial_<name>_<board>; shows: what the transcript must show, "loss", "too_long"
+# (a line refused as too long) or "-".
+function(real10_calculator_serial name board mcu flow shows)
     set(test arduino_serial_${name}_${board})
     set(calc ${REAL10_HOST_CALC})
     if(board STREQUAL "uno")
         set(calc ${REAL10_HOST_CALC_SMALL}) # the small key set
     endif()
     string(REPLACE ";" "\\;" inputs "${ARGN};${_serial}/stack.txt")
-    if(flow)
-        set(loss OFF)
-    else()
-        set(loss ON)
-    endif()
     add_test(NAME ${test}
         COMMAND ${CMAKE_COMMAND} -DRUN=${REAL10_AVR_RUN} -DCALC=${calc}
             -DMCU=${mcu} -DLIMIT=300000000
             -DFIRMWARE=${PROJECT_BINARY_DIR}/arduino/${board}/Calculator/Calculator.ino.elf
-            -DINPUTS=${inputs} -DFLOW=${flow} -DLOSS=${loss} -DWORK=${_serial}/${test}.txt
+            -DINPUTS=${inputs} -DFLOW=${flow} -DLOSS=$<STREQUAL:${shows},loss>
+            -DTOO_LONG=$<STREQUAL:${shows},too_long> -DWORK=${_serial}/${test}.txt
             -P ${PROJECT_SOURCE_DIR}/tests/packaging/arduino_serial_test.cmake)
     set_tests_properties(${test} PROPERTIES TIMEOUT 30)
 endfunction()
@@ -128,9 +127,9 @@ foreach(_board mega:atmega2560:calculator_serial uno:atmega328p:calculator_seria
     list(GET _board 1 _mcu)
     list(GET _board 2 _script)
     set(_script ${PROJECT_SOURCE_DIR}/tests/data/${_script}_input.txt)
-    real10_calculator_serial(flow ${_name} ${_mcu} ON ${_script})
-    real10_calculator_serial(loss ${_name} ${_mcu} OFF ${_serial}/clx.txt ${_script})
-    real10_calculator_serial(first_line ${_name} ${_mcu} OFF ${_serial}/long.txt)
+    real10_calculator_serial(flow ${_name} ${_mcu} ON - ${_script})
+    real10_calculator_serial(loss ${_name} ${_mcu} OFF loss ${_serial}/clx.txt ${_script})
+    real10_calculator_serial(first_line ${_name} ${_mcu} OFF too_long ${_serial}/long.txt)
 endforeach()
 
 # -e ends the run only at a whole line: "don" is not "done", so this run meets the limit.

@@ -1,9 +1,10 @@
 # The AVR build (cmake/avr-toolchain.cmake, preset avr): the library and constcheck for
 # REAL10_AVR_MCU, the same firmware for the ATmega328P (2 KB RAM, 32 KB flash) when that is
 # another part, the simavr runner built for the host, the report compared byte for byte on
-# each part, the vector run of the newer operations compared with the host's results, the
-# flash and RAM figures printed after each link, the installed package used by an AVR
-# firmware, and the Arduino example sketch.
+# each part, the constant table checked against init_constants on each part, the vector run
+# of the newer operations compared with the host's results, the flash and RAM figures
+# printed after each link, the installed package used by an AVR firmware, and the Arduino
+# example sketch.
 include(ExternalProject)
 enable_language(C)
 
@@ -51,10 +52,25 @@ function(real10_avr_report_test target mcu)
             -P ${PROJECT_SOURCE_DIR}/tests/check/report_test.cmake)
 endfunction()
 
+# real10_avr_constant_table_test(library mcu): a firmware of tools/avr/constant_table.cpp
+# linked with library, which must print OK: the table that load_constants copies holds what
+# init_constants computes on the chip.
+function(real10_avr_constant_table_test library mcu)
+    add_executable(avr_constant_table_${mcu} ${PROJECT_SOURCE_DIR}/tools/avr/constant_table.cpp)
+    target_link_libraries(avr_constant_table_${mcu} PRIVATE ${library})
+    real10_avr_firmware(avr_constant_table_${mcu} ${mcu})
+    add_test(NAME avr_constant_table_${mcu}
+        COMMAND ${REAL10_AVR_RUN} -m ${mcu} -l ${REAL10_AVR_CYCLE_LIMIT}
+            $<TARGET_FILE:avr_constant_table_${mcu}>)
+    set_tests_properties(avr_constant_table_${mcu} PROPERTIES
+        PASS_REGULAR_EXPRESSION "(^|\n)OK\n" FAIL_REGULAR_EXPRESSION "differs|changed|g_error")
+endfunction()
+
 # The library and constcheck themselves are the firmware for REAL10_AVR_MCU.
 real10_avr_part(real10 ${REAL10_AVR_MCU})
 real10_avr_firmware(constcheck ${REAL10_AVR_MCU})
 real10_avr_report_test(constcheck ${REAL10_AVR_MCU})
+real10_avr_constant_table_test(real10 ${REAL10_AVR_MCU})
 
 # The same sources once more for the small part, unless that is the part chosen above.
 if(NOT REAL10_AVR_SMALL_MCU STREQUAL REAL10_AVR_MCU)
@@ -69,6 +85,7 @@ if(NOT REAL10_AVR_SMALL_MCU STREQUAL REAL10_AVR_MCU)
     target_link_libraries(constcheck_${_small} PRIVATE real10_${_small})
     real10_avr_firmware(constcheck_${_small} ${_small})
     real10_avr_report_test(constcheck_${_small} ${_small})
+    real10_avr_constant_table_test(real10_${_small} ${_small})
 endif()
 
 # The library's own static RAM (src/number/, src/functions/, src/text/; read-only data included, since

@@ -185,9 +185,9 @@ void calc_init(Calc* c) {
     c->digits = 16;
     if (real_is_zero(&c_grad_to_rad)) { /* the last slot both fill */
 #if CALC_SMALL
-        init_constants_except_stirling(); /* no word of the small set reads c_stirling */
+        load_constants_except_stirling(); /* no word of the small set reads c_stirling */
 #else
-        init_constants();
+        load_constants();
 #endif
     }
     g_error = 0;

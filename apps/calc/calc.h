@@ -99,8 +99,9 @@ typedef struct Calc { /* the stack, the entry line and the flags first: what a n
 } Calc;
 
 /* Clears the stack, LAST X, the memories and the entry; modes to radians, floating display
- * with 16 digits; fills the library's constants the first time (init_constants, or with
- * CALC_SMALL init_constants_except_stirling: none of its words needs the Stirling slots). */
+ * with 16 digits; fills the library's constants the first time, from their table
+ * (load_constants, or with CALC_SMALL load_constants_except_stirling: none of its words
+ * needs the Stirling slots). */
 void calc_init(Calc* c);
 
 /* Carries out one word (NUL-terminated, case-insensitive) and returns its status. A word that

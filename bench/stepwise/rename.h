@@ -133,6 +133,9 @@
 #define c_stirling sw_c_stirling
 #define init_constants sw_init_constants
 #define init_constants_except_stirling sw_init_constants_except_stirling
+#define constant_slots sw_constant_slots
+#define load_constants sw_load_constants
+#define load_constants_except_stirling sw_load_constants_except_stirling
 #define ref_named sw_ref_named
 #define ref_pow10 sw_ref_pow10
 #define ref_round sw_ref_round

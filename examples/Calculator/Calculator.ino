@@ -11,7 +11,7 @@
  * of the Serial Monitor but "No line ending"); empty lines are ignored, backspace or delete
  * takes back a character, and a line longer than LINE_SIZE - 1 characters is refused whole.
  *
- * While it starts (0.1 s) and while a line computes (the slowest key, nCr of thousands, takes
+ * While it starts (3 ms) and while a line computes (the slowest key, nCr of thousands, takes
  * 92 ms on the Mega; y^x, 27 ms on the Uno) the board does not read, and the Serial buffer
  * holds 63 characters. So that a paste or a script is never cut, it sends XOFF (0x13) as it
  * starts and when a line is complete, and XON (0x11) after the next prompt: a terminal set
@@ -36,10 +36,12 @@
  * <...> includes, and apps/ lies beside it, so this works for any copy of the library,
  * installed from a .ZIP or cloned into libraries/, and for a copy of this sketch anywhere.
  *
- * On a Mega 2560 it has every key (38 KB of flash). On an Uno, whose 32 KB of flash do not
+ * On a Mega 2560 it has every key (38.1 KB of flash). On an Uno, whose 32 KB of flash do not
  * hold them all, the engine has its small key set (CALC_SMALL in calc.h): no x!, gamma, ncr,
- * npr, ln1p, expm1 or hyperbolic functions, whose words are unknown there. That is 31.2 KB,
- * too much for a Nano, whose board keeps 2 KB for its boot loader. */
+ * npr, ln1p, expm1 or hyperbolic functions, whose words are unknown there. That is 31.5 KB,
+ * too much for a Nano, whose board keeps 2 KB for its boot loader. The engine copies the
+ * library's constants from their table in flash (load_constants) rather than computing
+ * them. */
 #include <real10.h>
 #include <../apps/calc/calc.h>
 

@@ -12,13 +12,6 @@
 
 using namespace real10;
 
-Real c_e;
-Real c_two_pi;
-Real c_rad_to_deg;
-Real c_deg_to_rad;
-Real c_rad_to_grad;
-Real c_grad_to_rad;
-
 /* 2^-32767: 00 00 00 00 00 00 00 80 00 00 */
 static const Real smallest_positive REAL10_ROM = {{0, 0, 0, 0, 0, 0, 0, 0x80, 0, 0}};
 

@@ -1,4 +1,5 @@
-/* The library's constant table, built at start with the library's own arithmetic. */
+/* The library's constant table: built at start with the library's own arithmetic
+ * (init_constants), or copied from program memory (load_constants). */
 #ifndef REAL10_CHECK_CONSTANTS_H
 #define REAL10_CHECK_CONSTANTS_H
 
@@ -10,12 +11,12 @@
 extern "C" {
 #endif
 
-extern Real c_e;              /* e */
-extern Real c_two_pi;         /* 2 pi */
-extern Real c_rad_to_deg;     /* 180 / pi */
-extern Real c_deg_to_rad;     /* pi / 180 */
-extern Real c_rad_to_grad;    /* 200 / pi */
-extern Real c_grad_to_rad;    /* pi / 200 */
+extern Real c_e;           /* e */
+extern Real c_two_pi;      /* 2 pi */
+extern Real c_rad_to_deg;  /* 180 / pi */
+extern Real c_deg_to_rad;  /* pi / 180 */
+extern Real c_rad_to_grad; /* 200 / pi */
+extern Real c_grad_to_rad; /* pi / 200 */
 
 /* Fills every constant slot once: the working constants first, then the derived ones in
  * dependency order. Leaves g_x holding pi/2. */
@@ -27,6 +28,33 @@ void init_constants(void);
  * firmware without those functions: it links neither the Stirling texts nor their parsing.
  * Leaves g_x holding pi/2; the last slot it fills is c_grad_to_rad. */
 void init_constants_except_stirling(void);
+
+/* count slots from first, one run of the list below. */
+typedef struct ConstantSlots {
+    Real* first;
+    uint8_t count;
+} ConstantSlots;
+
+enum { CONSTANT_SLOT_RUNS = 21 };
+
+/* Every slot that init_constants writes, g_x included, but c_stirling: 69 slots, in the order
+ * of the table that load_constants copies, where the 12 of c_stirling follow them. Apart, so
+ * that a program that never fills c_stirling keeps no RAM for it. In program memory: on AVR
+ * read it with memcpy_P. */
+extern const ConstantSlots constant_slots[CONSTANT_SLOT_RUNS];
+
+/* Fills every slot of constant_slots, then c_stirling, with the bytes that init_constants
+ * leaves there, copied from a table in program memory made from init_constants when the
+ * library was written; computes nothing, so it links none of the arithmetic, and leaves
+ * g_error as it was. For programs that do not check the constants (constcheck computes
+ * them). */
+void load_constants(void);
+
+/* As load_constants, but leaves c_stirling as it was (ten zero bytes at start, so that gamma,
+ * lngamma, x! and nCr, nPr find them unfilled and give the range error): fills the slots that
+ * init_constants_except_stirling fills, to the same bytes. For firmware without those
+ * functions, which then keeps neither RAM nor table for those slots. */
+void load_constants_except_stirling(void);
 
 #ifdef __cplusplus
 }

@@ -11,11 +11,15 @@
 #     loss message; after a loss nothing runs before the next file. What ran must give what
 #     real10-calc gives for the lines that ran, so the stack is as they left it (a file that
 #     ends with "stack" shows it).
+#   A line longer than the sketch's line buffer that arrives whole is echoed cut at the
+#   buffer's length and refused, unrun; with TOO_LONG the transcript must show one.
 #   cmake -DRUN=<avr-run> -DCALC=<real10-calc> -DMCU= -DLIMIT= -DFIRMWARE= -DINPUTS=a;b;...
-#         -DFLOW=ON|OFF [-DLOSS=ON] -DWORK=<scratch file> -P arduino_serial_test.cmake
+#         -DFLOW=ON|OFF [-DLOSS=ON] [-DTOO_LONG=ON] -DWORK=<scratch file>
+#         -P arduino_serial_test.cmake
 string(ASCII 17 xon)
 string(ASCII 19 xoff)
 set(loss_message "input lost: ignored up to a pause")
+set(too_long_message "^line too long, ignored: at most [0-9]+ characters$")
 
 set(args -m ${MCU} -l ${LIMIT} -c -b 115200)
 if(FLOW)
@@ -57,11 +61,13 @@ string(REPLACE "\n" ";" transcript "${CMAKE_MATCH_1}")
 
 # Walks the echoed lines along the lines sent. A line echoed whole ran, unless the loss
 # message follows it; a cut one must be the start of the line sent and get the loss message;
-# after a loss the rest of that file is dropped. ran collects the lines that ran, shown what
-# the sketch printed for them.
+# after a loss the rest of that file is dropped. A cut one answered as too long instead ran
+# not, and what follows up to the next prompt is not compared. ran collects the lines that
+# ran, shown what the sketch printed for them.
 set(ran "")
 set(shown "")
 set(losses 0)
+set(refusals 0)
 set(state none)
 foreach(entry IN LISTS transcript)
     if(entry MATCHES "^> (.*)$")
@@ -103,6 +109,9 @@ foreach(entry IN LISTS transcript)
         endif()
         math(EXPR losses "${losses} + 1")
         set(state lost)
+    elseif(entry MATCHES "${too_long_message}" AND state STREQUAL "cut")
+        math(EXPR refusals "${refusals} + 1")
+        set(state refused)
     elseif(state STREQUAL "run")
         list(APPEND shown "${entry}")
     elseif(state STREQUAL "cut" OR state STREQUAL "none")
@@ -122,7 +131,10 @@ endif()
 if(LOSS AND losses EQUAL 0)
     message(FATAL_ERROR "the sender overran the sketch, but it showed no loss:\n${out}")
 endif()
-message(STATUS "${MCU}: ${losses} losses shown")
+if(TOO_LONG AND refusals EQUAL 0)
+    message(FATAL_ERROR "no line was refused as too long:\n${out}")
+endif()
+message(STATUS "${MCU}: ${losses} losses, ${refusals} lines too long shown")
 
 # What real10-calc prints for the lines that ran, the stack included.
 list(JOIN ran "\n" ran)
