@@ -131,6 +131,12 @@ RUN(ln) {
 RUN(exp) {
     in_place<real_exp>(passes);
 }
+RUN(ln_nearest) {
+    in_place<real_ln_nearest>(passes);
+}
+RUN(exp_nearest) {
+    in_place<real_exp_nearest>(passes);
+}
 RUN(sqrt) {
     on_register<real_sqrt>(a, passes);
 }
@@ -326,6 +332,8 @@ const BenchCase kCases[] = {
     CASE(cmp, real_cmp, kOperands),
     CASE(ln, real_ln, kOperands),
     CASE(exp, real_exp, kOperands),
+    CASE(ln_nearest, real_ln_nearest, kOperands),
+    CASE(exp_nearest, real_exp_nearest, kOperands),
     CASE(sqrt, real_sqrt, kOperands),
     CASE(asin, real_asin, kOperands),
     CASE(square_root, real_square_root, kOperands),

@@ -231,6 +231,15 @@ static void exp10_step(uint8_t i) {
     real_copy(&e[i], &r);
     real_exp10(&r);
 }
+static void ln_nearest_step(uint8_t i) {
+    real_copy(&a[i], &r);
+    real_abs(&r);
+    real_ln_nearest(&r);
+}
+static void exp_nearest_step(uint8_t i) {
+    real_copy(&e[i], &r);
+    real_exp_nearest(&r);
+}
 static void ln1p_step(uint8_t i) {
     real_copy(&s[i], &r);
     real_ln1p(&r);
@@ -338,6 +347,8 @@ static const Section sections[] IN_FLASH = {
 #if REAL10_BENCH_POWERS
     {"log10", log10_step, OPERANDS},
     {"exp10", exp10_step, OPERANDS},
+    {"ln_nearest", ln_nearest_step, OPERANDS},
+    {"exp_nearest", exp_nearest_step, OPERANDS},
     {"ln1p", ln1p_step, OPERANDS},
     {"expm1", expm1_step, OPERANDS},
     {"pow", pow_step, OPERANDS},

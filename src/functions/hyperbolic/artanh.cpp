@@ -9,6 +9,7 @@
 #include "functions/wide/wide_exp_ln.h"
 #include "functions/wide/wide_round.h"
 #include "number/error.h"
+#include "platform/compiler.h"
 
 using namespace real10;
 
@@ -26,11 +27,16 @@ static void artanh_eval(const void* args, Wide* v) {
     v->sign = sign;
 }
 
-void real_artanh(Real* x) {
-    if (hyperbolic_unfilled()) return;
+/* |x| against 1, exactly; in a frame of its own, off the stack of the evaluation. */
+static REAL10_NOINLINE int8_t magnitude_order(const Real* x) {
     Real a = *x;
     real_abs(&a);
-    int8_t order = real_compare(&a, &c_one);
+    return real_compare(&a, &c_one);
+}
+
+void real_artanh(Real* x) {
+    if (hyperbolic_unfilled()) return;
+    int8_t order = magnitude_order(x);
     if (order >= 0) {
         real_set_error(order ? REAL_REASON_DOMAIN : REAL_REASON_POLE);
         uint8_t sign = real_sign(x);
