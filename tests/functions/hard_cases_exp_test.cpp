@@ -84,7 +84,7 @@ TEST_F(ExpFamily, WithoutTheFallbackHardCasesMisround) {
     for (const HardCase& c : table())
         if (apply(exp_family_function(c.name)->f, c.x) != c.want) wrong[c.name]++;
     for (const char* name :
-         {"sinh", "cosh", "tanh", "arsinh", "artanh", "ln1p", "expm1", "exp_nearest"})
+         {"sinh", "cosh", "tanh", "arsinh", "arcosh", "artanh", "ln1p", "expm1", "exp_nearest"})
         EXPECT_GT(wrong[name], 0) << name;
     for (const auto& [name, n] : wrong) std::printf("%s: %d misrounded\n", name.c_str(), n);
 }

@@ -11,9 +11,12 @@
 // - ln next to 1: ln(1 + d) = d - d^2/2 + d^3/3 - ... with d = o 2^(i - 63), o odd in
 //   [2^i, 2^(i + 1)), puts d^2/2 exactly on a midpoint and leaves d^3/3, 2^(4i - 63)/3 ulp;
 //   below 1, d = o 2^(i - 64) with o odd in [2^(i - 1), 2^i). Kept within 2^-40.
+// - arcosh next to 1: 1 + s^2 2^-63, where sqrt(2d) is a Real and d/12 lands on a midpoint.
 // - Random arguments over each function's range, kept within 2^-20 ulp of a midpoint
 //   (screened at 128 bits, then MPFR's verdict at 400).
 // Usage: real10-hard-cases-cr-exp [--seed S] [--random N] > tests/data/hard_cases/cr-exp.txt
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -141,6 +144,26 @@ void ln_next_to_one(const ExpFamilyFunction& f, Out* out) {
         }
 }
 
+// arcosh(1 + d) = sqrt(2d) (1 - d/12 + 3d^2/160 - ...): d = s^2 2^-63 makes sqrt(2d) = s 2^-31 a
+// Real, and where s^3 / (12 2^k) (2^k <= s < 2^(k + 1)) is an odd multiple of 1/2, d/12 puts
+// the result on a midpoint, 3d^2/160 off it by a hair. Kept within 2^-40.
+void arcosh_next_to_one(const ExpFamilyFunction& f, Out* out) {
+    for (uint64_t s = 1; s < (1u << 12); s++) {
+        Real x = make((s * s) << (63 - std::bit_width(s * s) + 1), std::bit_width(s * s) - 64,
+                      false);
+        Real one_plus;
+        mpfr_t v;
+        mpfr_init2(v, 128);
+        to_mpfr(x, v);
+        mpfr_add_ui(v, v, 1, MPFR_RNDN);
+        one_plus = from_mpfr(v);
+        mpfr_clear(v);
+        Verdict verdict;
+        if (mpfr_verdict(f.mpfr, one_plus, &verdict) && verdict.distance < 0x1p-40)
+            out->add(f, one_plus, verdict);
+    }
+}
+
 struct Range {
     int lo, hi;     // binades of |x| (or of x - 1 for arcosh)
     bool negative;  // both signs
@@ -171,7 +194,9 @@ void random_cases(const ExpFamilyFunction& f, Range r, int count, std::mt19937_6
         if (std::fabs(mpfr_get_d(p, MPFR_RNDN)) > 0x1p-20) continue;
         Verdict verdict;
         if (!mpfr_verdict(f.mpfr, x, &verdict) || verdict.distance > 0x1p-20) continue;
-        out->add(f, x, verdict);
+        std::string line = hard_case_line(f.name, x, verdict);
+        if (std::find(out->lines.begin(), out->lines.end(), line) != out->lines.end()) continue;
+        out->lines.push_back(line);
         found++;
     }
     mpfr_clears(v, p, static_cast<mpfr_ptr>(nullptr));
@@ -188,7 +213,7 @@ const Plan kPlans[] = {
     {"cosh", -32, -12, {-20, 13, true, false}},
     {"tanh", -32, -12, {-20, 5, true, false}},
     {"arsinh", -32, -12, {-20, 100, true, false}},
-    {"arcosh", 1, 0, {-60, 100, false, true}},
+    {"arcosh", 1, 0, {-30, 100, false, true}},
     {"artanh", -32, -12, {-30, -1, true, false}},
     {"ln1p", -32, -12, {-20, 100, false, false}},
     {"expm1", -32, -12, {-20, 13, true, false}},
@@ -219,6 +244,7 @@ int main(int argc, char** argv) {
             std::mt19937_64 rng(seed * 1000 + k);
             near_zero(f, plan.zero_lo, plan.zero_hi, rng, &outs[k]);
             if (!std::strcmp(plan.name, "ln_nearest")) ln_next_to_one(f, &outs[k]);
+            if (!std::strcmp(plan.name, "arcosh")) arcosh_next_to_one(f, &outs[k]);
             random_cases(f, plan.range, random, rng, &outs[k]);
         });
     for (std::thread& t : threads) t.join();
