@@ -56,7 +56,6 @@ Real apply(void (*f)(Real*), Real x) {
 // Each case: the table's result is MPFR's verdict, the function gives it, and a case within
 // 2^-32 ulp of a midpoint (inside the first evaluation's bound, whatever it is) falls back.
 TEST_F(ExpFamily, HardCasesAreCorrectlyRoundedByTheFallback) {
-    if (WIDE_MAX_BYTES == WIDE_BYTES) GTEST_SKIP() << "no longer length to fall back to yet";
     std::vector<HardCase> cases = table();
     ASSERT_FALSE(cases.empty()) << REAL10_HARD_CASES_EXP;
     for (const HardCase& c : cases) {
