@@ -508,7 +508,8 @@ export class Real {
 const IN_PLACE = {
     neg: "real_neg", abs: "real_abs", double: "real_double", halve: "real_halve",
     trunc: "real_trunc", floor: "real_floor",
-    ln: "real_ln", exp: "real_exp", log10: "real_log10", exp10: "real_exp10",
+    ln: "real_ln_nearest", exp: "real_exp_nearest", lnClassic: "real_ln", expClassic: "real_exp",
+    log10: "real_log10", exp10: "real_exp10",
     ln1p: "real_ln1p", expm1: "real_expm1", sqrt: "real_square_root",
     gamma: "real_gamma", lngamma: "real_lngamma", factorial: "real_factorial",
     sinh: "real_sinh", cosh: "real_cosh", tanh: "real_tanh",

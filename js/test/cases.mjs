@@ -36,6 +36,7 @@ function operations(Real) {
         to_int16: ([x]) => [String(r(x).toInt16())],
         to_int32: ([x]) => [String(r(x).toInt32())],
         sqrt: method("sqrtClassic"), asin: method("asinClassic"), square_root: method("sqrt"),
+        ln: method("lnClassic"), exp: method("expClassic"),
         arsinh: method("asinh"), arcosh: method("acosh"), artanh: method("atanh"),
         sin: circular("sin"), cos: circular("cos"), tan: circular("tan"),
         arcsin: circular("asin"), arccos: circular("acos"), arctan: circular("atan"),
@@ -76,7 +77,7 @@ function operations(Real) {
             return [hex(value)];
         },
     };
-    for (const name of ["trunc", "floor", "neg", "double", "halve", "ln", "exp", "log10",
+    for (const name of ["trunc", "floor", "neg", "double", "halve", "log10",
         "exp10", "ln1p", "expm1", "gamma", "lngamma", "factorial", "sinh", "cosh", "tanh"]) {
         table[name] = method(name);
     }
