@@ -1,5 +1,5 @@
 /* Powers of five in fixed-length byte arrays: every product truncated to its top n bytes,
- * with 8 x 8 -> 16-bit byte products, and its error counted. Truncation only lowers, so the
+ * with 8 x 8 -> 16-bit byte products, and its error counted, n = long_length. Truncation only lowers, so the
  * true value lies in [v, v (1 + r u)], u = 2^(1 - 8n): r = ra + rb + 2 for a product that
  * drops a nonzero bit or has an inexact factor (which covers the second-order terms while
  * (ra + 1)(rb + 1) u < 1/2), 0 for an exact one. 5^k comes by squaring and multiplying, from
@@ -23,7 +23,8 @@ void long_mul_bytes(const uint8_t* a, uint8_t na, const uint8_t* b, uint8_t nb, 
     }
 }
 
-void long_mul(const Long* a, const Long* b, Long* out, uint8_t n) {
+void long_mul(const Long* a, const Long* b, Long* out) {
+    const uint8_t n = long_length;
     uint8_t p[2 * long_length];
     long_mul_bytes(a->s, n, b->s, n, p);
     int16_t e = (int16_t)(a->e + b->e + 8 * n);
@@ -43,20 +44,21 @@ void long_mul(const Long* a, const Long* b, Long* out, uint8_t n) {
     memcpy(out->s, p + n, n);
 }
 
-void long_set(Long* x, uint8_t top, uint8_t fill, int16_t e, uint8_t n) {
+void long_set(Long* x, uint8_t top, uint8_t fill, int16_t e) {
+    const uint8_t n = long_length;
     memset(x->s, fill, (size_t)(n - 1));
     x->s[n - 1] = top;
     x->e = (int16_t)(e - 8 * n);
     x->r = fill ? 1 : 0;
 }
 
-void long_power_of_five(int16_t k, uint8_t n, Long* f) {
+void long_power_of_five(int16_t k, Long* f) {
     Long base;
     if (k >= 0)
-        long_set(&base, 0xA0, 0, 3, n);
+        long_set(&base, 0xA0, 0, 3);
     else
-        long_set(&base, 0xCC, 0xCC, -2, n);
-    long_set(f, 0x80, 0, 1, n);
+        long_set(&base, 0xCC, 0xCC, -2);
+    long_set(f, 0x80, 0, 1);
     uint16_t bits = (uint16_t)(k < 0 ? -k : k);
     bool one = true;
     while (bits) {
@@ -64,11 +66,11 @@ void long_power_of_five(int16_t k, uint8_t n, Long* f) {
             if (one)
                 memcpy(f, &base, sizeof base);
             else
-                long_mul(f, &base, f, n);
+                long_mul(f, &base, f);
             one = false;
         }
         bits >>= 1;
-        if (bits) long_mul(&base, &base, &base, n);
+        if (bits) long_mul(&base, &base, &base);
     }
 }
 

@@ -75,11 +75,11 @@ static void shift_down(const uint8_t* a, uint8_t len, uint16_t p, uint8_t* out) 
 static void scale(const Real* x, int16_t k, uint8_t* integer, uint8_t* half) {
     const uint8_t n = long_length;
     Long y, m;
-    long_power_of_five(k, n, &y);
-    long_set(&m, 0, 0, 1, n);
+    long_power_of_five(k, &y);
+    long_set(&m, 0, 0, 1);
     memcpy(m.s + n - 8, x->b, 8);
     m.s[n - 1] |= 0x80;
-    long_mul(&m, &y, &y, n); /* the zero rows of m cost nothing */
+    long_mul(&m, &y, &y); /* the zero rows of m cost nothing */
 
     int16_t binary = (int16_t)(uint16_t)(real_exponent(x) - 0x8000u);
     uint16_t below = (uint16_t)(-(y.e + (int16_t)(binary + k)) - 1); /* the half bit */

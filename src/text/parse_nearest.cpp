@@ -337,8 +337,8 @@ static void nearest(const Number* x, Real* result) {
     Long w, y;
     bool sticky;
     int32_t q = x->point - first_digits(x, &w, &sticky);
-    long_power_of_five((int16_t)q, n, &y);
-    long_mul(&w, &y, &y, n);
+    long_power_of_five((int16_t)q, &y);
+    long_mul(&w, &y, &y);
     int32_t e = (int32_t)y.e + q; /* the value lies in [S, S + 2r] * 2^e */
 
     uint8_t low[n + 1], high[n + 1];
