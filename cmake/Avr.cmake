@@ -66,11 +66,26 @@ function(real10_avr_constant_table_test library mcu)
         PASS_REGULAR_EXPRESSION "(^|\n)OK\n" FAIL_REGULAR_EXPRESSION "differs|changed|g_error")
 endfunction()
 
+# real10_avr_parse_nearest_test(library mcu): a firmware of tools/avr/parse_nearest.cpp
+# linked with library, which must print OK: the correctly rounded reading gives the host's
+# bytes on the chip.
+function(real10_avr_parse_nearest_test library mcu)
+    add_executable(avr_parse_nearest_${mcu} ${PROJECT_SOURCE_DIR}/tools/avr/parse_nearest.cpp)
+    target_link_libraries(avr_parse_nearest_${mcu} PRIVATE ${library})
+    real10_avr_firmware(avr_parse_nearest_${mcu} ${mcu})
+    add_test(NAME avr_parse_nearest_${mcu}
+        COMMAND ${REAL10_AVR_RUN} -m ${mcu} -l ${REAL10_AVR_CYCLE_LIMIT}
+            $<TARGET_FILE:avr_parse_nearest_${mcu}>)
+    set_tests_properties(avr_parse_nearest_${mcu} PROPERTIES
+        PASS_REGULAR_EXPRESSION "(^|\n)OK\n" FAIL_REGULAR_EXPRESSION "differs")
+endfunction()
+
 # The library and constcheck themselves are the firmware for REAL10_AVR_MCU.
 real10_avr_part(real10 ${REAL10_AVR_MCU})
 real10_avr_firmware(constcheck ${REAL10_AVR_MCU})
 real10_avr_report_test(constcheck ${REAL10_AVR_MCU})
 real10_avr_constant_table_test(real10 ${REAL10_AVR_MCU})
+real10_avr_parse_nearest_test(real10 ${REAL10_AVR_MCU})
 
 # The same sources once more for the small part, unless that is the part chosen above.
 if(NOT REAL10_AVR_SMALL_MCU STREQUAL REAL10_AVR_MCU)
@@ -86,6 +101,7 @@ if(NOT REAL10_AVR_SMALL_MCU STREQUAL REAL10_AVR_MCU)
     real10_avr_firmware(constcheck_${_small} ${_small})
     real10_avr_report_test(constcheck_${_small} ${_small})
     real10_avr_constant_table_test(real10_${_small} ${_small})
+    real10_avr_parse_nearest_test(real10_${_small} ${_small})
 endif()
 
 # The library's own static RAM (src/number/, src/functions/, src/text/; read-only data included, since
