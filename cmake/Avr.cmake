@@ -52,32 +52,29 @@ function(real10_avr_report_test target mcu)
             -P ${PROJECT_SOURCE_DIR}/tests/check/report_test.cmake)
 endfunction()
 
-# real10_avr_constant_table_test(library mcu): a firmware of tools/avr/constant_table.cpp
-# linked with library, which must print OK: the table that load_constants copies holds what
-# init_constants computes on the chip.
-function(real10_avr_constant_table_test library mcu)
-    add_executable(avr_constant_table_${mcu} ${PROJECT_SOURCE_DIR}/tools/avr/constant_table.cpp)
-    target_link_libraries(avr_constant_table_${mcu} PRIVATE ${library})
-    real10_avr_firmware(avr_constant_table_${mcu} ${mcu})
-    add_test(NAME avr_constant_table_${mcu}
+# real10_avr_ok_test(name library mcu fail): a firmware avr_<name>_<mcu> of
+# tools/avr/<name>.cpp linked with library, which must print OK and nothing matching fail.
+function(real10_avr_ok_test name library mcu fail)
+    add_executable(avr_${name}_${mcu} ${PROJECT_SOURCE_DIR}/tools/avr/${name}.cpp)
+    target_link_libraries(avr_${name}_${mcu} PRIVATE ${library})
+    real10_avr_firmware(avr_${name}_${mcu} ${mcu})
+    add_test(NAME avr_${name}_${mcu}
         COMMAND ${REAL10_AVR_RUN} -m ${mcu} -l ${REAL10_AVR_CYCLE_LIMIT}
-            $<TARGET_FILE:avr_constant_table_${mcu}>)
-    set_tests_properties(avr_constant_table_${mcu} PROPERTIES
-        PASS_REGULAR_EXPRESSION "(^|\n)OK\n" FAIL_REGULAR_EXPRESSION "differs|changed|g_error")
+            $<TARGET_FILE:avr_${name}_${mcu}>)
+    set_tests_properties(avr_${name}_${mcu} PROPERTIES
+        PASS_REGULAR_EXPRESSION "(^|\n)OK\n" FAIL_REGULAR_EXPRESSION "${fail}")
 endfunction()
 
-# real10_avr_parse_nearest_test(library mcu): a firmware of tools/avr/parse_nearest.cpp
-# linked with library, which must print OK: the correctly rounded reading gives the host's
-# bytes on the chip.
+# real10_avr_constant_table_test(library mcu): the table that load_constants copies holds
+# what init_constants computes on the chip (tools/avr/constant_table.cpp).
+function(real10_avr_constant_table_test library mcu)
+    real10_avr_ok_test(constant_table ${library} ${mcu} "differs|changed|g_error")
+endfunction()
+
+# real10_avr_parse_nearest_test(library mcu): the correctly rounded reading gives the host's
+# bytes on the chip (tools/avr/parse_nearest.cpp).
 function(real10_avr_parse_nearest_test library mcu)
-    add_executable(avr_parse_nearest_${mcu} ${PROJECT_SOURCE_DIR}/tools/avr/parse_nearest.cpp)
-    target_link_libraries(avr_parse_nearest_${mcu} PRIVATE ${library})
-    real10_avr_firmware(avr_parse_nearest_${mcu} ${mcu})
-    add_test(NAME avr_parse_nearest_${mcu}
-        COMMAND ${REAL10_AVR_RUN} -m ${mcu} -l ${REAL10_AVR_CYCLE_LIMIT}
-            $<TARGET_FILE:avr_parse_nearest_${mcu}>)
-    set_tests_properties(avr_parse_nearest_${mcu} PROPERTIES
-        PASS_REGULAR_EXPRESSION "(^|\n)OK\n" FAIL_REGULAR_EXPRESSION "differs")
+    real10_avr_ok_test(parse_nearest ${library} ${mcu} "differs")
 endfunction()
 
 # The library and constcheck themselves are the firmware for REAL10_AVR_MCU.
