@@ -273,7 +273,8 @@ REAL10_NOINLINE static bool at_least_large(const Midpoint* m, uint16_t len) {
 
 static bool at_least(const Midpoint* m) {
     uint16_t len = m->f >= 0 ? (uint16_t)((m->f + 66) / 8 + 2) : fraction_bytes(m, (uint16_t)-m->f);
-    return len <= small_bytes ? at_least_small(m, len) : at_least_large(m, len);
+    if (len <= small_bytes) return at_least_small(m, len);
+    return at_least_large(m, len < large_bytes ? len : large_bytes); /* at most 4,098 */
 }
 
 /* w = W, the first kept significant digits, normalised; returns how many were taken and
