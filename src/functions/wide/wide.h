@@ -21,7 +21,9 @@
 
 namespace real10 {
 
-enum { WIDE_BYTES = 12 };
+/* WIDE_BYTES: the significand bytes of the first evaluation; WIDE_MAX_BYTES: the storage, and
+ * the longest length an evaluation may run at (functions/wide/wide_round.h). */
+enum { WIDE_BYTES = 12, WIDE_MAX_BYTES = 12 };
 
 struct Wide {
     uint8_t m[WIDE_BYTES]; /* significand, lowest byte first */
