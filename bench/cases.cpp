@@ -94,11 +94,12 @@ template <void (*F)()> REAL10_INLINE void on_register(const Real* args, int pass
     }
 }
 
+template <const char* (*F)(const char*, Real*)>
 REAL10_INLINE void parse(const char* const* texts, int passes) {
     Real r;
     for (int p = 0; p < passes; p++) {
         for (int i = 0; i < kOperands; i++) {
-            real_parse(texts[i], &r);
+            F(texts[i], &r);
             keep(&r);
         }
     }
@@ -230,10 +231,16 @@ RUN(format_nearest_hardest) {
     }
 }
 RUN(parse_short) {
-    parse(kShort, passes);
+    parse<real_parse>(kShort, passes);
 }
 RUN(parse_19) {
-    parse(kLong, passes);
+    parse<real_parse>(kLong, passes);
+}
+RUN(parse_nearest_short) {
+    parse<real_parse_nearest>(kShort, passes);
+}
+RUN(parse_nearest_19) {
+    parse<real_parse_nearest>(kLong, passes);
 }
 RUN(sin) {
     in_place<real_sin>(passes);
@@ -373,6 +380,8 @@ const BenchCase kCases[] = {
     CASE(format_nearest_hardest, real_format_nearest, kOperands),
     CASE(parse_short, real_parse, kOperands),
     CASE(parse_19, real_parse, kOperands),
+    CASE(parse_nearest_short, real_parse_nearest, kOperands),
+    CASE(parse_nearest_19, real_parse_nearest, kOperands),
     CASE(sin, real_sin, kOperands),
     CASE(cos, real_cos, kOperands),
     CASE(tan, real_tan, kOperands),

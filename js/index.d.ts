@@ -38,9 +38,9 @@ export interface AngleOptions {
 
 export interface ParseOptions {
     /**
-     * "nearest": the correctly rounded reading (the default); "classic": the calculator's
-     * digit-by-digit reading. The library has only the classic one so far, which "nearest"
-     * uses until it has its own.
+     * "nearest": the correctly rounded reading (the default), the Real nearest the text's
+     * exact value, ties away from zero, however many digits; "classic": the calculator's
+     * digit-by-digit reading, which can land ulps away on long texts.
      */
     method?: "nearest" | "classic";
 }

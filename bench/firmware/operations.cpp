@@ -160,6 +160,12 @@ static void parse_short_step(uint8_t i) {
 static void parse_long_step(uint8_t i) {
     real_parse(long_texts[i], &r);
 }
+static void parse_nearest_short_step(uint8_t i) {
+    real_parse_nearest(short_texts[i], &r);
+}
+static void parse_nearest_long_step(uint8_t i) {
+    real_parse_nearest(long_texts[i], &r);
+}
 
 /* A part with 2 KB of RAM has no room for the stack of the circular functions (up to about
  * 360 bytes) beside this firmware's operands and tables: there their sections are left out. */
@@ -342,6 +348,8 @@ static const Section sections[] IN_FLASH = {
     {"format_nearest, hardest binades", format_nearest_hardest_step, OPERANDS},
     {"parse, short text", parse_short_step, OPERANDS},
     {"parse, 19 digits", parse_long_step, OPERANDS},
+    {"parse_nearest, short text", parse_nearest_short_step, OPERANDS},
+    {"parse_nearest, 19 digits", parse_nearest_long_step, OPERANDS},
 #if CIRCULAR_SECTIONS
     {"sin", sin_step, OPERANDS},
     {"sin, degrees", sin_degrees_step, OPERANDS},

@@ -102,6 +102,7 @@
 #define g_digits sw_g_digits
 #define g_display sw_g_display
 #define real_parse sw_real_parse
+#define real_parse_nearest sw_real_parse_nearest
 #define real_decimal_scale sw_real_decimal_scale
 #define real_format sw_real_format
 #define real_format_nearest sw_real_format_nearest

@@ -61,11 +61,13 @@ function operations(Real) {
         },
         parse: ([text]) => {
             const bytes = text === "-" ? new Uint8Array(0) : hexBytes(text);
-            const { value, end } = Real.parsePrefix(bytes);
+            // The vectors are real_parse's: the classic reading.
+            const classic = { method: "classic" };
+            const { value, end } = Real.parsePrefix(bytes, classic);
             // The whole text a number: parse agrees; otherwise it refuses the text.
             let strict;
             try {
-                strict = hex(Real.parse(bytes));
+                strict = hex(Real.parse(bytes, classic));
             } catch (error) {
                 if (!(error instanceof SyntaxError)) throw error;
                 strict = null;
