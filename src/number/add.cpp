@@ -12,8 +12,8 @@
  * nothing is negated afterwards. A carry out halves the sum once more, its dropped bit
  * rounding away from zero; after cancellation the top nonzero byte, then its top bit, fixes
  * the normalising shift (mant_add_aligned; on AVR an assembly kernel that shifts x in
- * registers instead, the same bytes). Every byte of the operands is read before the same byte of the
- * result is written, so the result may be either operand.
+ * registers instead, the same bytes). Every byte of the operands is read before the same byte of
+ * the result is written, so the result may be either operand.
  *
  * Special cases: b zero gives a byte copy of a, else a zero gives a byte copy of b; an addend
  * 64 or more places below the other leaves it unchanged. real_sub is the same addition with

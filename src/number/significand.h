@@ -103,8 +103,8 @@ inline uint16_t mant_row_sub(uint8_t* r, const uint8_t* m, uint8_t k) {
 /* One digit of a short division: returns floor((256 rem + byte) / d) for rem < d (a digit
  * below 256) and leaves the remainder in rem: eight shift-and-subtract steps, one per
  * quotient bit, where they beat the target's division (REAL10_DIVIDE_BY_LOOP), else that
- * division. */
-inline uint8_t mant_divide_step(uint8_t* rem, uint8_t byte, uint8_t d) {
+ * division. The C++ path of mant_divide_step. */
+inline uint8_t mant_divide_step_bits(uint8_t* rem, uint8_t byte, uint8_t d) {
     uint16_t cur = static_cast<uint16_t>(*rem << 8 | byte);
 #if REAL10_DIVIDE_BY_LOOP
     uint16_t shifted = static_cast<uint16_t>(d << 7);
@@ -121,6 +121,22 @@ inline uint8_t mant_divide_step(uint8_t* rem, uint8_t byte, uint8_t d) {
     *rem = static_cast<uint8_t>(cur % d);
     return static_cast<uint8_t>(cur / d);
 #endif
+}
+
+/* mant_divide_step_bits, by the assembly kernel where there is one (REAL10_AVR_ASM). */
+inline uint8_t mant_divide_step(uint8_t* rem, uint8_t byte, uint8_t d) {
+#if REAL10_AVR_ASM
+    return mant_avr_divide_step(rem, byte, d);
+#else
+    return mant_divide_step_bits(rem, byte, d);
+#endif
+}
+
+/* floor(0xFFFF / t) - 256 for t in 128..255, the divide digit's reciprocal: one short
+ * division step, since 0xFFFF - 256 t = 256 (255 - t) + 255 and 255 - t is below t. */
+inline uint8_t mant_reciprocal(uint8_t t) {
+    uint8_t rem = static_cast<uint8_t>(255 - t);
+    return mant_divide_step(&rem, 0xFF, t);
 }
 
 /* One byte of a right shift by one: the low bit of hi above the top seven bits of lo. */
@@ -334,10 +350,11 @@ inline uint8_t mant_product_rounded(const uint8_t* a, const uint8_t* b, uint8_t*
 
 /* One digit of a long division by the 64-bit m[0..7] (top bit set): for the 72-bit w[0..8]
  * below 256 m (256 R plus a byte, R below m), returns the digit floor(w / m) and leaves the
- * remainder in w[0..7] (w[8] is not written); v is floor(0xFFFF / m[7]) - 256. The digit is estimated from w's top two bytes
- * and m[7] (the byte quotient or one less, fixed by one compare), lowered while m[6] shows it
- * too large (at most twice), then w - digit * m is formed with byte products and m added
- * back when it went below zero. */
+ * remainder in w[0..7] (w[8] is not written); v is floor(0xFFFF / m[7]) - 256
+ * (mant_reciprocal). The digit is estimated from w's top two bytes and m[7] (the byte
+ * quotient or one less, fixed by one compare), lowered while m[6] shows it too large (at
+ * most twice), then w - digit * m is formed with byte products and m added back when it
+ * went below zero. */
 inline uint8_t mant_divide_digit_rows(uint8_t* w, const uint8_t* m, uint8_t v) {
     uint16_t top = static_cast<uint16_t>(static_cast<uint16_t>(w[8]) << 8 | w[7]);
     uint8_t q = 255;

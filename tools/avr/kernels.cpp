@@ -3,7 +3,8 @@
  * carries, the roundings and the corrections: fixed edge cases, then pseudo-random ones,
  * many with zero or all-ones bytes. The division digit is checked against the digit and
  * remainder its dividend was built from as well; the aligned sum against its C++ step on
- * every shift and both signs, and against the exact difference where that is known. Prints "OK", or a line for each case that differs. */
+ * every shift and both signs, and against the exact difference where that is known. Prints "OK", or
+ * a line for each case that differs. */
 #include <stdio.h>
 #include <string.h>
 
@@ -61,6 +62,10 @@ static void check_digit(const uint8_t* m, uint8_t d, const uint8_t* r) {
     memcpy(w, r, 8);
     w[8] = mant_row_add(w, m, d);
     uint8_t v = (uint8_t)(0xFFFFu / m[7] - 256);
+    if (mant_reciprocal(m[7]) != v) {
+        failures++;
+        printf("reciprocal of %02x: %u, not %u\n", m[7], mant_reciprocal(m[7]), v);
+    }
     uint8_t want[9], got[9];
     memcpy(want, w, 9);
     memcpy(got, w, 9);
@@ -93,8 +98,8 @@ static void check_aligned(const uint8_t* y, const uint8_t* x, uint8_t op) {
         memcmp(want, in_y, 8) == 0 && memcmp(want, in_x, 8) == 0)
         return;
     failures++;
-    printf("aligned sum differs: op %02x, returns %u, %u in place of y, %u of x, against %u\n",
-           op, k_got, k_y, k_x, k_want);
+    printf("aligned sum differs: op %02x, returns %u, %u in place of y, %u of x, against %u\n", op,
+           k_got, k_y, k_x, k_want);
     print_bytes("y ", y, 8);
     print_bytes("x ", x, 8);
     print_bytes("asm ", got, 8);
@@ -111,8 +116,7 @@ static void check_cancellation(const uint8_t* x, uint8_t j) {
     if (mant_bytes_add(y, one, 0)) return; /* x + 2^j reached 2^64 */
     uint8_t k = mant_avr_add_aligned(y, x, MANT_SUBTRACT, r);
     uint8_t top[8] = {0, 0, 0, 0, 0, 0, 0, 0x80};
-    bool right = j < 64 ? k == 63 - j && memcmp(r, top, 8) == 0
-                        : k == 64 && memcmp(r, one, 8) == 0;
+    bool right = j < 64 ? k == 63 - j && memcmp(r, top, 8) == 0 : k == 64 && memcmp(r, one, 8) == 0;
     if (right) return;
     failures++;
     printf("difference 2^%u: shift %u\n", j, k);
@@ -134,16 +138,16 @@ static void remainder_below(const uint8_t* m, uint8_t* r, bool largest) {
 
 int main() {
     static const uint8_t patterns[][8] = {
-        {0, 0, 0, 0, 0, 0, 0, 0},                          /* 1.0 */
-        {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F},  /* just below 2 */
-        {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},  /* the exponent bit set too */
-        {1, 0, 0, 0, 0, 0, 0, 0},                          /* 1 + 2^-63 */
-        {0, 0, 0, 0, 0, 0, 0, 0x40},                       /* 1.5 */
-        {0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33},  /* 1.6 */
-        {0xF3, 0x04, 0x65, 0xBB, 0xCD, 0x5D, 0x3F, 0x35},  /* near sqrt 2 */
+        {0, 0, 0, 0, 0, 0, 0, 0},                         /* 1.0 */
+        {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, /* just below 2 */
+        {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, /* the exponent bit set too */
+        {1, 0, 0, 0, 0, 0, 0, 0},                         /* 1 + 2^-63 */
+        {0, 0, 0, 0, 0, 0, 0, 0x40},                      /* 1.5 */
+        {0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33}, /* 1.6 */
+        {0xF3, 0x04, 0x65, 0xBB, 0xCD, 0x5D, 0x3F, 0x35}, /* near sqrt 2 */
         {0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF},
-        {0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F},  /* 2 - 2^-62: times 1 + 2^-63 */
-    };                                                     /* the rounding carries out */
+        {0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, /* 2 - 2^-62: times 1 + 2^-63 */
+    };                                                    /* the rounding carries out */
     enum { PATTERNS = sizeof patterns / sizeof patterns[0] };
     for (uint8_t i = 0; i < PATTERNS; i++)
         for (uint8_t j = 0; j < PATTERNS; j++) check_product(patterns[i], patterns[j]);
@@ -164,6 +168,24 @@ int main() {
         uint8_t d = n < 2 * sizeof digits ? digits[n >> 1] : next_byte();
         check_digit(m, d, r);
     }
+
+    /* The short division step on every divisor and remainder, with bytes that reach both
+     * ends of the quotient, against the quotient and remainder of the 16-by-8 division. */
+    static const uint8_t bytes[] = {0, 1, 0x7F, 0x80, 0xFE, 0xFF};
+    for (uint16_t d = 1; d < 256; d++)
+        for (uint16_t rest = 0; rest < d;
+             rest = (uint16_t)(rest < 4 || rest + 4 > d ? rest + 1 : rest + 13))
+            for (uint8_t i = 0; i <= sizeof bytes; i++) {
+                uint8_t byte = i < sizeof bytes ? bytes[i] : next_byte();
+                uint16_t n = (uint16_t)(rest << 8 | byte);
+                uint8_t r_asm = (uint8_t)rest, r_cxx = (uint8_t)rest;
+                uint8_t q_asm = mant_avr_divide_step(&r_asm, byte, (uint8_t)d);
+                uint8_t q_cxx = mant_divide_step_bits(&r_cxx, byte, (uint8_t)d);
+                if (q_asm == n / d && r_asm == n % d && q_cxx == q_asm && r_cxx == r_asm) continue;
+                failures++;
+                printf("step %04x / %02x: asm %u rest %u, c++ %u rest %u\n", n, (unsigned)d, q_asm,
+                       r_asm, q_cxx, r_cxx);
+            }
 
     /* Every shift 0..63 with every sign case, on the patterns (the ties and the carries out
      * are among them: x with only its guard bit, or only bits below it, left below y's grid;
