@@ -12,6 +12,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <strings.h>
 #include <unistd.h>
 
 #if !defined(__wasi__)
@@ -77,6 +78,11 @@ struct Span {
         return size == strlen(text) && memcmp(data, text, size) == 0;
     }
 };
+
+// Whether word is name, in any case.
+bool same_word(Span word, const char* name) {
+    return word.size == strlen(name) && strncasecmp(word.data, name, word.size) == 0;
+}
 
 // Text that grows as needed, always NUL-terminated (this program's only heap memory; the
 // C++ library is not at hand in every build).
@@ -195,14 +201,38 @@ void print_stack(Calc* c) {
 // word (its message printed).
 enum class Outcome { display, quiet, quit_display, quit, bad };
 
+// Whether word is solve or integrate, which take the user word before them.
+bool is_solver(Span word) {
+    return same_word(word, "solve") || same_word(word, "integrate");
+}
+
 // Runs one word, with the word after it as its argument when it takes one; *at moves past
 // what ran. Returns the engine's status.
 uint8_t run_word(Calc* c, Span line, Span word, size_t* at) {
+    size_t after = *at;
+    if (word == ":") { // a definition: the words up to ";" with it
+        Span next = next_word(line, &after);
+        while (!next.empty() && !(next == ";")) next = next_word(line, &after);
+        Text definition;
+        definition.append(word.data, (size_t)(line.data + after - word.data));
+        *at = after;
+        return calc_word(c, definition.c_str());
+    }
     Text text;
     text.append(word);
+    Span next = next_word(line, &after);
+    if (is_solver(next)) { // NAME solve, NAME integrate: the word and its solver as one
+        text.append(' ');
+        text.append(next);
+        uint8_t status = calc_word(c, text.c_str());
+        if (status != CALC_ARGUMENT && status != CALC_UNKNOWN) *at = after;
+        if (status != CALC_ARGUMENT) return status;
+        text.clear();
+        text.append(word);
+    }
     uint8_t status = calc_word(c, text.c_str());
     if (status != CALC_ARGUMENT) return status;
-    size_t after = *at;
+    after = *at;
     Span argument = next_word(line, &after);
     if (argument.empty()) return status;
     text.append(' ');
