@@ -36,7 +36,7 @@ bool is_number(const char* w, size_t n) {
 }
 
 /* Calc.undo_state: the copy holds a state to go back to; the call has yet to take it. */
-enum { UNDO_HELD = 1, UNDO_PENDING = 2 };
+enum { UNDO_HELD = 1, UNDO_PENDING = 2, UNDO_BY_LINE = 4 };
 
 /* Takes the copy for undo when the call has not taken it yet: before its first word that
  * changes anything. */
@@ -44,7 +44,7 @@ void take_undo(Calc* c) {
 #if CALC_UNDO
     if (!(c->undo_state & UNDO_PENDING)) return;
     memcpy(c->undo, c, CALC_UNDO_SIZE);
-    c->undo_state = UNDO_HELD;
+    c->undo_state = (uint8_t)((c->undo_state & UNDO_BY_LINE) | UNDO_HELD);
 #else
     (void)c;
 #endif
@@ -54,7 +54,7 @@ void take_undo(Calc* c) {
 void begin_call(Calc* c) {
 #if CALC_UNDO
     static_assert(offsetof(Calc, angle) == CALC_UNDO_SIZE, "undo keeps the Calc up to its modes");
-    c->undo_state |= UNDO_PENDING;
+    if (!(c->undo_state & UNDO_BY_LINE)) c->undo_state |= UNDO_PENDING;
 #else
     (void)c;
 #endif
@@ -197,6 +197,7 @@ uint8_t run_word(Calc* c, const char* w, size_t n, const char* a, size_t an) {
     }
     if (op == OP_FORGET) {
         uint8_t status = calc_forget(c, a, an);
+        if (status == CALC_OK) c->flags &= (uint8_t)~FLAG_ERROR;
         return status;
     }
 #endif
@@ -232,7 +233,7 @@ uint8_t run_word(Calc* c, const char* w, size_t n, const char* a, size_t an) {
         calc_end_entry(c);
         if (c->undo_state & UNDO_HELD) {
             calc_operate(c, op, 0);
-            c->undo_state = UNDO_HELD; /* undo again goes forward again */
+            c->undo_state = (uint8_t)((c->undo_state & UNDO_BY_LINE) | UNDO_HELD); /* and back */
         }
         return CALC_OK;
     }
@@ -290,6 +291,14 @@ void calc_init(Calc* c) {
     g_error = 0;
 }
 
+void calc_undo_step(Calc* c) {
+#if CALC_UNDO
+    c->undo_state |= UNDO_BY_LINE | UNDO_PENDING;
+#else
+    (void)c;
+#endif
+}
+
 uint8_t calc_word(Calc* c, const char* word) {
     const char* w = skip_spaces(word);
     size_t n = word_length(w);
@@ -339,6 +348,7 @@ uint8_t run_words(Calc* c, const char* line, const char* end, const char** bad, 
                 if (bad && status == CALC_ARGUMENT && !*d) *bad = w;
                 return status;
             }
+            c->flags &= (uint8_t)~FLAG_ERROR;
             w = skip_spaces(d + 1);
             continue;
         }

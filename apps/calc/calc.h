@@ -192,6 +192,11 @@ const char* calc_register(Calc* c, uint8_t level);
  * word named (35 bytes of RAM). */
 size_t calc_message(const Calc* c, char* out, size_t size);
 
+/* For a front end that runs a line word by word (calc_word): a new step of undo begins, and
+ * from this call on only this call begins one, so that undo takes back the whole line. Without
+ * it every call of calc_word, calc_line and calc_entry begins one (a key, a line). */
+void calc_undo_step(Calc* c);
+
 /* User word k (0 first, in the order of definition) as the line that defines it, ": NAME
  * WORDS ;", into out (size bytes, NUL-terminated, cut to fit); returns its length, 0 when
  * there is no word k (always without CALC_PROGRAMS). Front ends list them ("words") and keep

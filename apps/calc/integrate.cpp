@@ -27,11 +27,8 @@ using real10::rom_copy;
 
 namespace {
 
-#if defined(__AVR__)
-enum { PIECES = 12, MAX_SPLITS = 100 };
-#else
-enum { PIECES = 32, MAX_SPLITS = 400 };
-#endif
+/* The same on every part, so that every front end gives the same integral to the bit. */
+enum { PIECES = 24, MAX_SPLITS = 300 };
 
 /* The Kronrod nodes (the Gauss ones at odd k), the Kronrod weights and the Gauss weights on
  * [-1, 1], 0 the node and weight of the centre last. */

@@ -186,3 +186,22 @@ TEST_F(Calculator, NewWordsAreKnownOnlyWithTheirArguments) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Calculator, AFrontEndThatRunsWordByWordUndoesWholeLines) {
+    calc_undo_step(&c);
+    calc_word(&c, "5");
+    calc_undo_step(&c); // the line "9 sqrt", word by word
+    calc_word(&c, "9");
+    calc_word(&c, "sqrt");
+    calc_undo_step(&c);
+    calc_word(&c, "undo");
+    EXPECT_EQ(x(), from_i16(5));
+    calc_entry(&c, '7'); // keys too belong to the step begun last
+    calc_entry(&c, '1');
+    calc_word(&c, "undo");
+    EXPECT_EQ(x(), from_i16(3)) << "back to the state the undo left behind";
+}
+
+} // namespace

@@ -36,11 +36,17 @@ const char help_text[] =
     "  y, x      +  -  *  (x)  /  y^x (pow)  xroot (root)  ncr  npr\n"
     "  x         1/x (inv)  x^2 (sq)  sqrt  ln  e^x (exp)  log  10^x (alog)  ln1p  expm1\n"
     "            sin  cos  tan  asin  acos  atan  sinh  cosh  tanh  asinh  acosh  atanh\n"
-    "            x! (fact)  gamma  ip  fp  abs  r>p  p>r\n"
+    "            x! (fact)  gamma  ip (int)  fp (frac)  abs  r>p  p>r  rnd  d>r  r>d\n"
+    "  y, x more %  %ch  %t  mod    time  >hms  hms>  hms+  hms-  (H.MMSS)\n"
     "  constants pi  e\n"
+    "  more      r^ (roll up)  x<> N (X with memory N)  undo (the last line or word)\n"
+    "  statistics s+  s-  n  mean  sdev  pdev  lr  corr  yhat  xhat  sclr\n"
+    "  your words : NAME WORDS ;  (x in WORDS is the argument)  forget NAME  words\n"
+    "            NAME solve (guesses in Y and X)  NAME integrate (from Y to X)\n"
     "  modes     deg  rad  grad  fix N (0..19)  sci N (0..12)  eng N (0..10)\n"
     "            digits N (floating display of N digits, 16 at start)  all (every digit)\n"
-    "  terminal  stack (T Z Y X and LAST X)  help  quit (or end of input)\n";
+    "  terminal  stack (T Z Y X and LAST X)  words (your words)  help  quit (or end of\n"
+    "            input)\n";
 
 const char usage_text[] =
     "usage: real10-calc [-c WORDS...]\n"
@@ -196,6 +202,12 @@ void print_stack(Calc* c) {
     printf("%-6s %s\n", "LAST X", calc_register(c, 4));
 }
 
+// The user words, a definition a line, as they can be run again.
+void print_definitions(const Calc* c, FILE* out) {
+    char line[CALC_PROGRAM_SPACE + 8];
+    for (uint8_t k = 0; calc_definition(c, k, line, sizeof line); k++) fprintf(out, "%s\n", line);
+}
+
 // What a line asks of the program after its words: show the display, show nothing more
 // (stack and help have been shown), quit after the display or at once, or stop at a bad
 // word (its message printed).
@@ -265,6 +277,7 @@ void print_message(const Calc* c) {
 // *error becomes true when a word gives Error.
 Outcome run_line(Calc* c, Span line, bool* error) {
     bool shown = false, ran = false;
+    calc_undo_step(c); // undo takes back the whole line
     size_t at = 0;
     for (;;) {
         Span bad = next_word(line, &at);
@@ -290,6 +303,9 @@ Outcome run_line(Calc* c, Span line, bool* error) {
             shown = true;
         } else if (status == CALC_UNKNOWN && bad == "help") {
             fputs(help_text, stdout);
+            shown = true;
+        } else if (status == CALC_UNKNOWN && bad == "words") {
+            print_definitions(c, stdout);
             shown = true;
         } else {
             print_message(c);
@@ -429,6 +445,30 @@ void history_file(Text* file) {
     file->append("history");
 }
 
+// Defines the user words of the file's lines again; a line the engine refuses is left out.
+void load_definitions(Calc* c, const char* path) {
+    FILE* in = fopen(path, "r");
+    if (!in) return;
+    LineReader line;
+    while (line.read(in))
+        if (line.nul == no_nul) calc_line(c, line.text.c_str(), nullptr);
+    fclose(in);
+    calc_line(c, "", nullptr); // no message of the file's lines
+}
+
+// Writes the user words to the file, replacing it (removing it when there are none).
+void save_definitions(const Calc* c, const char* path) {
+    char first[2];
+    if (!calc_definition(c, 0, first, sizeof first)) {
+        remove(path);
+        return;
+    }
+    FILE* out = fopen(path, "w");
+    if (!out) return;
+    print_definitions(c, out);
+    fclose(out);
+}
+
 char* editor_prompt(EditLine* el) {
     void* data = nullptr;
     el_get(el, EL_CLIENTDATA, &data);
@@ -483,6 +523,12 @@ int editing_session(Calc* c) {
     history_file(&file);
     if (file.size()) history(past, &event, H_LOAD, file.c_str());
     bool history_failed = false;
+    Text words; // the user words beside the history: a definition a line
+    if (file.size()) {
+        words.append(file.c_str(), file.size() - strlen("history"));
+        words.append("words");
+        load_definitions(c, words.c_str());
+    }
 
     el_set(el, EL_CLIENTDATA, c);
     el_set(el, EL_EDITOR, "emacs");
@@ -527,6 +573,7 @@ int editing_session(Calc* c) {
             }
         }
         Outcome outcome = run_input_line(c, line, true, &error);
+        if (words.size()) save_definitions(c, words.c_str());
         if (outcome == Outcome::quit || outcome == Outcome::quit_display) break;
         fflush(stdout);
     }
