@@ -1,0 +1,42 @@
+/* Internal header: correctly rounded Reals from Wide evaluations, and the working length.
+ *
+ * A function that wants the Real nearest its true value y writes an evaluation: a call that
+ * computes v close to y in Wide arithmetic at the working length wide_bytes, within a bound
+ * it proves: |v - y| <= 2^lost units of v's last significand bit at that length (weight
+ * 2^(v.e - 8 wide_bytes + 1)). wide_round_correctly runs it at WIDE_BYTES and, only when
+ * that v lies too close to a midpoint between two Reals for the bound to decide the
+ * rounding, once more at the longest length; there the rounding is taken as it falls. */
+#ifndef REAL10_FUNCTIONS_WIDE_WIDE_ROUND_H
+#define REAL10_FUNCTIONS_WIDE_WIDE_ROUND_H
+
+#include "functions/wide/wide.h"
+
+namespace real10 {
+
+/* The longest length wide_round_correctly goes to: WIDE_MAX_BYTES. A test sets WIDE_BYTES
+ * to see the first evaluation alone. */
+extern uint8_t wide_last_bytes;
+
+/* How often wide_round_correctly has run an evaluation again at the longest length (counts
+ * up, wraps). */
+extern uint16_t wide_fallbacks;
+
+/* True when every value within 2^lost units of the last significand bit of v, at the length
+ * wide_bytes, rounds to the same Real as v (to 64 bits, halfway away from zero): the bits of
+ * v between the rounding bit and 2^(lost + 1) units are not all the complement of the
+ * rounding bit. A conservative test: it can say false for a v up to twice as far from a
+ * midpoint as the bound, never true for one within it. Zero v is decided. */
+bool wide_rounding_decided(const Wide* v, uint8_t lost);
+
+/* The evaluation of a function for wide_round_correctly: v from the arguments at args (a
+ * Real, or a struct of the function's own), at the length wide_bytes. */
+typedef void (*WideEvaluation)(const void* args, Wide* v);
+
+/* x = f's value rounded once (wide_to_real: halfway away from zero, the range error beyond
+ * the largest magnitude), f evaluated at WIDE_BYTES and, when wide_rounding_decided(v, lost)
+ * is false, at wide_last_bytes; wide_bytes is as before on return. */
+void wide_round_correctly(WideEvaluation f, const void* args, uint8_t lost, Real* x);
+
+} // namespace real10
+
+#endif
