@@ -70,7 +70,7 @@
  *   CALC_KEYS        % %ch %t mod rnd r^ x<> N
  *   CALC_TIME        d>r r>d >hms hms> hms+ hms- (with CALC_KEYS)
  *   CALC_UNDO        undo (a copy of the stack, LAST X and the memories: 184 B of RAM)
- *   CALC_STATISTICS  s+ s- n mean sdev pdev lr corr yhat xhat sclr (128 B of RAM)
+ *   CALC_STATISTICS  s+ s- n mean sdev pdev lr corr yhat xhat sclr (168 B of RAM)
  *   CALC_PROGRAMS    : NAME WORDS ;  forget NAME  NAME solve  NAME integrate (and the front
  *                    ends' "words"): CALC_PROGRAM_SPACE bytes of RAM for the definitions */
 #ifndef CALC_KEYS
@@ -80,7 +80,7 @@
 #define CALC_TIME (CALC_KEYS && !CALC_SMALL)
 #endif
 #ifndef CALC_UNDO
-#define CALC_UNDO 1
+#define CALC_UNDO (!CALC_SMALL)
 #endif
 #ifndef CALC_STATISTICS
 #define CALC_STATISTICS (!CALC_SMALL)
@@ -99,7 +99,7 @@
 #endif
 
 #define CALC_UNDO_SIZE 184       /* the Calc up to its modes: stack, entry, LAST X, memories */
-#define CALC_STATISTICS_WORDS 32 /* 32-bit words of the statistics accumulators */
+#define CALC_STATISTICS_WORDS 42 /* 32-bit words of the statistics accumulators */
 #define CALC_NAME_SIZE 16        /* a user word's name: at most 15 characters */
 
 #ifdef __cplusplus

@@ -208,11 +208,13 @@ uint8_t calc_reason(const Calc* c, uint8_t op) {
 #endif
     case OP_POW:
         return pole ? REASON_DIVISION_BY_ZERO : REASON_NEGATIVE_BASE;
+#if CALC_KEYS
     case OP_PERCENT_CHANGE:
     case OP_PERCENT_TOTAL:
     case OP_MOD:
         if (pole) return REASON_DIVISION_BY_ZERO;
         break;
+#endif
     case OP_ROOT:
         if (pole) return REASON_DIVISION_BY_ZERO;
         return real_is_zero(x) ? REASON_ZERO_ORDER : REASON_ROOT_OF_NEGATIVE;

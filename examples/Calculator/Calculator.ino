@@ -39,8 +39,8 @@
  * On a Mega 2560 it has every key, statistics and user words with solve and integrate (50.5 KB
  * of flash). On an Uno, whose 32 KB of flash do not hold them all, the engine has its small
  * key set (CALC_SMALL in calc.h): no x!, gamma, ncr, npr, ln1p, expm1 or hyperbolic
- * functions, and of the groups of calc.h only undo; the other words are unknown there. That
- * is 31.97 KB,
+ * functions, and none of the groups of calc.h (undo and the rest): their words are unknown
+ * there. That is 31.9 KB,
  * too much for a Nano, whose board keeps 2 KB for its boot loader. The engine copies the
  * library's constants from their table in flash (load_constants) rather than computing
  * them. */
@@ -81,11 +81,13 @@ static void print_stack() {
   }
 }
 
+#if CALC_PROGRAMS
 /* The user words, a definition a line, as real10-calc's "words" lists them. */
 static void print_definitions() {
   char text[LINE_SIZE + 4]; /* a definition typed here fits: the line and ": ;" */
   for (uint8_t k = 0; calc_definition(&calc, k, text, sizeof text); k++) Serial.println(text);
 }
+#endif
 
 /* Prints the engine's message of the last line, if it has one: in the line's buffer, which
  * the line no longer needs once the message is asked for (its longest, 61 characters, fits). */
@@ -126,11 +128,13 @@ static void answer(bool lost) {
       p = bad + 5;
       continue;
     }
+#if CALC_PROGRAMS
     if (status == CALC_UNKNOWN && is_word(bad, PSTR("words"))) {
       print_definitions();
       p = bad + 5;
       continue;
     }
+#endif
     print_message();
     only_stack = false;
     break;
