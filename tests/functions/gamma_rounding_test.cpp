@@ -75,6 +75,16 @@ int misrounded(const std::vector<HardCase>& cases) {
     return wrong;
 }
 
+// The table read whole, every line MPFR's verdict; the first length alone misrounds some.
+TEST_F(GammaRounding, TableAgreesWithMpfr) {
+    std::vector<HardCase> cases = hard_cases();
+    ASSERT_GT(cases.size(), 100u);
+    wide_last_bytes = WIDE_BYTES;
+    int wrong = misrounded(cases);
+    std::printf("%d of %zu hard cases misrounded by the first length alone\n", wrong, cases.size());
+    EXPECT_GT(wrong, 10);
+}
+
 TEST_F(GammaRounding, HardCasesAreCorrectlyRoundedByTheFallback) {
     if (WIDE_MAX_BYTES == WIDE_BYTES) GTEST_SKIP() << "no longer length to fall back to";
     std::vector<HardCase> cases = hard_cases();
@@ -82,9 +92,6 @@ TEST_F(GammaRounding, HardCasesAreCorrectlyRoundedByTheFallback) {
     uint16_t before = wide_fallbacks;
     EXPECT_EQ(misrounded(cases), 0);
     EXPECT_GE(static_cast<uint16_t>(wide_fallbacks - before), cases.size() / 2);
-
-    wide_last_bytes = WIDE_BYTES; // the first evaluation alone
-    EXPECT_GT(misrounded(cases), 10);
 }
 
 // |v - y| in units of v's last bit at the length wide_bytes, as log2.
