@@ -1,11 +1,10 @@
 /* sin(pi x) in extra precision for the reflection of Gamma. x = m + f with m the nearest
  * integer and |f| <= 1/2 (exact), sin(pi x) = (-1)^m sin(pi f), and sin y for y = pi f,
- * |y| <= pi/2, by its Taylor series y - y^3/3! + y^5/5! - ... until a term falls below the
- * sum's last bits (wide_series_done; at most 16 terms at WIDE_BYTES, 28 at 24 bytes, bound 40). An
- * integer x gives exactly zero. */
+ * |y| <= pi/2, by its Taylor series y - y^3/3! + y^5/5! - ... until a term falls 98 binary
+ * places below the sum (wide_series_done; at most 16 terms, bound 40). An integer x gives exactly
+ * zero. */
 #include "functions/gamma/wide_gamma.h"
 #include "functions/wide/wide_exp_ln.h"
-#include "functions/wide/wide_round.h"
 
 namespace real10 {
 
@@ -16,11 +15,10 @@ static void split(const Wide* w, Wide* f, uint8_t* odd) {
     if (m.e < 0) {
         wide_zero(&m);
     } else {
-        int32_t low = 8 * (WIDE_MAX_BYTES - wide_bytes); /* the last bit at the length */
-        int32_t drop = 8 * wide_bytes - 1 - m.e;         /* fraction bits of the significand */
-        for (int32_t bit = low; bit < low + drop; bit++)
-            m.m[bit / 8] &= (uint8_t) ~(1u << (bit % 8));
-        if (drop >= 0) *odd = (m.m[(low + drop) / 8] >> ((low + drop) % 8)) & 1;
+        uint8_t* bits = m.m + (WIDE_MAX_BYTES - wide_bytes); /* the significand's 8n */
+        int32_t drop = 8 * (int32_t)wide_bytes - 1 - m.e;   /* its fraction bits */
+        for (int32_t bit = 0; bit < drop; bit++) bits[bit / 8] &= (uint8_t)~(1u << (bit % 8));
+        if (drop >= 0) *odd = (bits[drop / 8] >> (drop % 8)) & 1;
     }
     wide_sub(w, &m, f);
     if (!wide_is_zero(f) && f->e >= -1) { /* |f| >= 1/2: the other neighbour */
