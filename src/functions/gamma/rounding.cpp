@@ -1,6 +1,5 @@
 /* The bounds of the gamma family's evaluations, in units of the last bit at every length n
- * (N = 8 n bits, n = WIDE_BYTES or the longest length), and the rounding of an evaluation with
- * an absolute bound.
+ * (N = 8 n bits, n = WIDE_BYTES or the longest length).
  *
  * The kernels at the length n: a product, sum or byte quotient within 2^(1-N) of its value,
  * wide_div 2^(3-N), wide_ln 2^(6-N), wide_exp 2^(5-N) + |t| 2^(2-N), wide_sin_pi 2^(4-N)
@@ -62,28 +61,6 @@ uint8_t gamma_lost(const Real* x) {
 uint16_t wide_ln_gamma_bound(const Real* x) {
     uint16_t b = wide_gamma_magnitude_bits(x);
     return (uint16_t)((b + 10 > 18 ? b + 10 : 18) + 1);
-}
-
-/* The absolute bound 2^(bound - N) in units of v's last bit, 2^(v.e - N + 1), saturated. */
-static uint8_t lost_of(const Wide* v, uint16_t bound) {
-    int32_t lost = (int32_t)bound - v->e - 1;
-    if (lost < 0) return 0;
-    return lost > 255 ? 255 : (uint8_t)lost;
-}
-
-void wide_round_absolute(WideEvaluation f, const void* args, uint16_t bound, Real* x) {
-    uint8_t saved = wide_bytes;
-    Wide v;
-    wide_bytes = WIDE_BYTES;
-    f(args, &v);
-    bool decided = !wide_is_zero(&v) && wide_rounding_decided(&v, lost_of(&v, bound));
-    if (!decided && wide_last_bytes > WIDE_BYTES) {
-        wide_fallbacks++;
-        wide_bytes = wide_last_bytes;
-        f(args, &v);
-    }
-    wide_bytes = saved;
-    wide_to_real(&v, x);
 }
 
 } // namespace real10

@@ -84,11 +84,6 @@ uint8_t gamma_lost(const Real* x);
 /* The bound of wide_ln_gamma_of: its error is below 2^(bound - N) at every length. */
 uint16_t wide_ln_gamma_bound(const Real* x);
 
-/* wide_round_correctly for an evaluation with an absolute bound: x = f's value rounded once,
- * the error of f at the length n below 2^(bound - 8 n), so that next to a zero of f, where the
- * first length cannot decide, the last length does. A zero v is never taken as decided. */
-void wide_round_absolute(WideEvaluation f, const void* args, uint16_t bound, Real* x);
-
 } // namespace real10
 
 #endif
