@@ -186,6 +186,75 @@ TEST_F(GammaRounding, CountsStayWithinTheirBounds) {
     wide_bytes = WIDE_BYTES;
 }
 
+// The counts of more than 255 steps below n = 2^20 go through ln Gamma, whose bound leaves the
+// first length nothing to decide from n = 2^14 on: there the longest length runs alone.
+TEST_F(GammaRounding, CountsThroughLnGammaAreCorrectlyRounded) {
+    if (WIDE_MAX_BYTES == WIDE_BYTES) GTEST_SKIP() << "no longer length to fall back to";
+    SplitMix rng{14};
+    for (int i = 0; i < 40; i++) {
+        uint64_t n = rng.range(1 << 12, (1 << 20) - 1);
+        uint64_t r = rng.range(256, 1500);
+        std::string name = rng.coin() ? "ncr" : "npr";
+        Real a = integer_real(n), b = integer_real(r), want{};
+        mpfr_t y;
+        mpfr_init2(y, 1 << 16);
+        ASSERT_TRUE(true_value(name, a, b, y) && nearest_away(y, &want));
+        mpfr_clear(y);
+        uint16_t before = wide_fallbacks;
+        EXPECT_EQ(library(name, a, b), want) << name << " " << n << " " << r;
+        if (n >= 1 << 14) {
+            EXPECT_EQ(static_cast<uint16_t>(wide_fallbacks - before), 1) << n << " " << r;
+        }
+    }
+}
+
+// Arguments next to every zero of ln |Gamma| a Real can come close to: 1 and 2, and the two
+// in each (-n - 1, -n) down to n = 18 (from -20 on the zeros lie within an ulp of the poles).
+std::vector<Real> next_to_zeros() {
+    std::vector<Real> near;
+    for (int j = 1; j <= 3; j++) {
+        for (Real one : {c_one, c_two}) {
+            Ordinal k = ordinal(one);
+            near.push_back(from_ordinal(k - j));
+            near.push_back(from_ordinal(k + j));
+        }
+    }
+    for (int n = 2; n <= 18; n++) {
+        for (bool upper : {false, true}) {
+            Ordinal k = ordinal(negative_zero(n, upper));
+            for (int j = -2; j <= 2; j++) near.push_back(from_ordinal(k + j));
+        }
+    }
+    return near;
+}
+
+// Next to its zeros ln Gamma is correctly rounded, and the last length's absolute bound
+// decides by itself: the true value lies farther from a midpoint than that bound.
+TEST_F(GammaRounding, NextToTheZerosTheLastLengthDecides) {
+    if (WIDE_MAX_BYTES == WIDE_BYTES) GTEST_SKIP() << "no longer length to fall back to";
+    double closest = 1000; // log2 of the true value's distance from a midpoint over the bound
+    for (const Real& x : next_to_zeros()) {
+        mpfr_t y;
+        mpfr_init2(y, kPrecision);
+        Real want{};
+        ASSERT_TRUE(true_value("lngamma", x, Real{}, y) && nearest_away(y, &want)) << hex_of(x);
+        EXPECT_EQ(library("lngamma", x, Real{}), want) << hex_of(x);
+        uint16_t bound = wide_ln_gamma_bound(&x);
+        double margin = log2_midpoint_distance(y) -
+                        (bound - 8.0 * int{WIDE_MAX_BYTES} - (mpfr_get_exp(y) - 64));
+        closest = std::min(closest, margin);
+        EXPECT_GT(margin, 2) << hex_of(x);
+        wide_bytes = WIDE_MAX_BYTES;
+        Wide v;
+        wide_ln_gamma_of(&x, &v);
+        EXPECT_TRUE(wide_rounding_decided(&v, wide_absolute_lost(&v, bound))) << hex_of(x);
+        wide_bytes = WIDE_BYTES;
+        mpfr_clear(y);
+    }
+    std::printf("next to the zeros: the true values 2^%.1f bounds from a midpoint at least\n",
+                closest);
+}
+
 // The correction of Stirling's series against MPFR's ln Gamma less the main terms, at y >= 40.
 TEST_F(GammaRounding, StirlingSeriesWithinItsBound) {
     SplitMix rng{40};

@@ -4,7 +4,8 @@
 //  - random arguments per region whose true value lies within 2^-20 ulp of a midpoint
 //    (filtered at 100 bits, confirmed at 320), per-region of them (default 6);
 //  - ln Gamma next to its zeros at 1 and 2 (1 +- j 2^-k, k from 20 to 63), where the first
-//    length never decides;
+//    length never decides, and within 2 ulps of the Real nearest each of its two zeros in
+//    (-n - 1, -n), n from 2 to 18;
 //  - nCr and nPr whose value is exactly a midpoint (odd part of 65 bits) or exactly a Real
 //    beyond 2^64.
 #include <cstdio>
@@ -121,6 +122,18 @@ void next_to_zeros(int count, uint64_t seed) {
     }
 }
 
+// ln Gamma within 2 ulps of the Real nearest each zero in (-n - 1, -n).
+void next_to_negative_zeros() {
+    for (int n = 2; n <= 18; n++) {
+        for (bool upper : {false, true}) {
+            Ordinal k = ordinal(negative_zero(n, upper));
+            std::string note = "next to the zero in (" + std::to_string(-n - 1) + ", " +
+                               std::to_string(-n) + ")";
+            for (int j = -2; j <= 2; j++) emit("lngamma", from_ordinal(k + j), nullptr, note.c_str());
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -144,5 +157,6 @@ int main(int argc, char** argv) {
     for (const Region& r : regions) threads.emplace_back(search, std::cref(r), per_region, s++);
     threads.emplace_back(exact_counts, 2 * per_region, s++);
     threads.emplace_back(next_to_zeros, 4 * per_region, s++);
+    threads.emplace_back(next_to_negative_zeros);
     for (auto& t : threads) t.join();
 }

@@ -129,6 +129,31 @@ inline double log2_midpoint_distance(const mpfr_t v) {
     return d == -INFINITY ? d : std::log2(d);
 }
 
+// The Real nearest the zero of ln |Gamma| in (-n - 1, -n) next to -n (upper) or to -n - 1,
+// for n >= 2 (ln |Gamma(-n - 1/2)| < 0 there, and each half holds one zero), by bisection.
+inline Real negative_zero(int n, bool upper) {
+    mpfr_t lo, hi, mid, y;
+    mpfr_inits2(kPrecision, lo, hi, mid, y, nullptr);
+    mpfr_set_si(lo, upper ? -2 * n - 1 : -2 * n - 2, MPFR_RNDN);
+    mpfr_set_si(hi, upper ? -2 * n : -2 * n - 1, MPFR_RNDN);
+    mpfr_div_2ui(lo, lo, 1, MPFR_RNDN);
+    mpfr_div_2ui(hi, hi, 1, MPFR_RNDN); // the half next to the chosen integer, lo < hi
+    int sign;
+    for (int i = 0; i < 200; i++) {
+        mpfr_add(mid, lo, hi, MPFR_RNDN);
+        mpfr_div_2ui(mid, mid, 1, MPFR_RNDN);
+        mpfr_lgamma(y, &sign, mid, MPFR_RNDN);
+        bool below_zero = mpfr_sgn(y) < 0; // the side of the half-integer
+        mpfr_set(below_zero == upper ? lo : hi, mid, MPFR_RNDN);
+    }
+    mpfr_t r;
+    mpfr_init2(r, 64);
+    mpfr_set(r, lo, MPFR_RNDN);
+    Real x = from_mpfr(r);
+    mpfr_clears(lo, hi, mid, y, r, nullptr);
+    return x;
+}
+
 inline std::string hex_of(const Real& x) {
     char s[21];
     for (int i = 0; i < 10; i++) std::snprintf(s + 2 * i, 3, "%02x", x.b[i]);

@@ -18,9 +18,10 @@
  * on, below 2^20 = 2^(e+1)): each ln Gamma within 2^(17.6-N) + 2^(8-N) of itself, each below
  * (n + 1) ln(n + 1) < 2^(e+1) (e + 2), the sums 2^(1-N) and e^ 2^(5-N) + |t| 2^(2-N): a
  * relative error below 2^(19.2-N) + 2^(e + 10.5 + bits(e + 2) - N), 2^(e + 12 + bits(e + 2))
- * units at most (always past the first length's 31 bits from n = 2^14 on). The bound is
- * read from r rather than from the steps (at least k, as r >= k); with r above 255 and n below
- * 2^20 it is the ln Gamma one, which covers the steps of a k = n - r below 256 as well.
+ * units at most (past the first length's 31 bits from n = 2^14 on, where the driver runs the
+ * longest length alone). The bound is read from r rather than from the steps (at least k, as
+ * r >= k); with r above 255 and n below 2^20 it is the ln Gamma one, which covers the steps of
+ * a k = n - r below 256 as well.
  *
  * Exact results and ties are decided by the longest length: by Kummer's theorem the power of
  * 2 in nCr (k >= 2) is at most bits(n), and nCr >= n^2 / 4, so its odd part is at least n / 8:

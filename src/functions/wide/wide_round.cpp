@@ -44,14 +44,19 @@ static bool decided_absolute(const Wide* v, uint16_t bound) {
 }
 
 /* The driver: f at WIDE_BYTES, and again at wide_last_bytes unless decided says the bound
- * decides the rounding of that first v. */
+ * decides the rounding of that first v; straight at wide_last_bytes when the caller knows the
+ * first length cannot decide (hopeless). */
 static void round_once(WideEvaluation f, const void* args, uint16_t bound,
-                       bool (*decided)(const Wide* v, uint16_t bound), Real* x) {
+                       bool (*decided)(const Wide* v, uint16_t bound), bool hopeless, Real* x) {
     uint8_t saved = wide_bytes;
     Wide v;
     wide_bytes = WIDE_BYTES;
+    if (hopeless && wide_last_bytes > WIDE_BYTES) {
+        wide_fallbacks++;
+        wide_bytes = wide_last_bytes;
+    }
     f(args, &v);
-    if (!decided(&v, bound) && wide_last_bytes > WIDE_BYTES) {
+    if (wide_bytes == WIDE_BYTES && !decided(&v, bound) && wide_last_bytes > WIDE_BYTES) {
         wide_fallbacks++;
         wide_bytes = wide_last_bytes;
         f(args, &v);
@@ -60,12 +65,16 @@ static void round_once(WideEvaluation f, const void* args, uint16_t bound,
     wide_to_real(&v, x);
 }
 
+/* At WIDE_BYTES no bit lies between the rounding bit and 2^(lost + 1) units from this lost
+ * on: wide_rounding_decided cannot say true. */
+enum { FIRST_HOPELESS = 8 * WIDE_BYTES - 66 };
+
 void wide_round_correctly(WideEvaluation f, const void* args, uint8_t lost, Real* x) {
-    round_once(f, args, lost, decided_relative, x);
+    round_once(f, args, lost, decided_relative, lost >= FIRST_HOPELESS, x);
 }
 
 void wide_round_absolute(WideEvaluation f, const void* args, uint16_t bound, Real* x) {
-    round_once(f, args, bound, decided_absolute, x);
+    round_once(f, args, bound, decided_absolute, false, x);
 }
 
 } // namespace real10

@@ -34,7 +34,8 @@ typedef void (*WideEvaluation)(const void* args, Wide* v);
 
 /* x = f's value rounded once (wide_to_real: halfway away from zero, the range error beyond
  * the largest magnitude), f evaluated at WIDE_BYTES and, when wide_rounding_decided(v, lost)
- * is false, at wide_last_bytes; wide_bytes is as before on return. */
+ * is false, at wide_last_bytes; with lost at or above 8 WIDE_BYTES - 66, where no first v can
+ * be decided, at wide_last_bytes alone. wide_bytes is as before on return. */
 void wide_round_correctly(WideEvaluation f, const void* args, uint8_t lost, Real* x);
 
 /* The absolute bound 2^(bound - 8 n) at the length n = wide_bytes in units of the last
