@@ -3,6 +3,7 @@
 // without it); each evaluation within its stated bound at every length; Stirling's series of
 // the longer lengths within its own.
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -184,6 +185,52 @@ TEST_F(GammaRounding, CountsStayWithinTheirBounds) {
         }
     }
     wide_bytes = WIDE_BYTES;
+}
+
+// Random arguments per region, against MPFR: every one correctly rounded, and the fallback
+// rare (its rate printed). REAL10_SAMPLES sets the samples per region for longer runs.
+TEST_F(GammaRounding, RandomArgumentsAreCorrectlyRounded) {
+    struct Region {
+        const char* name;
+        int lo, hi; // binades of |x|, or of n for a count
+        bool negative;
+    };
+    const Region regions[] = {
+        {"gamma", -20, 3, false},     {"gamma", 4, 11, false},     {"gamma", -20, 5, true},
+        {"lngamma", -20, 3, false},   {"lngamma", 4, 40, false},   {"lngamma", -20, 5, true},
+        {"factorial", -20, 3, false}, {"factorial", 4, 10, false}, {"factorial", -20, -1, true},
+        {"ncr", 1, 12, false},        {"npr", 1, 12, false},       {"ncr", 21, 40, false},
+    };
+    const char* env = std::getenv("REAL10_SAMPLES");
+    const int samples = env && std::atoi(env) > 0 ? std::atoi(env) : 1500;
+    SplitMix rng{26};
+    for (const Region& g : regions) {
+        int wrong = 0, tried = 0;
+        uint16_t before = wide_fallbacks;
+        for (int i = 0; i < samples; i++) {
+            Real a = draw(rng, g.lo, g.hi, g.negative), b{};
+            if (binary(g.name)) { // an integer n of that binade and r up to 255 or 2^12
+                a = integer_real(static_cast<uint64_t>(rng.range(int64_t{1} << g.lo,
+                                                                 (int64_t{1} << (g.lo + 1)) - 1)));
+                b = integer_real(static_cast<uint64_t>(rng.range(0, g.lo > 20 ? 4000 : 255)));
+                if (!(g.lo > 20) && real_cmp(&b, &a) > 0) std::swap(a, b);
+            }
+            mpfr_t y;
+            mpfr_init2(y, binary(g.name) ? 1 << 17 : kPrecision);
+            Real want{};
+            bool valid = true_value(g.name, a, b, y) && nearest_away(y, &want);
+            mpfr_clear(y);
+            if (!valid) continue;
+            tried++;
+            if (!(library(g.name, a, b) == want) && wrong++ < 3)
+                ADD_FAILURE() << g.name << " " << hex_of(a) << " " << hex_of(b);
+        }
+        EXPECT_EQ(wrong, 0) << g.name;
+        unsigned fallbacks = static_cast<uint16_t>(wide_fallbacks - before);
+        EXPECT_LE(fallbacks * 50u, static_cast<unsigned>(tried)) << g.name;
+        std::printf("%s, binades %d to %d%s: %d arguments, %u fallbacks\n", g.name, g.lo, g.hi,
+                    g.negative ? " below zero" : "", tried, fallbacks);
+    }
 }
 
 // The counts of more than 255 steps below n = 2^20 go through ln Gamma, whose bound leaves the

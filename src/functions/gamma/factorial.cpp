@@ -10,6 +10,7 @@
 #include "functions/gamma/wide_gamma.h"
 #include "functions/powers.h"
 #include "functions/wide/wide_exp_ln.h"
+#include "platform/compiler.h"
 
 using namespace real10;
 
@@ -29,12 +30,21 @@ bool real_small_factorial(const Real* k, Real* r) {
     return true;
 }
 
-void wide_factorial_of(const void* x, Wide* v) {
-    Wide w, one;
-    wide_from_real(static_cast<const Real*>(x), &w);
+} // namespace real10
+
+/* v = x + 1, its 1 in a frame of its own, gone before Gamma's deeper one. */
+static REAL10_NOINLINE void one_more(const Real* x, Wide* v) {
+    Wide one;
+    wide_from_real(x, v);
     wide_from_int32(1, &one);
-    wide_add(&w, &one, &w);
-    wide_gamma(&w, v);
+    wide_add(v, &one, v);
+}
+
+namespace real10 {
+
+void wide_factorial_of(const void* x, Wide* v) {
+    one_more(static_cast<const Real*>(x), v);
+    wide_gamma(v, v);
 }
 
 } // namespace real10

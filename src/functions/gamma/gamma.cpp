@@ -19,9 +19,8 @@ using namespace real10;
 namespace real10 {
 
 void wide_gamma_of(const void* x, Wide* v) {
-    Wide w;
-    wide_from_real(static_cast<const Real*>(x), &w);
-    wide_gamma(&w, v);
+    wide_from_real(static_cast<const Real*>(x), v);
+    wide_gamma(v, v);
 }
 
 } // namespace real10

@@ -21,9 +21,8 @@ using namespace real10;
 namespace real10 {
 
 void wide_ln_gamma_of(const void* x, Wide* v) {
-    Wide w;
-    wide_from_real(static_cast<const Real*>(x), &w);
-    wide_ln_abs_gamma(&w, v);
+    wide_from_real(static_cast<const Real*>(x), v);
+    wide_ln_abs_gamma(v, v);
 }
 
 } // namespace real10

@@ -39,13 +39,13 @@ void wide_stirling_series(const Wide* y, Wide* r);
  * An absolute error below 2^-78 plus 2^-93 of the result. */
 void wide_lngamma(const Wide* x, Wide* r);
 
-/* r = Gamma(x) for any x that is not a pole; false (r unchanged) at a pole. Beyond the Real
+/* r = Gamma(x) for any x that is not a pole (r may be x); false (r unchanged) at a pole. Beyond the Real
  * range the exponent of r simply grows; an error below 2^-77 + 2^-92 |ln Gamma(y)| of the
  * result, y the argument of Stirling's series (x, or 1 - x below zero, raised to 10 or more
  * by the recurrence). */
 bool wide_gamma(const Wide* x, Wide* r);
 
-/* r = ln |Gamma(x)| for any x that is not a pole; false at a pole. */
+/* r = ln |Gamma(x)| for any x that is not a pole (r may be x); false at a pole. */
 bool wide_ln_abs_gamma(const Wide* x, Wide* r);
 
 /* The result of wide_gamma or wide_ln_abs_gamma for the Real functions: x = w rounded as
