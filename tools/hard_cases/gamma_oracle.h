@@ -32,6 +32,7 @@ inline bool known(const std::string& name) {
 
 // The Real k.
 inline Real integer_real(uint64_t k) {
+    if (k == 0) return Real{};
     mpfr_t v;
     mpfr_init2(v, 64);
     mpfr_set_ui(v, k, MPFR_RNDN);
