@@ -101,22 +101,6 @@ static int8_t next_digit(Cursor* c) {
     return (int8_t)(*c->p++ - '0');
 }
 
-/* Finds the significant digits between start and end (before digits before the point);
- * returns the point's place relative to the first. */
-static int32_t find_digits(const char* start, const char* end, int32_t before, Number* x) {
-    int32_t index = 0;
-    for (const char* p = start; p < end; p++) {
-        if (*p == '.') continue;
-        if (*p != '0') {
-            x->digits.p = p;
-            return before - index;
-        }
-        index++;
-    }
-    x->digits.p = end;
-    return 0;
-}
-
 /* Reads the text as real_parse does and returns the same end. */
 static const char* scan(const char* text, Number* x) {
     const char* p = text;
@@ -125,16 +109,22 @@ static const char* scan(const char* text, Number* x) {
     x->negative = ch == '-';
     if (x->negative) ch = next_char(&p);
 
-    const char* start = place_of(ch, p);
-    int32_t before = 0;
-    bool digits = false;
-    for (; is_digit(ch); ch = next_char(&p)) before++;
-    if (ch == '.') {
-        for (ch = next_char(&p); is_digit(ch); ch = next_char(&p)) digits = true;
+    int32_t point = 0; /* digits from the first nonzero to the point, or minus the zeros after it */
+    bool digits = false, fraction = false;
+    x->digits.p = 0;
+    for (;; ch = next_char(&p)) {
+        if (ch == '.' && !fraction) {
+            fraction = true;
+            continue;
+        }
+        if (!is_digit(ch)) break;
+        digits = true;
+        if (ch != '0' && !x->digits.p) x->digits.p = place_of(ch, p);
+        if (x->digits.p && !fraction) point++;
+        if (!x->digits.p && fraction) point--;
     }
-    digits = digits || before;
     x->digits.end = place_of(ch, p);
-    int32_t point = find_digits(start, x->digits.end, before, x);
+    if (!x->digits.p) x->digits.p = x->digits.end;
     const char* end = digits ? x->digits.end : text;
 
     while (ch == 'e' || ch == 'E' || ch == '+') ch = next_char(&p);
