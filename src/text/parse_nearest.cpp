@@ -217,9 +217,9 @@ static uint16_t fraction_bytes(const Midpoint* m, uint16_t t) {
  * the z leading zeros come out of a one at a time, times 10. */
 static void scaled_fraction(const Midpoint* m, uint16_t t, uint16_t z, uint8_t* a, uint16_t len) {
     memset(a, 0, len);
-    for (uint16_t j = 0; j < len && j < 9; j++) { /* the fraction bits of c, below 2^(t - z) */
-        int32_t above = (int32_t)8 * j + 8 - t;   /* bits of byte j at or above the point */
-        uint8_t keep = above <= 0 ? 0xFF : above >= 8 ? 0 : (uint8_t)(0xFF >> above);
+    for (uint8_t j = 0; j < len && j < 9; j++) { /* the fraction bits of c, below 2^(t - z) */
+        uint8_t bit = (uint8_t)(8 * j);          /* the lowest bit of byte j */
+        uint8_t keep = t >= bit + 8u ? 0xFF : t <= bit ? 0 : (uint8_t)((1u << (t - bit)) - 1);
         a[j] = (uint8_t)(m->c[j] & keep);
     }
     uint16_t used = len < 9 ? len : 9;
