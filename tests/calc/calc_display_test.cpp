@@ -14,6 +14,11 @@ struct Shown {
     const char* display;
 };
 
+// The line names the case in the test list.
+void PrintTo(const Shown& c, std::ostream* os) {
+    *os << c.line;
+}
+
 class Displays : public Calculator, public ::testing::WithParamInterface<Shown> {};
 
 TEST_P(Displays, FollowTheRules) {

@@ -12,6 +12,11 @@ struct Typed {
     const char* value; // the value X holds, as text for real_parse
 };
 
+// The line names the case in the test list.
+void PrintTo(const Typed& c, std::ostream* os) {
+    *os << c.line;
+}
+
 class NumberWords : public Calculator, public ::testing::WithParamInterface<Typed> {};
 
 TEST_P(NumberWords, ShowTheEntryAsTypedAndHoldItsValue) {

@@ -13,6 +13,11 @@ struct StackCase {
     int16_t x, y, z, t;
 };
 
+// The line names the case in the test list.
+void PrintTo(const StackCase& c, std::ostream* os) {
+    *os << c.line;
+}
+
 class StackMoves : public Calculator, public ::testing::WithParamInterface<StackCase> {};
 
 TEST_P(StackMoves, LeaveTheLevelsAsAClassicRpnStackDoes) {
