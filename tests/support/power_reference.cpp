@@ -79,7 +79,8 @@ Real parse_real(const std::string& h, const std::string& line) {
         std::abort();
     }
     Real x{};
-    for (int i = 0; i < 10; i++) x.b[i] = static_cast<uint8_t>(std::stoul(h.substr(2 * i, 2), nullptr, 16));
+    for (int i = 0; i < 10; i++)
+        x.b[i] = static_cast<uint8_t>(std::stoul(h.substr(2 * i, 2), nullptr, 16));
     return x;
 }
 

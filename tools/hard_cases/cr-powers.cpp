@@ -85,7 +85,8 @@ void keep(Best* best, PowerFunction f, const Real& a, const Real& b) {
 }
 
 void exact_cases() {
-    std::printf("# exact: ties of y^x and the roots, halfway between two Reals, and exact values\n");
+    std::printf(
+        "# exact: ties of y^x and the roots, halfway between two Reals, and exact values\n");
     struct Case {
         PowerFunction f;
         const char* y;
@@ -194,7 +195,8 @@ void large_log10_cases(int tries, int runs) {
 // the roots of order 2^16..2^17. One step of y moves the value by |x| (or 1 / |x|) of its
 // last place, and the logarithm's error, relative to ln y, weighs |t| there.
 void large_t_cases(int tries, int runs) {
-    std::printf("# large t: y^x and the roots of a huge y, |x ln y| near 1/4, the best of each run\n");
+    std::printf(
+        "# large t: y^x and the roots of a huge y, |x ln y| near 1/4, the best of each run\n");
     mpfr_t m, t, e;
     mpfr_inits2(kBits, m, t, e, nullptr);
     for (PowerFunction f : {PowerFunction::pow, PowerFunction::root}) {
@@ -266,7 +268,8 @@ int main(int argc, char** argv) {
     rng.seed(argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 26);
     std::printf("# Hard cases of log10, exp10, pow and root: tools/hard_cases/cr-powers.cpp\n"
                 "# (real10-hard-cases-cr-powers %d); MPFR's result at 320 bits rounded halfway"
-                " away from zero.\n", tries);
+                " away from zero.\n",
+                tries);
     exact_cases();
     near_one_cases(tries);
     large_log10_cases(tries * 16, 48);

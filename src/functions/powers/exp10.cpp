@@ -6,10 +6,11 @@
  * gives the largest magnitude with the range error; underflow ten zero bytes, silently.
  * With c_ln10 not filled yet the range error is set and x is left unchanged.
  *
- * Error at the length n, N = 8n bits: ln 10 within 2^-N and the product within 2^-(N-1) of
- * theirs put t = x ln 10 within 3 2^-N |t| (1 + 2^-80), and e^t adds 2^-(N-5) + 2^-(N-2)
- * |t|: below the 33 + 80 |t| units of power_lost (exp_ln_power.h), with |t| < 2^(E_x + 3)
- * and above 2^(E_x - 2) for x in [2^E_x, 2^(E_x + 1)). */
+ * Error at the length n, N = 8n bits: ln 10 truncated to N bits (within 2^-(N-1)) and the
+ * product within 2^-(N-1) (1 + 2^-10) put t = x ln 10 within 4.01 2^-N |t| of its value, and
+ * e^t adds (n + 20) 2^-N + 2^-(N-2) |t|: below the 45 + 128 |t| units of power_lost
+ * (exp_ln_power.h) at every length up to 24 bytes, with |t| < 2^(E_x + 3) and above
+ * 2^(E_x - 2) for x in [2^E_x, 2^(E_x + 1)). */
 #include "functions/powers.h"
 #include "functions/powers/exp_ln_power.h"
 #include "functions/wide/wide_exp_ln.h"

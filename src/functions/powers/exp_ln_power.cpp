@@ -6,16 +6,17 @@
  * (for a root, not an odd integer). Both operands are read before result is written.
  *
  * Error at the length n, N = 8n bits, in units u of v's last bit (|v| >= 2^(v.e), u =
- * 2^(v.e - N + 1)), from the bounds of the kernels at that length: ln |y| within 2^-(N-6) of
- * itself, the product within 2^-(N-1) and the quotient within 2^-(N-3) of theirs, so t = x ln
- * |y| or ln |y| / x comes within (64 + 8 + 1) 2^-N |t| of its value; e^t multiplies that by
- * itself (a relative error as large) and adds its own 2^-(N-5) + 2^-(N-2) |t|. The relative
- * error rho is below 2^-N (32 + 77 |t|), and |y| < |v| / (1 - rho) < 2^N u (1 + 2 rho): |v -
- * y| < (33 + 80 |t|) u at every length, whatever |t| below 2^16. power_lost turns that into
- * wide_round_correctly's bound from |t| < 2^bits: 33 + 80 2^bits <= 2^(bits + 7) for bits >=
- * 0, and 73 < 2^7 below. bits comes from the exponents: |x| < 2^(E_x + 1), |ln |y|| < 2^l
- * with l from ln_bits, so bits = E_x + 1 + l for y^x and l - E_x for the root; both are within
- * 2^5 of |t|. */
+ * 2^(v.e - N + 1)), from the kernels' bounds at that length: ln |y| within (4n + 16) 2^-N of
+ * itself, the product within 2^-(N-1) (1 + 2^-10) and the quotient within 2^-(N-3) of theirs,
+ * so t = x ln |y| or ln |y| / x comes within (4n + 24) 2^-N |t| (1 + 2^-80) of its value; e^t
+ * turns that into a relative error as large (|t| < 2^16) and adds its own (n + 20) 2^-N +
+ * 2^-(N-2) |t|. The relative error rho is below 2^-N (n + 20 + (4n + 29) |t|), and |y| < |v|
+ * / (1 - rho) < 2^N u (1 + 2 rho): |v - y| < (n + 21 + (4n + 30) |t|) u, below (45 + 128 |t|)
+ * u at every length up to WIDE_MAX_BYTES = 24. power_lost turns that into the bound of
+ * wide_round_correctly from |t| < 2^bits: 45 + 128 2^bits <= 2^(bits + 8) for bits >= 0, and
+ * 45 + 64 < 2^7 below. bits comes from the exponents: |x| < 2^(E_x + 1), |ln |y|| < 2^l with
+ * l from ln_bits, so bits = E_x + 1 + l for y^x and l - E_x for the root; both are within 2^5
+ * of |t|. */
 #include "functions/powers/exp_ln_power.h"
 #include "functions/common/integer_kind.h"
 #include "functions/powers/exact_power.h"
@@ -93,7 +94,7 @@ REAL10_NOINLINE bool exactly(const Real* y, const Real* x, PowerKind kind, uint8
 
 uint8_t power_lost(int32_t bits) {
     if (bits < 0) return 7;
-    return bits > 20 ? 27 : (uint8_t)(bits + 7);
+    return bits > 19 ? 27 : (uint8_t)(bits + 8);
 }
 
 void real_exp_ln_power(const Real* y, const Real* x, PowerKind kind, Real* result) {

@@ -19,9 +19,9 @@ enum PowerKind : uint8_t { POWER_OF_Y, ROOT_OF_Y };
 void real_exp_ln_power(const Real* y, const Real* x, PowerKind kind, Real* result);
 
 /* The bound lost of wide_round_correctly for the exponentials of this family, e^t with t a
- * product or quotient of a Real and a logarithm or constant, whose error is below 33 + 80 |t|
- * units of the last bit at every length (exp_ln_power.cpp): bits + 7 for 2^(bits - 5) <=
- * |t| < 2^bits, at least 7, at most 27 (from 2^16 on the result lies beyond the Reals and
+ * product or quotient of a Real and a logarithm or constant, whose error is below 45 + 128
+ * |t| units of the last bit at every length (exp_ln_power.cpp): bits + 8 for 2^(bits - 5) <=
+ * |t| < 2^bits, at least 7, at most 27 (from 2^15 on the result lies beyond the Reals and
  * saturates or underflows whichever way it rounds). */
 uint8_t power_lost(int32_t bits);
 

@@ -6,9 +6,10 @@
  * rational unless q = 1), so there are no ties. With c_inv_ln10 not filled yet the range error
  * is set and x is left unchanged.
  *
- * Error at the length n, N = 8n bits, in units u of v's last bit: ln x within 2^-(N-6) of
- * itself, 1 / ln 10 within 2^-N, the product within 2^-(N-1): a relative error below 2^-N
- * (64 + 1 + 2) (1 + 2^-80), and with |log10 x| < 2^N u (1 + 2^-80), under 68 u: lost 7. */
+ * Error at the length n, N = 8n bits, in units u of v's last bit: ln x within (4n + 16)
+ * 2^-N of itself, 1 / ln 10 truncated to N bits (within 2^-(N-1)), the product within
+ * 2^-(N-1) (1 + 2^-10): a relative error below 2^-N (4n + 20.01), and with |log10 x| < 2^N u
+ * (1 + 2^-80), under (4n + 21) u: 117 u at 24 bytes, the longest length; lost 7. */
 #include "functions/elementary/series.h"
 #include "functions/powers.h"
 #include "functions/wide/wide_exp_ln.h"

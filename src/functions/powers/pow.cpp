@@ -1,7 +1,7 @@
 /* y^x = e^(x ln |y|), correctly rounded (exp_ln_power.cpp, shared with the roots): the
  * powers w^p 2^j with w odd and p >= 2 computed exactly, such as 3^40 and the ties between
  * two Reals, (2^32 + 1)^2 = 2^64 + 2^33 + 1 or 3^41, which go away from zero; every other
- * power evaluated in Wide arithmetic within 33 + 80 |x ln y| units of its last bit and
+ * power evaluated in Wide arithmetic within 45 + 128 |x ln y| units of its last bit and
  * rounded by wide_round_correctly, which runs it again at the longest length when that
  * bound does not decide. The other exact values (y^1, powers of two) are Reals, as far from
  * a midpoint as a value can be, and the evaluation decides them.

@@ -1,7 +1,7 @@
 /* The x-th root of y, y^(1/x) = e^(ln |y| / x), correctly rounded (exp_ln_power.cpp, shared
  * with y^x): the roots of order 1/p that are powers w^p, p >= 2, computed exactly, ties
  * between two Reals included (the root of order 1/2 of 2^32 + 1 is halfway and goes away
- * from zero); every other root evaluated in Wide arithmetic within 33 + 80 |ln y / x| units
+ * from zero); every other root evaluated in Wide arithmetic within 45 + 128 |ln y / x| units
  * of its last bit and rounded by wide_round_correctly. The integer roots of perfect powers
  * (27, 3 gives 3; -8, 3 gives -2) are Reals, as far from a midpoint as a value can be, and
  * the evaluation decides them.
