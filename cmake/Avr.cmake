@@ -52,18 +52,29 @@ function(real10_avr_report_test target mcu)
             -P ${PROJECT_SOURCE_DIR}/tests/check/report_test.cmake)
 endfunction()
 
-# real10_avr_constant_table_test(library mcu): a firmware of tools/avr/constant_table.cpp
-# linked with library, which must print OK: the table that load_constants copies holds what
-# init_constants computes on the chip.
-function(real10_avr_constant_table_test library mcu)
-    add_executable(avr_constant_table_${mcu} ${PROJECT_SOURCE_DIR}/tools/avr/constant_table.cpp)
-    target_link_libraries(avr_constant_table_${mcu} PRIVATE ${library})
-    real10_avr_firmware(avr_constant_table_${mcu} ${mcu})
-    add_test(NAME avr_constant_table_${mcu}
+# real10_avr_ok_test(name library mcu fail): a firmware avr_<name>_<mcu> of
+# tools/avr/<name>.cpp linked with library, which must print OK and nothing matching fail.
+function(real10_avr_ok_test name library mcu fail)
+    add_executable(avr_${name}_${mcu} ${PROJECT_SOURCE_DIR}/tools/avr/${name}.cpp)
+    target_link_libraries(avr_${name}_${mcu} PRIVATE ${library})
+    real10_avr_firmware(avr_${name}_${mcu} ${mcu})
+    add_test(NAME avr_${name}_${mcu}
         COMMAND ${REAL10_AVR_RUN} -m ${mcu} -l ${REAL10_AVR_CYCLE_LIMIT}
-            $<TARGET_FILE:avr_constant_table_${mcu}>)
-    set_tests_properties(avr_constant_table_${mcu} PROPERTIES
-        PASS_REGULAR_EXPRESSION "(^|\n)OK\n" FAIL_REGULAR_EXPRESSION "differs|changed|g_error")
+            $<TARGET_FILE:avr_${name}_${mcu}>)
+    set_tests_properties(avr_${name}_${mcu} PROPERTIES
+        PASS_REGULAR_EXPRESSION "(^|\n)OK\n" FAIL_REGULAR_EXPRESSION "${fail}")
+endfunction()
+
+# real10_avr_constant_table_test(library mcu): the table that load_constants copies holds
+# what init_constants computes on the chip (tools/avr/constant_table.cpp).
+function(real10_avr_constant_table_test library mcu)
+    real10_avr_ok_test(constant_table ${library} ${mcu} "differs|changed|g_error")
+endfunction()
+
+# real10_avr_parse_nearest_test(library mcu): the correctly rounded reading gives the host's
+# bytes on the chip (tools/avr/parse_nearest.cpp).
+function(real10_avr_parse_nearest_test library mcu)
+    real10_avr_ok_test(parse_nearest ${library} ${mcu} "differs")
 endfunction()
 
 # real10_avr_library(name mcu [definition...]): the library's sources (C++ and the assembly
@@ -83,17 +94,10 @@ function(real10_avr_library name mcu)
     real10_avr_part(${name} ${mcu})
 endfunction()
 
-# real10_avr_kernel_test(library mcu): a firmware of tools/avr/kernels.cpp linked with
-# library, which must print OK: each assembly kernel gives the bytes of its C++ primitive.
+# real10_avr_kernel_test(library mcu): each assembly kernel gives the bytes of its C++
+# primitive (tools/avr/kernels.cpp).
 function(real10_avr_kernel_test library mcu)
-    add_executable(avr_kernels_${mcu} ${PROJECT_SOURCE_DIR}/tools/avr/kernels.cpp)
-    target_link_libraries(avr_kernels_${mcu} PRIVATE ${library})
-    real10_avr_firmware(avr_kernels_${mcu} ${mcu})
-    add_test(NAME avr_kernels_${mcu}
-        COMMAND ${REAL10_AVR_RUN} -m ${mcu} -l ${REAL10_AVR_CYCLE_LIMIT}
-            $<TARGET_FILE:avr_kernels_${mcu}>)
-    set_tests_properties(avr_kernels_${mcu} PROPERTIES
-        PASS_REGULAR_EXPRESSION "(^|\n)OK\n" FAIL_REGULAR_EXPRESSION "differs")
+    real10_avr_ok_test(kernels ${library} ${mcu} "differs")
 endfunction()
 
 # The library and constcheck themselves are the firmware for REAL10_AVR_MCU.
@@ -101,6 +105,7 @@ real10_avr_part(real10 ${REAL10_AVR_MCU})
 real10_avr_firmware(constcheck ${REAL10_AVR_MCU})
 real10_avr_report_test(constcheck ${REAL10_AVR_MCU})
 real10_avr_constant_table_test(real10 ${REAL10_AVR_MCU})
+real10_avr_parse_nearest_test(real10 ${REAL10_AVR_MCU})
 if(REAL10_AVR_ASM)
     real10_avr_kernel_test(real10 ${REAL10_AVR_MCU})
     # The C++ path on the same part, for the vector run of both paths below.
@@ -119,6 +124,7 @@ if(NOT REAL10_AVR_SMALL_MCU STREQUAL REAL10_AVR_MCU)
     real10_avr_firmware(constcheck_${_small} ${_small})
     real10_avr_report_test(constcheck_${_small} ${_small})
     real10_avr_constant_table_test(real10_${_small} ${_small})
+    real10_avr_parse_nearest_test(real10_${_small} ${_small})
 endif()
 
 # The library's own static RAM (src/number/, src/functions/, src/text/; read-only data included, since
