@@ -37,6 +37,10 @@ void calc_open_entry(Calc* c);
  * clx. */
 uint8_t calc_entry_key(Calc* c, char key);
 
+/* value = the number in text, as number entry reads it: the nearest Real (real_parse_nearest),
+ * or by real_parse in the small key set. */
+void calc_read(const char* text, Real* value);
+
 /* Scratch memory of the display (its text before it is right-aligned) and of an entry key (the
  * entry line, its length and the flags it restores on a refused key), which never run one
  * inside the other. Static: smaller frames, and less code to reach it on AVR. */

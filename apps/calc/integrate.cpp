@@ -54,7 +54,7 @@ Real constant(uint8_t k) {
     char text[23];
     rom_copy(text, rule[k], sizeof text);
     Real r;
-    real_parse(text, &r);
+    calc_read(text, &r);
     return r;
 }
 

@@ -74,7 +74,7 @@ char* put_digits(const char* d, int from, int to, char* t) {
 
 Real parsed(const char* text) {
     Real r;
-    real_parse(text, &r);
+    calc_read(text, &r);
     return r;
 }
 
@@ -176,7 +176,7 @@ void to_hms(const Real* x, Real* r) {
     *t++ = '.';
     t = put_whole(&m, 2, t);
     put_whole(&s, 2 + places, t);
-    real_parse(text, r);
+    calc_read(text, r);
 }
 
 void hms_sum(const Real* y, const Real* x, Real* r, bool subtract) {
@@ -196,7 +196,7 @@ void rounded(const Calc* c, const Real* x, Real* r) {
     calc_format(c, x, text);
     const char* t = text;
     while (*t == ' ') t++;
-    real_parse(t, r);
+    calc_read(t, r);
 }
 
 Real hundred() {
