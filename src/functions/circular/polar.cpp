@@ -12,6 +12,7 @@
  * two evaluated together at 12 bytes and again at 24 when either rounding is not decided:
  * sin's and cos's 17.1 u (sin.cpp) and the product's u, LOST = 6. */
 #include "functions/circular/circular.h"
+#include "platform/compiler.h"
 #include "functions/common/guards.h"
 #include "functions/trigonometry.h"
 
@@ -38,7 +39,7 @@ void angle(const void* args, Wide* t) {
 }
 
 /* t = s's root m when the root t rounds to a 65-bit m with its last bit set and m^2 == s. */
-void settle_midpoint(const Wide* s, Wide* t) {
+REAL10_NOINLINE void settle_midpoint(const Wide* s, Wide* t) {
     Wide m = *t;
     uint16_t carry = 0x40; /* half the 65th bit, bit 7 of m[WIDE_MAX_BYTES - 9] */
     for (uint8_t i = WIDE_MAX_BYTES - 9; i < WIDE_MAX_BYTES; i++) {

@@ -18,6 +18,7 @@
  * r + q pi/2 is by the quarter turn q sin r, cos r, -sin r or -cos r, and its cosine the sine
  * one quarter turn further. */
 #include "functions/circular/circular.h"
+#include "platform/compiler.h"
 
 namespace real10 {
 
@@ -28,7 +29,7 @@ static void half(uint8_t sign, Wide* w) {
 }
 
 /* s = lead + t_1 + t_2 + ..., t_k = -t_(k-1) r2 / ((2k + odd - 1)(2k + odd)), t_0 = lead. */
-static void series(const Wide* lead, const Wide* r2, uint8_t odd, Wide* s) {
+static REAL10_NOINLINE void series(const Wide* lead, const Wide* r2, uint8_t odd, Wide* s) {
     Wide t, c;
     t = *lead;
     wide_zero(&c);

@@ -15,6 +15,7 @@
  * pi/2 - atan(1/t) (its 4 u quotient, pi/2 and the difference), and the angle of a point within
  * 50 u (its quotient, and pi - a). */
 #include "functions/circular/circular.h"
+#include "platform/compiler.h"
 #include "platform/rom.h"
 
 #include <string.h>
@@ -22,7 +23,7 @@
 namespace real10 {
 
 /* a = atan t for 0 < t <= 1 at a length beyond WIDE_BYTES. */
-static void atan_long(const Wide* t, Wide* a) {
+static REAL10_NOINLINE void atan_long(const Wide* t, Wide* a) {
     Wide x, w, one;
     x = *t;
     wide_from_int32(1, &one);
