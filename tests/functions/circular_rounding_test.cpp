@@ -135,7 +135,6 @@ TEST_F(CircularRounding, TheTableAgreesWithMpfr) {
 }
 
 TEST_F(CircularRounding, EveryHardCaseIsCorrectlyRounded) {
-    if (WIDE_MAX_BYTES == WIDE_BYTES) GTEST_SKIP() << "no longer length to fall back to";
     uint16_t before = wide_fallbacks;
     EXPECT_EQ(misrounded(true), 0);
     EXPECT_GT(static_cast<uint16_t>(wide_fallbacks - before), cases->size() / 2)

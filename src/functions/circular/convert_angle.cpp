@@ -3,10 +3,14 @@
  * 10/9 and 9/10, evaluated by wide_round_correctly at 12 bytes and, when that does not decide
  * the rounding, at 24. Equal units leave x unchanged. Error at the length n, u = 2^-(8n-1):
  * into radians and out of them 3.01 u each (angle_unit.cpp), 6.02 u, below 13 units of the
- * value's last bit; between degrees and grads the product by 9 or 10 is exact and the quotient
- * by 10 or 9 truncated once (u), LOST = 5 (more than twice the larger). A value that is exactly
- * a Real or a midpoint between two Reals (grads to degrees: 9/10 of a Real can need 65 bits)
- * comes out of that quotient exactly, and the midpoint rounds away from zero as it must. */
+ * value's last bit, LOST = 5.
+ * Between degrees and grads one evaluation at 12 bytes decides: the product of x = M 2^s by 9
+ * or 10 is exact and the quotient by 10 or 9 is truncated once. When that quotient ends within
+ * 96 bits it is exact, a Real or (grads to degrees: 9/10 of a Real can need 65 bits, one
+ * conversion in ten) a midpoint, which rounds away from zero as it must; when it does not end,
+ * ten or nine times its distance to any point of the 65-bit grid of Reals and midpoints is a
+ * nonzero multiple of 2^(s - 1), so that distance is above 2^-5 of an ulp, far beyond the
+ * truncation's 2^-31. */
 #include "functions/circular/circular.h"
 #include "functions/common/guards.h"
 #include "functions/trigonometry.h"
@@ -42,5 +46,11 @@ void real_convert_angle(Real* x, uint8_t from_unit, uint8_t to_unit) {
     if (circular_unfilled()) return;
     Conversion c = {x, angle_unit_of(from_unit), angle_unit_of(to_unit)};
     if (c.from == c.to) return;
+    if (c.from != 0 && c.to != 0) {
+        Wide w;
+        evaluate(&c, &w);
+        wide_to_real(&w, x);
+        return;
+    }
     wide_round_correctly(evaluate, &c, LOST, x);
 }
