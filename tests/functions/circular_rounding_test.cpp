@@ -161,25 +161,34 @@ TEST_F(CircularRounding, TiesGoAwayFromZero) {
     EXPECT_EQ(want, R("06 00 00 00 00 00 00 00 20 40")) << "2^64 + 12, not 2^64 + 10";
 }
 
-// How often the fallback runs on random arguments (printed for the numerics page), and that
-// it stays rare.
-TEST_F(CircularRounding, TheFallbackIsRareOnRandomArguments) {
+// Random arguments of every function in every unit against MPFR, and how often the fallback
+// runs on them (printed for the numerics page): rarely. REAL10_SAMPLES=100000000 makes it the
+// long run of 10^8 arguments per function.
+TEST_F(CircularRounding, RandomArgumentsAreCorrectlyRoundedAndRarelyFallBack) {
     std::mt19937_64 rng(2026);
-    const int n = samples_per_region(2000);
+    const long n = samples_per_region(2000);
     for (int op = 0; op <= static_cast<int>(CircularOp::kConvert); op++) {
-        uint16_t before = wide_fallbacks;
-        for (int i = 0; i < n; i++) {
+        long runs = 0, wrong = 0;
+        for (long i = 0; i < n; i++) {
             CircularCase c{static_cast<CircularOp>(op), static_cast<uint8_t>(i % 3),
                            static_cast<uint8_t>((i / 3 + 1 + i % 3) % 3),
                            binade_sample(rng, -30, 60, true), binade_sample(rng, -30, 60, true)};
             if (c.op == CircularOp::kArcsin || c.op == CircularOp::kArccos)
                 c.a = binade_sample(rng, -30, -1, true);
             if (c.op == CircularOp::kConvert && c.to == c.unit) c.to = (uint8_t)((c.to + 1) % 3);
-            circular_run(c);
+            uint16_t start = wide_fallbacks;
+            Real got = circular_run(c);
+            runs += static_cast<uint16_t>(wide_fallbacks - start);
+            Real want = circular_rounded(c);
+            if (got != want) {
+                wrong++;
+                ADD_FAILURE() << circular_op_name(c.op) << " unit " << int(c.unit) << " "
+                              << hex(c.a) << " " << hex(c.b) << ": got " << hex(got)
+                              << ", MPFR " << hex(want);
+            }
         }
-        unsigned runs = static_cast<uint16_t>(wide_fallbacks - before);
-        std::printf("%s: fallback %u of %d\n", circular_op_name(static_cast<CircularOp>(op)),
-                    runs, n);
-        EXPECT_LE(runs * 1000u, static_cast<unsigned>(n)) << "more than 1 in 1000";
+        std::printf("%s: %ld misrounded, fallback %ld times in %ld\n",
+                    circular_op_name(static_cast<CircularOp>(op)), wrong, runs, n);
+        EXPECT_LE(runs * 1000, n) << "more than 1 in 1000";
     }
 }
