@@ -176,6 +176,8 @@ TEST_F(CircularRounding, RandomArgumentsAreCorrectlyRoundedAndRarelyFallBack) {
             if (c.op == CircularOp::kArcsin || c.op == CircularOp::kArccos)
                 c.a = binade_sample(rng, -30, -1, true);
             if (c.op == CircularOp::kConvert && c.to == c.unit) c.to = (uint8_t)((c.to + 1) % 3);
+            MpfrValue pole_test(128);
+            if (!circular_truth(c, pole_test.v)) continue; /* tan at an exact pole */
             uint16_t start = wide_fallbacks;
             Real got = circular_run(c);
             runs += static_cast<uint16_t>(wide_fallbacks - start);

@@ -13,7 +13,8 @@
 // - exact ties and exact results (between degrees and grads the value is a Real, a midpoint
 //   or a ninth or fifth of an ulp away from both: no random argument comes close): hypotenuses of 65 bits (to_polar), 9/10 of a grad value
 //   that needs 65 bits (convert_angle to degrees), and exact conversions.
-//   real10-hard-cases-cr-circular [threads] > tests/data/hard_cases/cr-circular.txt
+//   real10-hard-cases-cr-circular [threads [exact]] > tests/data/hard_cases/cr-circular.txt
+// ("exact": the last kind alone, which runs in a second; the first two take about an hour.)
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -213,8 +214,8 @@ std::vector<std::string> exact_cases(uint64_t seed) {
         if ((a >> 64) || (b >> 64) || !(h >> 64) || (h >> 65)) continue;
         int shift = ties * 37 % 200 - 100;
         CircularCase c{CircularOp::kPolarR, 0, 0,
-                       integer(static_cast<uint64_t>(a), 9, shift, ties & 1),
-                       integer(static_cast<uint64_t>(b), 9, shift, ties & 2)};
+                       integer(static_cast<uint64_t>(a), 1, shift, ties & 1),
+                       integer(static_cast<uint64_t>(b), 1, shift, ties & 2)};
         if (distance(c, 400) > -1000) continue;
         out.push_back(line(c));
         ties++;
@@ -243,6 +244,7 @@ std::vector<std::string> exact_cases(uint64_t seed) {
 
 int main(int argc, char** argv) {
     unsigned threads = argc > 1 ? static_cast<unsigned>(std::atoi(argv[1])) : 8;
+    bool exact_only = argc > 2 && std::string(argv[2]) == "exact";
     struct Job {
         std::string title;
         std::vector<std::string> lines;
@@ -282,6 +284,7 @@ int main(int argc, char** argv) {
         }
     }
     jobs.push_back({"# exact ties and exact results", {}, [s = seed++] { return exact_cases(s); }});
+    if (exact_only) jobs.erase(jobs.begin(), jobs.end() - 1);
 
     std::printf("# Hard cases of the circular family, written by real10-hard-cases-cr-circular:\n"
                 "# op unit [to] a [b] result, Reals as 20 hex digits, byte 0 first; the result\n"

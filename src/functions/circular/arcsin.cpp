@@ -14,6 +14,7 @@
 #include "functions/common/guards.h"
 #include "functions/trigonometry.h"
 #include "number/error.h"
+#include "platform/compiler.h"
 
 using namespace real10;
 
@@ -26,7 +27,7 @@ struct Inverse {
     uint8_t cosine;
 };
 
-void circle_point(const Real* x, Wide* s, Wide* c) {
+REAL10_NOINLINE void circle_point(const Real* x, Wide* s, Wide* c) {
     Wide one, a;
     wide_from_real(x, s);
     wide_from_int32(1, &one);
@@ -48,47 +49,34 @@ void evaluate(const void* args, Wide* v) {
     wide_from_radians(v, angle_unit());
 }
 
-bool beyond_one(const Real* x, Wide* s) {
-    Wide one;
-    wide_from_real(x, s);
-    wide_from_int32(1, &one);
-    if (wide_cmp_magnitude(s, &one) <= 0) return false;
+/* True for |x| > 1, x then the nearest end of the range (arccos when cosine is 1) in the unit
+ * and the range error. Out of line, so that no Wide of it stays on the stack under the
+ * evaluations. */
+REAL10_NOINLINE bool beyond_one(Real* x, uint8_t cosine) {
+    Wide s, c;
+    wide_from_real(x, &s);
+    wide_from_int32(1, &c);
+    if (wide_cmp_magnitude(&s, &c) <= 0) return false;
     real_set_error(REAL_REASON_DOMAIN);
+    wide_zero(&c);
+    if (!cosine || s.sign) wide_half_pi(&c);
+    if (!cosine) c.sign = s.sign;
+    if (cosine && s.sign) c.e++;
+    wide_from_radians(&c, angle_unit());
+    wide_to_real(&c, x);
     return true;
-}
-
-void finish(Wide* angle, Real* x) {
-    wide_from_radians(angle, angle_unit());
-    wide_to_real(angle, x);
 }
 
 } // namespace
 
 void real_arcsin(Real* x) {
-    if (circular_unfilled()) return;
-    Wide s, c;
-    if (!beyond_one(x, &s)) {
-        Inverse a = {x, 0};
-        wide_round_correctly(evaluate, &a, LOST, x);
-        return;
-    }
-    wide_half_pi(&c);
-    c.sign = s.sign;
-    finish(&c, x);
+    if (circular_unfilled() || beyond_one(x, 0)) return;
+    Inverse a = {x, 0};
+    wide_round_correctly(evaluate, &a, LOST, x);
 }
 
 void real_arccos(Real* x) {
-    if (circular_unfilled()) return;
-    Wide s, c;
-    if (!beyond_one(x, &s)) {
-        Inverse a = {x, 1};
-        wide_round_correctly(evaluate, &a, LOST, x);
-        return;
-    }
-    wide_zero(&c);
-    if (s.sign) {
-        wide_half_pi(&c);
-        c.e++;
-    }
-    finish(&c, x);
+    if (circular_unfilled() || beyond_one(x, 1)) return;
+    Inverse a = {x, 1};
+    wide_round_correctly(evaluate, &a, LOST, x);
 }

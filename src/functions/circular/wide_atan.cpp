@@ -23,15 +23,14 @@ namespace real10 {
 
 /* a = atan t for 0 < t <= 1 at a length beyond WIDE_BYTES. */
 static REAL10_NOINLINE void atan_long(const Wide* t, Wide* a) {
-    Wide x, w, one;
+    Wide x, w;
     x = *t;
-    wide_from_int32(1, &one);
     int32_t halvings = 0;
     while (x.e >= -5 && halvings < 8) {
         wide_mul(&x, &x, &w);
-        wide_add(&one, &w, &w);
+        wide_add_int(&w, 1);
         wide_sqrt(&w, &w);
-        wide_add(&one, &w, &w);
+        wide_add_int(&w, 1);
         wide_div(&x, &w, &x);
         halvings++;
     }
