@@ -7,6 +7,7 @@
  *
  * Compiled once per copy with REAL10_BENCH_VARIANT naming the namespace (fast or stepwise). */
 #include "bench/cases.h"
+#include "bench/firmware/hard_cases_circular.h"
 #include "bench/firmware/hard_cases_exp.h"
 #include "bench/firmware/hardest_display.h"
 
@@ -42,6 +43,10 @@ const Real kHardest[kOperands] = {
 
 const Real kHardExp[10] = {
     REAL10_HARD_CASES_EXP
+};
+
+const Real kHardCircular[6] = {
+    REAL10_HARD_CASES_CIRCULAR
 };
 
 const char* const kShort[kOperands] = {"3.5", "0.25", "42", "100", "7", "1.5", "0.125", "640"};
@@ -333,17 +338,23 @@ void prepare() {
 }
 
 /* the same hard case kOperands times */
-#define REAL10_FALLBACK_RUN(name, function, k)                                                     \
+#define REAL10_TABLE_FALLBACK_RUN(table, name, function, k)                                        \
     RUN(name##_fallback) {                                                                         \
         for (int p = 0; p < passes; p++) {                                                         \
             for (int i = 0; i < kOperands; i++) {                                                  \
-                Real x = kHardExp[k];                                                              \
+                Real x = table[k];                                                                 \
                 function(&x);                                                                      \
                 keep(&x);                                                                          \
             }                                                                                      \
         }                                                                                          \
     }
+#define REAL10_FALLBACK_RUN(name, function, k)                                                     \
+    REAL10_TABLE_FALLBACK_RUN(kHardExp, name, function, k)
 REAL10_HARD_EXP_FUNCTIONS(REAL10_FALLBACK_RUN)
+
+#define REAL10_CIRCULAR_FALLBACK_RUN(name, function, k)                                            \
+    REAL10_TABLE_FALLBACK_RUN(kHardCircular, name, function, k)
+REAL10_HARD_CIRCULAR_FUNCTIONS(REAL10_CIRCULAR_FALLBACK_RUN)
 
 #define CASE(name, callee, batch)                                                                  \
     { #name, REAL10_STRINGIFY(callee), batch, run_##name }
@@ -399,6 +410,7 @@ const BenchCase kCases[] = {
     CASE(artanh, real_artanh, kOperands),
 #define REAL10_FALLBACK_CASE(name, function, k) CASE(name##_fallback, function, kOperands),
     REAL10_HARD_EXP_FUNCTIONS(REAL10_FALLBACK_CASE)
+    REAL10_HARD_CIRCULAR_FUNCTIONS(REAL10_FALLBACK_CASE)
     CASE(init_constants, init_constants, 1),
 };
 const int kCaseCount = sizeof kCases / sizeof kCases[0];
