@@ -72,11 +72,11 @@ REAL10_NOINLINE bool beyond_one(Real* x, uint8_t cosine) {
 void real_arcsin(Real* x) {
     if (circular_unfilled() || beyond_one(x, 0)) return;
     Inverse a = {x, 0};
-    wide_round_correctly(evaluate, &a, LOST, x);
+    circular_round(evaluate, &a, LOST, x);
 }
 
 void real_arccos(Real* x) {
     if (circular_unfilled() || beyond_one(x, 1)) return;
     Inverse a = {x, 1};
-    wide_round_correctly(evaluate, &a, LOST, x);
+    circular_round(evaluate, &a, LOST, x);
 }

@@ -24,5 +24,5 @@ void evaluate(const void* args, Wide* v) {
 
 void real_arctan(Real* x) {
     if (circular_unfilled()) return;
-    wide_round_correctly(evaluate, x, LOST, x);
+    circular_round(evaluate, x, LOST, x);
 }

@@ -6,10 +6,52 @@
 #include "functions/wide/wide.h"
 #include "functions/wide/wide_exp_ln.h"
 #include "functions/wide/wide_round.h"
+#include "platform/rom.h"
+
+/* CIRCULAR_LONG 1: the circular functions evaluate again at the longest Wide length when the
+ * first evaluation does not decide the rounding, correctly rounded for every argument. 0 on AVR
+ * parts with less than 64 KB of flash (the ATmega328P), whose calculator has no room for the
+ * longer paths (about 1.9 KB): there each rounds its 96-bit evaluation once (correctly rounded
+ * on random arguments, not on the hardest ones). Define it to choose. */
+#ifndef CIRCULAR_LONG
+#if defined(FLASHEND) && FLASHEND < 0xFFFF
+#define CIRCULAR_LONG 0
+#else
+#define CIRCULAR_LONG 1
+#endif
+#endif
+
+/* The bytes of 2/pi: enough for the window of the largest exponent, 4120 for the window of
+ * 12 bytes and 14 more for the longest. */
+#define TWO_OVER_PI_SHORT 4120
+#if CIRCULAR_LONG
+#define TWO_OVER_PI_BYTES 4134
+#else
+#define TWO_OVER_PI_BYTES TWO_OVER_PI_SHORT
+#endif
 
 namespace real10 {
 
-#define TWO_OVER_PI_BYTES 4134 /* reaches the longest window of the largest exponent */
+/* x = f's value rounded: wide_round_correctly, or with CIRCULAR_LONG 0, or for lost 0xFF (an
+ * evaluation that always decides), the one evaluation at WIDE_BYTES rounded. */
+#if defined(__GNUC__)
+__attribute__((always_inline)) /* the evaluation then inlined where its pointer is known */
+#endif
+inline void circular_round(WideEvaluation f, const void* args, uint8_t lost, Real* x) {
+    if (CIRCULAR_LONG && lost != 0xFF) {
+        wide_round_correctly(f, args, lost, x);
+        return;
+    }
+    Wide v;
+    f(args, &v);
+    wide_to_real(&v, x);
+}
+
+/* True while an evaluation runs beyond WIDE_BYTES (never with CIRCULAR_LONG 0). */
+inline bool circular_long() {
+    return CIRCULAR_LONG && wide_bytes > WIDE_BYTES;
+}
+
 #define REDUCE_WINDOW 32       /* bytes of 2/pi multiplied by the argument at WIDE_BYTES */
 #define REDUCE_WINDOW_MAX (REDUCE_WINDOW + WIDE_MAX_BYTES - WIDE_BYTES + 2)
 #define SIN_TERMS 12

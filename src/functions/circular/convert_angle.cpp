@@ -46,11 +46,5 @@ void real_convert_angle(Real* x, uint8_t from_unit, uint8_t to_unit) {
     if (circular_unfilled()) return;
     Conversion c = {x, angle_unit_of(from_unit), angle_unit_of(to_unit)};
     if (c.from == c.to) return;
-    if (c.from != 0 && c.to != 0) {
-        Wide w;
-        evaluate(&c, &w);
-        wide_to_real(&w, x);
-        return;
-    }
-    wide_round_correctly(evaluate, &c, LOST, x);
+    circular_round(evaluate, &c, c.from != 0 && c.to != 0 ? 0xFF : LOST, x);
 }

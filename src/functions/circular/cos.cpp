@@ -26,5 +26,5 @@ void real_cos(Real* x) {
     if (circular_unfilled()) return;
     Angle a;
     angle_argument(x, &a);
-    wide_round_correctly(evaluate, &a, LOST, x);
+    circular_round(evaluate, &a, LOST, x);
 }

@@ -68,7 +68,7 @@ void radius(const void* args, Wide* t) {
     wide_mul(&b, &b, &b);
     wide_add(&a, &b, &a);
     wide_sqrt(&a, t);
-    if (wide_bytes > WIDE_BYTES && !wide_is_zero(t)) settle_midpoint(&a, t);
+    if (circular_long() && !wide_is_zero(t)) settle_midpoint(&a, t);
     t->e += e;
 }
 
@@ -95,10 +95,9 @@ void rect(const Rect* a, Wide* x, Wide* y) {
 void real_to_polar(Real* x, Real* y) {
     if (circular_unfilled()) return;
     Point p = {x, y};
-    Real r, theta;
-    wide_round_correctly(angle, &p, ANGLE_LOST, &theta);
-    wide_round_correctly(radius, &p, RADIUS_LOST, &r);
-    *x = r;
+    Real theta; /* y is read by the radius's evaluations */
+    circular_round(angle, &p, ANGLE_LOST, &theta);
+    circular_round(radius, &p, RADIUS_LOST, x);
     *y = theta;
 }
 
@@ -113,8 +112,8 @@ void real_to_rect(Real* r, Real* theta) {
     Wide x, y;
     wide_bytes = WIDE_BYTES;
     rect(&a, &x, &y);
-    bool decided = wide_rounding_decided(&x, RECT_LOST) && wide_rounding_decided(&y, RECT_LOST);
-    if (!decided && wide_last_bytes > WIDE_BYTES) {
+    if (CIRCULAR_LONG && wide_last_bytes > WIDE_BYTES &&
+        !(wide_rounding_decided(&x, RECT_LOST) && wide_rounding_decided(&y, RECT_LOST))) {
         wide_fallbacks++;
         wide_bytes = wide_last_bytes;
         rect(&a, &x, &y);

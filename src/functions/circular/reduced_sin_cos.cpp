@@ -52,7 +52,7 @@ void reduced_sin(const Reduced* a, Wide* s) {
     }
     Wide r2;
     wide_mul(&a->r, &a->r, &r2);
-    if (wide_bytes > WIDE_BYTES) {
+    if (circular_long()) {
         series(&a->r, &r2, 1, s);
         return;
     }
@@ -67,7 +67,7 @@ void reduced_cos(const Reduced* a, Wide* c) {
     }
     Wide r2;
     wide_mul(&a->r, &a->r, &r2);
-    if (wide_bytes > WIDE_BYTES) {
+    if (circular_long()) {
         Wide one;
         wide_from_int32(1, &one);
         series(&one, &r2, 0, c);

@@ -38,5 +38,5 @@ void real_sin(Real* x) {
     Sine a;
     a.negative = real_sign(x);
     angle_argument(x, &a.angle);
-    wide_round_correctly(evaluate, &a, LOST, x);
+    circular_round(evaluate, &a, LOST, x);
 }

@@ -28,10 +28,15 @@ void evaluate(const void* args, Wide* v) {
     const Tangent* a = static_cast<const Tangent*>(args);
     Reduced r;
     angle_reduce(&a->angle, &r);
-    Wide c;
-    quadrant_sin(&r, 0, v);
-    quadrant_sin(&r, 1, &c);
-    wide_div(v, &c, v);
+    if (r.special == 3) { /* exactly 1 in magnitude */
+        wide_from_int32(1, v);
+        v->sign = (uint8_t)(r.r.sign ^ (r.quadrant & 1));
+    } else {
+        Wide c;
+        quadrant_sin(&r, 0, v);
+        quadrant_sin(&r, 1, &c);
+        wide_div(v, &c, v);
+    }
     v->sign ^= a->negative;
 }
 
@@ -50,12 +55,5 @@ void real_tan(Real* x) {
         if (a.negative) real_neg(x);
         return;
     }
-    if (a.angle.unit != 0 && exact->special == 3) {
-        Wide one;
-        wide_from_int32(1, &one);
-        one.sign = (uint8_t)(exact->r.sign ^ (exact->quadrant & 1) ^ a.negative);
-        wide_to_real(&one, x);
-        return;
-    }
-    wide_round_correctly(evaluate, &a, LOST, x);
+    circular_round(evaluate, &a, LOST, x);
 }

@@ -55,7 +55,7 @@ static void atan_unit(const Wide* t, Wide* a) {
         wide_zero(a);
         return;
     }
-    if (wide_bytes > WIDE_BYTES) {
+    if (circular_long()) {
         atan_long(t, a);
         return;
     }
