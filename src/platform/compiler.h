@@ -22,4 +22,16 @@
 #define REAL10_DIVIDE_BY_LOOP 0
 #endif
 
+/* 1 where the library may take a stack frame of some 4 KB: the exact decision of a decimal
+ * text next to a midpoint at an extreme exponent (text/parse_nearest.cpp). 0 on AVR, whose
+ * 2 to 8 KB of RAM cannot spare it beside a program's own data (the calculator's static data
+ * takes half the Mega's). Define it to choose. */
+#ifndef REAL10_LARGE_FRAMES
+#if defined(__AVR__)
+#define REAL10_LARGE_FRAMES 0
+#else
+#define REAL10_LARGE_FRAMES 1
+#endif
+#endif
+
 #endif

@@ -28,7 +28,11 @@
  * times 5^z over 2^(t - z); the text's digits after M's expansion ends (at most t - z
  * digits) only count as nonzero or not. The array needs (f + 66) / 8 + 2 bytes for f >= 0
  * and about 0.7 t / 8 for f < 0: up to 64 bytes (values from about 1e-190 to 1e149) from a
- * 64-byte frame, beyond that from a frame of 4,100 bytes, enough for every exponent.
+ * 64-byte frame, beyond that from a frame of 4,100 bytes, enough for every exponent. A part
+ * without room for that frame (REAL10_LARGE_FRAMES 0, the default on AVR) takes
+ * the upper neighbour there, as for an exact midpoint: the result can then be one ulp off,
+ * only for a text within 2^-62 of half an ulp of a midpoint beyond about 1e149 or below
+ * about 1e-190.
  *
  * Range, decided on the rounded value: beyond the largest magnitude the result is the
  * largest magnitude with its sign and the range error (a text just above the largest
@@ -265,16 +269,22 @@ REAL10_NOINLINE static bool at_least_small(const Midpoint* m, uint16_t len) {
     return m->f >= 0 ? integer_at_least(m, a, len) : fraction_at_least(m, a, len);
 }
 
+#if REAL10_LARGE_FRAMES
 /* D >= M, from a frame large enough for every exponent. */
 REAL10_NOINLINE static bool at_least_large(const Midpoint* m, uint16_t len) {
     uint8_t a[large_bytes];
     return m->f >= 0 ? integer_at_least(m, a, len) : fraction_at_least(m, a, len);
 }
+#endif
 
 static bool at_least(const Midpoint* m) {
     uint16_t len = m->f >= 0 ? (uint16_t)((m->f + 66) / 8 + 2) : fraction_bytes(m, (uint16_t)-m->f);
     if (len <= small_bytes) return at_least_small(m, len);
+#if REAL10_LARGE_FRAMES
     return at_least_large(m, len < large_bytes ? len : large_bytes); /* at most 4,098 */
+#else
+    return true; /* no room to decide: as a midpoint */
+#endif
 }
 
 /* w = W, the first kept significant digits, normalised; returns how many were taken and
