@@ -7,10 +7,14 @@
 #include "functions/circular/circular.h"
 #include "functions/common/guards.h"
 #include "functions/trigonometry.h"
+#include "platform/compiler.h"
 
 using namespace real10;
 
-void real_to_polar(Real* x, Real* y) {
+/* Both keep their frames of their own: inlined into a caller (a calculator's key loop, by
+ * link-time optimization), their Wide numbers would stay on that caller's stack under every
+ * other call. */
+REAL10_NOINLINE void real_to_polar(Real* x, Real* y) {
     if (circular_unfilled()) return;
     Wide a, b, t;
     wide_from_real(x, &a);
@@ -30,7 +34,7 @@ void real_to_polar(Real* x, Real* y) {
     wide_to_real(&t, x);
 }
 
-void real_to_rect(Real* r, Real* theta) {
+REAL10_NOINLINE void real_to_rect(Real* r, Real* theta) {
     if (circular_unfilled()) return;
     Reduced a;
     Wide s, c, m;

@@ -2,10 +2,11 @@
  * (the real_div of a one-byte divisor uses the same), 16 bits of quotient below the 8n before
  * normalizing. By a Wide: the Real quotient 1 / b, within 2^-64, as the start of Newton steps
  * y (2 - b y), each of which squares the error, until it is below 2^-8n; then the product a y.
- * Error, with u = 2^-(8n-1): the two products of a step (u (1 + 2^-10) each) raise y by at
- * most 2u of it, its difference truncates y by at most u and the squared error lowers it by
- * at most u/2, the product a y truncates by u (1 + 2^-10) more: within 2.6u, below 4u =
- * 2^-(8n-3) of the result. */
+ * Each step but the last runs at the length its result needs (from 2^-64 to 2^-125 at
+ * sixteen bytes, b's bytes below them left out). Error, with u = 2^-(8n-1): the two products
+ * of the last step (u (1 + 2^-10) each) raise y by at most 2u of it, its difference truncates
+ * y by at most u and the squared error lowers it by at most u/2, the product a y truncates by
+ * u (1 + 2^-10) more: within 2.6u, below 4u = 2^-(8n-3) of the result. */
 #include "functions/wide/wide.h"
 #include "platform/compiler.h"
 
@@ -19,9 +20,8 @@ void wide_div_small(Wide* w, uint8_t d) {
     const uint8_t* num = w->m + (WIDE_MAX_BYTES - n) - 2; /* w's bytes from num[2] up */
     uint8_t q[WIDE_MAX_BYTES + 2];
     uint8_t rem = 0;
-    for (uint8_t i = (uint8_t)(n + 2); i-- != 2;) q[i] = mant_divide_step(&rem, num[i], d);
-    q[1] = mant_divide_step(&rem, 0, d);
-    q[0] = mant_divide_step(&rem, 0, d);
+    for (uint8_t i = (uint8_t)(n + 2); i-- != 0;)
+        q[i] = mant_divide_step(&rem, i >= 2 ? num[i] : 0, d);
     wide_normalize(q, (uint8_t)(n + 2), w->e, w->sign, w);
 }
 
@@ -46,7 +46,9 @@ void wide_div(const Wide* a, const Wide* b, Wide* r) {
     uint8_t sign = b->sign;
     Wide y, t;
     reciprocal_start(b, &y);
-    for (uint16_t bits = 64; bits < 8 * wide_bytes; bits = (uint16_t)(2 * bits)) {
+    uint8_t n = wide_bytes;
+    for (uint16_t bits = 64; bits < 8 * n; bits = (uint16_t)(2 * bits)) {
+        wide_bytes = bits / 4 < n ? (uint8_t)(bits / 4) : n; /* the 2 bits the step reaches */
         wide_mul(b, &y, &t);
         t.e -= e;
         t.sign = 0;
@@ -54,6 +56,7 @@ void wide_div(const Wide* a, const Wide* b, Wide* r) {
         y.e++;
         wide_sub(&y, &t, &y); /* y (2 - m y) = 2 y - m y^2 */
     }
+    wide_bytes = n;
 
     wide_mul(a, &y, r);
     r->e -= e;
