@@ -37,15 +37,15 @@ REAL10_NOINLINE void real_to_polar(Real* x, Real* y) {
 REAL10_NOINLINE void real_to_rect(Real* r, Real* theta) {
     if (circular_unfilled()) return;
     Reduced a;
-    Wide s, c, m;
+    Wide s, c;
     uint8_t negative = real_sign(theta);
     reduce_angle(theta, &a);
     quadrant_sin(&a, 0, &s);
     quadrant_sin(&a, 1, &c);
     s.sign ^= negative;
-    wide_from_real(r, &m);
-    wide_mul(&c, &m, &c);
-    wide_mul(&s, &m, &s);
+    wide_from_real(r, &a.r); /* the reduced angle is done with: r in its place */
+    wide_mul(&c, &a.r, &c);
+    wide_mul(&s, &a.r, &s);
     wide_to_real(&c, r);
     wide_to_real(&s, theta);
 }
