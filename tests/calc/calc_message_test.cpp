@@ -19,6 +19,11 @@ struct Said {
     const char* message;
 };
 
+// The line names the case in the test list.
+void PrintTo(const Said& c, std::ostream* os) {
+    *os << c.line;
+}
+
 class Messages : public Calculator, public ::testing::WithParamInterface<Said> {};
 
 TEST_P(Messages, SayWhy) {

@@ -13,6 +13,11 @@ struct StackCase {
     int16_t x, y, z, t;
 };
 
+// The line names the case in the test list.
+void PrintTo(const StackCase& c, std::ostream* os) {
+    *os << c.line;
+}
+
 class StackMoves : public Calculator, public ::testing::WithParamInterface<StackCase> {};
 
 TEST_P(StackMoves, LeaveTheLevelsAsAClassicRpnStackDoes) {
@@ -59,7 +64,7 @@ TEST_F(Calculator, ConstantsPushLikeNumbers) {
     EXPECT_EQ(x(), c_pi);
     EXPECT_EQ(y(), n(5));
     run("e");
-    EXPECT_EQ(x(), c_e);
+    EXPECT_EQ(x(), number("2.71828182845904523536028747135")); // e correctly rounded, not c_e
     EXPECT_EQ(y(), c_pi);
     EXPECT_EQ(z(), n(5));
 }

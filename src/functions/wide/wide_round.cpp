@@ -12,7 +12,7 @@ uint8_t wide_last_bytes = WIDE_MAX_BYTES;
 uint16_t wide_fallbacks;
 
 /* Bit i of the significand of v at the length wide_bytes, bit 0 its last. */
-static uint8_t bit(const Wide* v, uint16_t i) {
+static uint8_t significand_bit(const Wide* v, uint16_t i) {
     uint16_t j = (uint16_t)(i + 8 * (WIDE_MAX_BYTES - wide_bytes));
     return (uint8_t)(v->m[j / 8] >> (j % 8) & 1);
 }
@@ -20,9 +20,9 @@ static uint8_t bit(const Wide* v, uint16_t i) {
 bool wide_rounding_decided(const Wide* v, uint8_t lost) {
     if (wide_is_zero(v)) return true;
     uint16_t round = (uint16_t)(8 * wide_bytes - 65);
-    uint8_t r = bit(v, round);
+    uint8_t r = significand_bit(v, round);
     for (uint16_t i = (uint16_t)(round - 1); i > lost; i--)
-        if (bit(v, i) == r) return true;
+        if (significand_bit(v, i) == r) return true;
     return false;
 }
 
