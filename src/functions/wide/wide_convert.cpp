@@ -35,11 +35,9 @@ void wide_from_int32(int32_t k, Wide* w) {
 }
 
 void wide_from_rom(const WideRom* c, Wide* w) {
-    int16_t e;
     wide_zero(w);
     rom_copy(w->m + (WIDE_MAX_BYTES - WIDE_BYTES), c->m, WIDE_BYTES);
-    rom_copy(&e, &c->e, sizeof e);
-    w->e = e;
+    w->e = (int8_t)rom_byte((const uint8_t*)&c->e);
     w->sign = rom_byte(&c->sign);
 }
 

@@ -1,12 +1,11 @@
 /* Wide division. By a byte: short division from the top byte, one mant_divide_step per byte
  * (the real_div of a one-byte divisor uses the same), 16 bits of quotient below the 8n before
  * normalizing. By a Wide: the Real quotient 1 / b, within 2^-64, as the start of Newton steps
- * y (2 - b y), each of which squares the error, until it is below 2^-8n; then the product a y.
- * Each step but the last runs at the length its result needs (from 2^-64 to 2^-125 at
- * sixteen bytes, b's bytes below them left out). Error, with u = 2^-(8n-1): the two products
- * of the last step (u (1 + 2^-10) each) raise y by at most 2u of it, its difference truncates
- * y by at most u and the squared error lowers it by at most u/2, the product a y truncates by
- * u (1 + 2^-10) more: within 2.6u, below 4u = 2^-(8n-3) of the result. */
+ * y (2 - b y), each of which squares the error, until it is below 2^-8n (one step up to
+ * sixteen bytes, two beyond); then the product a y. Error, with u = 2^-(8n-1): the two
+ * products of the last step (u (1 + 2^-10) each) raise y by at most 2u of it, its difference
+ * truncates y by at most u and the squared error lowers it by at most u/2, the product a y
+ * truncates by u (1 + 2^-10) more: within 2.6u, below 4u = 2^-(8n-3) of the result. */
 #include "functions/wide/wide.h"
 #include "platform/compiler.h"
 
@@ -46,9 +45,7 @@ void wide_div(const Wide* a, const Wide* b, Wide* r) {
     uint8_t sign = b->sign;
     Wide y, t;
     reciprocal_start(b, &y);
-    uint8_t n = wide_bytes;
-    for (uint16_t bits = 64; bits < 8 * n; bits = (uint16_t)(2 * bits)) {
-        wide_bytes = bits / 4 < n ? (uint8_t)(bits / 4) : n; /* the 2 bits the step reaches */
+    for (uint16_t bits = 64; bits < 8 * wide_bytes; bits = (uint16_t)(2 * bits)) {
         wide_mul(b, &y, &t);
         t.e -= e;
         t.sign = 0;
@@ -56,7 +53,6 @@ void wide_div(const Wide* a, const Wide* b, Wide* r) {
         y.e++;
         wide_sub(&y, &t, &y); /* y (2 - m y) = 2 y - m y^2 */
     }
-    wide_bytes = n;
 
     wide_mul(a, &y, r);
     r->e -= e;
