@@ -29,7 +29,7 @@
  * digits) only count as nonzero or not. The array needs (f + 66) / 8 + 2 bytes for f >= 0
  * and about 0.7 t / 8 for f < 0: up to 64 bytes (values from about 1e-190 to 1e149) from a
  * 64-byte frame, beyond that from a frame of 4,100 bytes, enough for every exponent. A part
- * without room for that frame (REAL10_LARGE_FRAMES 0: AVRs with less than 8 KB of RAM) takes
+ * without room for that frame (REAL10_LARGE_FRAMES 0, the default on AVR) takes
  * the upper neighbour there, as for an exact midpoint: the result can then be one ulp off,
  * only for a text within 2^-62 of half an ulp of a midpoint beyond about 1e149 or below
  * about 1e-190.
