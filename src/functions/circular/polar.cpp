@@ -12,9 +12,9 @@
  * two evaluated together at 12 bytes and again at 24 when either rounding is not decided:
  * sin's and cos's 17.1 u (sin.cpp) and the product's u, LOST = 6. */
 #include "functions/circular/circular.h"
-#include "platform/compiler.h"
 #include "functions/common/guards.h"
 #include "functions/trigonometry.h"
+#include "platform/compiler.h"
 
 #include <string.h>
 
@@ -80,19 +80,21 @@ struct Rect {
 
 void rect(const Rect* a, Wide* x, Wide* y) {
     Reduced red;
-    Wide m;
     angle_reduce(&a->theta, &red);
     quadrant_sin(&red, 0, y);
     quadrant_sin(&red, 1, x);
     y->sign ^= a->negative;
-    wide_from_real(a->r, &m);
-    wide_mul(x, &m, x);
-    wide_mul(y, &m, y);
+    wide_from_real(a->r, &red.r); /* the reduced angle is done with: r in its place */
+    wide_mul(x, &red.r, x);
+    wide_mul(y, &red.r, y);
 }
 
 } // namespace
 
-void real_to_polar(Real* x, Real* y) {
+/* Both keep their frames of their own: inlined into a caller (a calculator's key loop, by
+ * link-time optimization), their Wide numbers would stay on that caller's stack under every
+ * other call. */
+REAL10_NOINLINE void real_to_polar(Real* x, Real* y) {
     if (circular_unfilled()) return;
     Point p = {x, y};
     Real theta; /* y is read by the radius's evaluations */
@@ -101,7 +103,7 @@ void real_to_polar(Real* x, Real* y) {
     *y = theta;
 }
 
-void real_to_rect(Real* r, Real* theta) {
+REAL10_NOINLINE void real_to_rect(Real* r, Real* theta) {
     if (circular_unfilled()) return;
     Rect a;
     a.r = r;
