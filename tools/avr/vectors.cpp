@@ -134,7 +134,7 @@ static const Operation operations[] = {
     {"ncr", "rr>r", binary<real_ncr>},
     {"npr", "rr>r", binary<real_npr>},
 #endif
-#if IN_FAMILY(2) /* circular and hyperbolic functions */
+#if IN_FAMILY(2) /* circular functions */
     {"sin", "ru>r", in_unit<real_sin>},
     {"cos", "ru>r", in_unit<real_cos>},
     {"tan", "ru>r", in_unit<real_tan>},
@@ -144,6 +144,8 @@ static const Operation operations[] = {
     {"convert_angle", "ruu>r", convert_angle},
     {"to_polar", "rru>rr", coordinates<real_to_polar>},
     {"to_rect", "rru>rr", coordinates<real_to_rect>},
+#endif
+#if IN_FAMILY(4) /* hyperbolic functions */
     {"sinh", "r>r", in_place<real_sinh>},
     {"cosh", "r>r", in_place<real_cosh>},
     {"tanh", "r>r", in_place<real_tanh>},

@@ -9,10 +9,11 @@
 #include "platform/rom.h"
 
 /* CIRCULAR_LONG 1: the circular functions evaluate again at the longest Wide length when the
- * first evaluation does not decide the rounding, correctly rounded for every argument. 0 on AVR
- * parts with less than 64 KB of flash (the ATmega328P), whose calculator has no room for the
- * longer paths (about 1.9 KB): there each rounds its 96-bit evaluation once (correctly rounded
- * on random arguments, not on the hardest ones). Define it to choose. */
+ * first evaluation does not decide the rounding, correctly rounded for every argument. The
+ * CMake build defines it 1 everywhere; without it (the Arduino library) it is 0 on AVR parts
+ * with less than 64 KB of flash (the ATmega328P), whose calculator has no room for the longer
+ * paths (about 1 KB): there each rounds its 96-bit evaluation once (correctly rounded on random
+ * arguments, not on the hardest ones). Define it to choose. */
 #ifndef CIRCULAR_LONG
 #if defined(FLASHEND) && FLASHEND < 0xFFFF
 #define CIRCULAR_LONG 0
