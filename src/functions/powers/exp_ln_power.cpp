@@ -103,7 +103,9 @@ void real_exp_ln_power(const Real* y, const Real* x, PowerKind kind, Real* resul
     PowerArgs args = {y, x, kind, (uint8_t)(real_sign(y) && integer == ODD_INTEGER)};
     if (real_sign(y) && !defined) real_set_error(REAL_REASON_DOMAIN);
 
-    if (exactly(y, x, kind, args.negative, result)) return;
+#if REAL10_ROUNDING_FALLBACK /* else the first evaluation rounds the exact powers right, */
+    if (exactly(y, x, kind, args.negative, result)) return; /* a tie as it falls */
+#endif
     int32_t ex = (int32_t)real_exponent(x) - 0x8000;
     int32_t l = ln_bits(y);
     int32_t bits = kind == ROOT_OF_Y ? l - ex : ex + 1 + l;
