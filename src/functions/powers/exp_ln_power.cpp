@@ -80,6 +80,7 @@ int16_t ln_bits(const Real* y) {
     return l;
 }
 
+#if REAL10_ROUNDING_FALLBACK
 /* The exact powers, in a frame of their own, off the stack of the evaluation. */
 REAL10_NOINLINE bool exactly(const Real* y, const Real* x, PowerKind kind, uint8_t negative,
                              Real* result) {
@@ -89,6 +90,7 @@ REAL10_NOINLINE bool exactly(const Real* y, const Real* x, PowerKind kind, uint8
     wide_to_real(&v, result);
     return true;
 }
+#endif
 
 } // namespace
 
