@@ -15,3 +15,8 @@ zero(e) = e == 0 ? 0.5 : e
 only(cond, v) = cond ? v : 1/0
 # A dashed vertical line with a label at its top, at x in first-axis units.
 mark(x) = sprintf("set arrow from %g, graph 0 to %g, graph 1 nohead dt 3 lw 1.5 lc rgb '#404040'", x, x)
+# The axis of the correctly rounded functions: the error in ulps of the result, 0 to 0.5 for a
+# correctly rounded one; a misrounded point lies above the line at 0.5 (drawn larger, black).
+fraction_axis = "unset logscale y; set format y '%g'; set ytics 0, 0.1, 0.5; set yrange [0:0.65]; set ylabel 'error in ulps of the result'"
+set style line 8 pt 7 ps 1.2 lc rgb "#000000"
+above(u) = u > 0.5 ? u : 1/0
