@@ -7,6 +7,7 @@
  *
  * Compiled once per copy with REAL10_BENCH_VARIANT naming the namespace (fast or stepwise). */
 #include "bench/cases.h"
+#include "bench/firmware/hard_cases_exp.h"
 #include "bench/firmware/hardest_display.h"
 
 #include "check/constants.h"
@@ -37,6 +38,10 @@ const char* const kLong[kOperands] = {"1.428571428571428571",  "28.5714285714285
                                       "1.155727349790921717",  "85.71428571428571429"};
 const Real kHardest[kOperands] = {
     REAL10_HARDEST_DISPLAY
+};
+
+const Real kHardExp[10] = {
+    REAL10_HARD_CASES_EXP
 };
 
 const char* const kShort[kOperands] = {"3.5", "0.25", "42", "100", "7", "1.5", "0.125", "640"};
@@ -89,11 +94,12 @@ template <void (*F)()> REAL10_INLINE void on_register(const Real* args, int pass
     }
 }
 
+template <const char* (*F)(const char*, Real*)>
 REAL10_INLINE void parse(const char* const* texts, int passes) {
     Real r;
     for (int p = 0; p < passes; p++) {
         for (int i = 0; i < kOperands; i++) {
-            real_parse(texts[i], &r);
+            F(texts[i], &r);
             keep(&r);
         }
     }
@@ -130,6 +136,12 @@ RUN(ln) {
 }
 RUN(exp) {
     in_place<real_exp>(passes);
+}
+RUN(ln_nearest) {
+    in_place<real_ln_nearest>(passes);
+}
+RUN(exp_nearest) {
+    in_place<real_exp_nearest>(passes);
 }
 RUN(sqrt) {
     on_register<real_sqrt>(a, passes);
@@ -219,10 +231,16 @@ RUN(format_nearest_hardest) {
     }
 }
 RUN(parse_short) {
-    parse(kShort, passes);
+    parse<real_parse>(kShort, passes);
 }
 RUN(parse_19) {
-    parse(kLong, passes);
+    parse<real_parse>(kLong, passes);
+}
+RUN(parse_nearest_short) {
+    parse<real_parse_nearest>(kShort, passes);
+}
+RUN(parse_nearest_19) {
+    parse<real_parse_nearest>(kLong, passes);
 }
 RUN(sin) {
     in_place<real_sin>(passes);
@@ -314,6 +332,19 @@ void prepare() {
     }
 }
 
+/* the same hard case kOperands times */
+#define REAL10_FALLBACK_RUN(name, function, k)                                                     \
+    RUN(name##_fallback) {                                                                         \
+        for (int p = 0; p < passes; p++) {                                                         \
+            for (int i = 0; i < kOperands; i++) {                                                  \
+                Real x = kHardExp[k];                                                              \
+                function(&x);                                                                      \
+                keep(&x);                                                                          \
+            }                                                                                      \
+        }                                                                                          \
+    }
+REAL10_HARD_EXP_FUNCTIONS(REAL10_FALLBACK_RUN)
+
 #define CASE(name, callee, batch)                                                                  \
     { #name, REAL10_STRINGIFY(callee), batch, run_##name }
 
@@ -326,6 +357,8 @@ const BenchCase kCases[] = {
     CASE(cmp, real_cmp, kOperands),
     CASE(ln, real_ln, kOperands),
     CASE(exp, real_exp, kOperands),
+    CASE(ln_nearest, real_ln_nearest, kOperands),
+    CASE(exp_nearest, real_exp_nearest, kOperands),
     CASE(sqrt, real_sqrt, kOperands),
     CASE(asin, real_asin, kOperands),
     CASE(square_root, real_square_root, kOperands),
@@ -347,6 +380,8 @@ const BenchCase kCases[] = {
     CASE(format_nearest_hardest, real_format_nearest, kOperands),
     CASE(parse_short, real_parse, kOperands),
     CASE(parse_19, real_parse, kOperands),
+    CASE(parse_nearest_short, real_parse_nearest, kOperands),
+    CASE(parse_nearest_19, real_parse_nearest, kOperands),
     CASE(sin, real_sin, kOperands),
     CASE(cos, real_cos, kOperands),
     CASE(tan, real_tan, kOperands),
@@ -362,6 +397,8 @@ const BenchCase kCases[] = {
     CASE(arsinh, real_arsinh, kOperands),
     CASE(arcosh, real_arcosh, kOperands),
     CASE(artanh, real_artanh, kOperands),
+#define REAL10_FALLBACK_CASE(name, function, k) CASE(name##_fallback, function, kOperands),
+    REAL10_HARD_EXP_FUNCTIONS(REAL10_FALLBACK_CASE)
     CASE(init_constants, init_constants, 1),
 };
 const int kCaseCount = sizeof kCases / sizeof kCases[0];

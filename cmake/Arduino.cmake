@@ -18,7 +18,7 @@ set(_libraries ${PROJECT_BINARY_DIR}/arduino/libraries)
 file(MAKE_DIRECTORY ${_libraries})
 file(CREATE_LINK ${PROJECT_SOURCE_DIR} ${_libraries}/real10 SYMBOLIC)
 file(GLOB_RECURSE _library_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp
-    ${PROJECT_SOURCE_DIR}/src/*.h)
+    ${PROJECT_SOURCE_DIR}/src/*.S ${PROJECT_SOURCE_DIR}/src/*.h)
 
 # real10_arduino_sketch(name board mcu [DEPENDS files...]): builds examples/<name> for
 # arduino:avr:<board> into arduino/<board>/<name>/<name>.ino.elf, target

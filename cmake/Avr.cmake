@@ -52,18 +52,52 @@ function(real10_avr_report_test target mcu)
             -P ${PROJECT_SOURCE_DIR}/tests/check/report_test.cmake)
 endfunction()
 
-# real10_avr_constant_table_test(library mcu): a firmware of tools/avr/constant_table.cpp
-# linked with library, which must print OK: the table that load_constants copies holds what
-# init_constants computes on the chip.
-function(real10_avr_constant_table_test library mcu)
-    add_executable(avr_constant_table_${mcu} ${PROJECT_SOURCE_DIR}/tools/avr/constant_table.cpp)
-    target_link_libraries(avr_constant_table_${mcu} PRIVATE ${library})
-    real10_avr_firmware(avr_constant_table_${mcu} ${mcu})
-    add_test(NAME avr_constant_table_${mcu}
+# real10_avr_ok_test(name library mcu fail): a firmware avr_<name>_<mcu> of
+# tools/avr/<name>.cpp linked with library, which must print OK and nothing matching fail.
+function(real10_avr_ok_test name library mcu fail)
+    add_executable(avr_${name}_${mcu} ${PROJECT_SOURCE_DIR}/tools/avr/${name}.cpp)
+    target_link_libraries(avr_${name}_${mcu} PRIVATE ${library})
+    real10_avr_firmware(avr_${name}_${mcu} ${mcu})
+    add_test(NAME avr_${name}_${mcu}
         COMMAND ${REAL10_AVR_RUN} -m ${mcu} -l ${REAL10_AVR_CYCLE_LIMIT}
-            $<TARGET_FILE:avr_constant_table_${mcu}>)
-    set_tests_properties(avr_constant_table_${mcu} PROPERTIES
-        PASS_REGULAR_EXPRESSION "(^|\n)OK\n" FAIL_REGULAR_EXPRESSION "differs|changed|g_error")
+            $<TARGET_FILE:avr_${name}_${mcu}>)
+    set_tests_properties(avr_${name}_${mcu} PROPERTIES
+        PASS_REGULAR_EXPRESSION "(^|\n)OK\n" FAIL_REGULAR_EXPRESSION "${fail}")
+endfunction()
+
+# real10_avr_constant_table_test(library mcu): the table that load_constants copies holds
+# what init_constants computes on the chip (tools/avr/constant_table.cpp).
+function(real10_avr_constant_table_test library mcu)
+    real10_avr_ok_test(constant_table ${library} ${mcu} "differs|changed|g_error")
+endfunction()
+
+# real10_avr_parse_nearest_test(library mcu): the correctly rounded reading gives the host's
+# bytes on the chip (tools/avr/parse_nearest.cpp).
+function(real10_avr_parse_nearest_test library mcu)
+    real10_avr_ok_test(parse_nearest ${library} ${mcu} "differs")
+endfunction()
+
+# real10_avr_library(name mcu [definition...]): the library's sources (C++ and the assembly
+# kernels) once more as the static library name for mcu, with real10's definitions and the
+# ones given.
+get_target_property(_real10_sources real10 SOURCES)
+list(FILTER _real10_sources INCLUDE REGEX "\\.(cpp|S)$")
+get_target_property(_real10_definitions real10 COMPILE_DEFINITIONS)
+if(NOT _real10_definitions)
+    set(_real10_definitions)
+endif()
+function(real10_avr_library name mcu)
+    add_library(${name} STATIC ${_real10_sources})
+    target_include_directories(${name} PUBLIC ${REAL10_INCLUDE_DIR})
+    target_compile_definitions(${name} PRIVATE ${_real10_definitions} ${ARGN})
+    real10_warnings(${name})
+    real10_avr_part(${name} ${mcu})
+endfunction()
+
+# real10_avr_kernel_test(library mcu): each assembly kernel gives the bytes of its C++
+# primitive (tools/avr/kernels.cpp).
+function(real10_avr_kernel_test library mcu)
+    real10_avr_ok_test(kernels ${library} ${mcu} "differs")
 endfunction()
 
 # The library and constcheck themselves are the firmware for REAL10_AVR_MCU.
@@ -71,21 +105,26 @@ real10_avr_part(real10 ${REAL10_AVR_MCU})
 real10_avr_firmware(constcheck ${REAL10_AVR_MCU})
 real10_avr_report_test(constcheck ${REAL10_AVR_MCU})
 real10_avr_constant_table_test(real10 ${REAL10_AVR_MCU})
+real10_avr_parse_nearest_test(real10 ${REAL10_AVR_MCU})
+if(REAL10_AVR_ASM)
+    real10_avr_kernel_test(real10 ${REAL10_AVR_MCU})
+    # The C++ path on the same part, for the vector run of both paths below.
+    real10_avr_library(real10_cxx ${REAL10_AVR_MCU} REAL10_AVR_ASM=0)
+endif()
 
 # The same sources once more for the small part, unless that is the part chosen above.
 if(NOT REAL10_AVR_SMALL_MCU STREQUAL REAL10_AVR_MCU)
     set(_small ${REAL10_AVR_SMALL_MCU})
-    get_target_property(_real10_sources real10 SOURCES)
-    list(FILTER _real10_sources INCLUDE REGEX "\\.cpp$")
-    add_library(real10_${_small} STATIC ${_real10_sources})
-    target_include_directories(real10_${_small} PUBLIC ${REAL10_INCLUDE_DIR})
-    real10_warnings(real10_${_small})
-    real10_avr_part(real10_${_small} ${_small})
+    real10_avr_library(real10_${_small} ${_small})
+    if(REAL10_AVR_ASM)
+        real10_avr_kernel_test(real10_${_small} ${_small})
+    endif()
     add_executable(constcheck_${_small} ${PROJECT_SOURCE_DIR}/apps/constcheck/main.cpp)
     target_link_libraries(constcheck_${_small} PRIVATE real10_${_small})
     real10_avr_firmware(constcheck_${_small} ${_small})
     real10_avr_report_test(constcheck_${_small} ${_small})
     real10_avr_constant_table_test(real10_${_small} ${_small})
+    real10_avr_parse_nearest_test(real10_${_small} ${_small})
 endif()
 
 # The library's own static RAM (src/number/, src/functions/, src/text/; read-only data included, since
@@ -131,33 +170,45 @@ set(REAL10_HOST_CALC_SMALL ${PROJECT_BINARY_DIR}/host/apps/calc/real10-calc-smal
 # One firmware a family of the table (all of them do not fit the ATmega328P) and one test an
 # operation on the firmware of its family, so that they run side by side: the slowest (root,
 # some 3,000 cases of up to 400,000 cycles each) takes about 1.3 x 10^9 cycles, hence a limit
-# of its own.
+# of its own. With the assembly kernels every vector runs twice, through them (real10) and
+# through the C++ path (real10_cxx, tests avr_vectors_<part>_cxx_<operation>): both must give
+# the host's bytes.
 set(_table ${PROJECT_SOURCE_DIR}/tools/avr/vectors.cpp)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_table})
 file(STRINGS ${_table} _lines
     REGEX "^(#if IN_FAMILY\\([0-9]+\\)|    {\"[a-z0-9_]+\", \"[riu]*>[riu]+\", )")
-foreach(_line IN LISTS _lines)
-    if(_line MATCHES "^#if IN_FAMILY\\(([0-9]+)\\)")
-        set(_firmware avr_vectors_${CMAKE_MATCH_1})
-        add_executable(${_firmware} ${_table})
-        target_compile_definitions(${_firmware} PRIVATE VECTOR_FAMILY=${CMAKE_MATCH_1})
-        target_link_libraries(${_firmware} PRIVATE real10)
-        real10_avr_firmware(${_firmware} ${REAL10_AVR_MCU})
-        add_dependencies(${_firmware} host_vectors)
-        continue()
-    endif()
-    string(REGEX MATCH "\"([a-z0-9_]+)\"" _name "${_line}")
-    set(_op ${CMAKE_MATCH_1})
-    if(NOT DEFINED _firmware)
-        message(FATAL_ERROR "${_table}: ${_op} stands before the first #if IN_FAMILY(n)")
-    endif()
-    add_test(NAME avr_vectors_${REAL10_AVR_MCU}_${_op}
-        COMMAND ${CMAKE_COMMAND} -DVECTORS=${PROJECT_BINARY_DIR}/host/tools/vectors/real10-vectors
-            -DRUN=${REAL10_AVR_RUN} -DFIRMWARE=$<TARGET_FILE:${_firmware}> -DMCU=${REAL10_AVR_MCU}
-            -DTABLE=${_table} -DLIMIT=4000000000 -DOPERATION=${_op}
-            -DWORK_DIR=${PROJECT_BINARY_DIR}/vectors/${_op}
-            -P ${PROJECT_SOURCE_DIR}/tools/avr/vectors.cmake)
-    set_tests_properties(avr_vectors_${REAL10_AVR_MCU}_${_op} PROPERTIES TIMEOUT 120)
+set(_paths real10:)
+if(TARGET real10_cxx)
+    list(APPEND _paths real10_cxx:_cxx)
+endif()
+foreach(_path IN LISTS _paths)
+    string(REGEX MATCH "^[^:]*" _library ${_path})
+    string(REGEX REPLACE "^[^:]*:" "" _suffix ${_path})
+    unset(_firmware)
+    foreach(_line IN LISTS _lines)
+        if(_line MATCHES "^#if IN_FAMILY\\(([0-9]+)\\)")
+            set(_firmware avr_vectors${_suffix}_${CMAKE_MATCH_1})
+            add_executable(${_firmware} ${_table})
+            target_compile_definitions(${_firmware} PRIVATE VECTOR_FAMILY=${CMAKE_MATCH_1})
+            target_link_libraries(${_firmware} PRIVATE ${_library})
+            real10_avr_firmware(${_firmware} ${REAL10_AVR_MCU})
+            add_dependencies(${_firmware} host_vectors)
+            continue()
+        endif()
+        string(REGEX MATCH "\"([a-z0-9_]+)\"" _name "${_line}")
+        set(_op ${CMAKE_MATCH_1})
+        if(NOT DEFINED _firmware)
+            message(FATAL_ERROR "${_table}: ${_op} stands before the first #if IN_FAMILY(n)")
+        endif()
+        set(_test avr_vectors_${REAL10_AVR_MCU}${_suffix}_${_op})
+        add_test(NAME ${_test}
+            COMMAND ${CMAKE_COMMAND} -DVECTORS=${PROJECT_BINARY_DIR}/host/tools/vectors/real10-vectors
+                -DRUN=${REAL10_AVR_RUN} -DFIRMWARE=$<TARGET_FILE:${_firmware}>
+                -DMCU=${REAL10_AVR_MCU} -DTABLE=${_table} -DLIMIT=4000000000 -DOPERATION=${_op}
+                -DWORK_DIR=${PROJECT_BINARY_DIR}/vectors${_suffix}/${_op}
+                -P ${PROJECT_SOURCE_DIR}/tools/avr/vectors.cmake)
+        set_tests_properties(${_test} PROPERTIES TIMEOUT 120)
+    endforeach()
 endforeach()
 
 # The calculator engine on the chip: the lines of tests/data/calc_script.txt through UART0

@@ -38,9 +38,9 @@ export interface AngleOptions {
 
 export interface ParseOptions {
     /**
-     * "nearest": the correctly rounded reading (the default); "classic": the calculator's
-     * digit-by-digit reading. The library has only the classic one so far, which "nearest"
-     * uses until it has its own.
+     * "nearest": the correctly rounded reading (the default), the Real nearest the text's
+     * exact value, ties away from zero, however many digits; "classic": the calculator's
+     * digit-by-digit reading, which can land ulps away on long texts.
      */
     method?: "nearest" | "classic";
 }
@@ -180,8 +180,14 @@ export class Real {
     /** The integer part, 0 for negative values and 65535 from 65536 up. */
     toUint16(): number;
 
+    /** ln x, correctly rounded (the Real nearest, halfway away from zero), also next to 1 */
     ln(): Real;
+    /** e^x, correctly rounded (the Real nearest, halfway away from zero) */
     exp(): Real;
+    /** The calculator's classic ln, on which the constant table is built: a few ulps off, and it loses digits just below 1. */
+    lnClassic(): Real;
+    /** The calculator's classic e^x, on which the constant table is built: its error grows with |x|. */
+    expClassic(): Real;
     log10(): Real;
     exp10(): Real;
     /** ln(1 + x), exact for tiny x */

@@ -325,8 +325,9 @@ export class Real {
     /**
      * The text as the library reads it; the whole text must be a number ("1.5", "-2e10",
      * "1.5-3" as on the display), else SyntaxError. options.method: "nearest" (the default)
-     * is the correctly rounded reading and "classic" the calculator's digit-by-digit one;
-     * the library has only the classic reading so far, and "nearest" uses it until then.
+     * is the correctly rounded reading (real_parse_nearest: the Real nearest the text's exact
+     * value, ties away from zero, however many digits) and "classic" the calculator's
+     * digit-by-digit one (real_parse, which can land ulps away on long texts).
      */
     static parse(text, options) {
         const { value, end, length } = parseText(text, options);
@@ -508,7 +509,8 @@ export class Real {
 const IN_PLACE = {
     neg: "real_neg", abs: "real_abs", double: "real_double", halve: "real_halve",
     trunc: "real_trunc", floor: "real_floor",
-    ln: "real_ln", exp: "real_exp", log10: "real_log10", exp10: "real_exp10",
+    ln: "real_ln_nearest", exp: "real_exp_nearest", lnClassic: "real_ln", expClassic: "real_exp",
+    log10: "real_log10", exp10: "real_exp10",
     ln1p: "real_ln1p", expm1: "real_expm1", sqrt: "real_square_root",
     gamma: "real_gamma", lngamma: "real_lngamma", factorial: "real_factorial",
     sinh: "real_sinh", cosh: "real_cosh", tanh: "real_tanh",
@@ -542,9 +544,9 @@ function parseText(text, options) {
     else if (text instanceof Uint8Array) bytes = text;
     else throw new TypeError("real10: parse takes a string or a Uint8Array");
     start();
-    // Both methods are real_parse until the library has a correctly rounded reading.
     const length = setText(bytes);
-    const end = lib.real_parse(scratch + TEXT, scratch + A) - (scratch + TEXT);
+    const read = method === "nearest" ? lib.real_parse_nearest : lib.real_parse;
+    const end = read(scratch + TEXT, scratch + A) - (scratch + TEXT);
     // The characters read are ASCII, so a byte index is a string index.
     return { value: finish("parse", take(A)), end, length: typeof text === "string" ? text.length : length };
 }

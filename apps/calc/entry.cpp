@@ -90,7 +90,11 @@ uint8_t entry_value(const Calc* c, Real* value) {
     if (c->entry_length - i > 4) return failure;
 
     g_error = 0;
-    real_parse(c->entry, value);
+#if CALC_SMALL
+    real_parse(c->entry, value); /* no room for the correctly rounded reading on 32 KB parts */
+#else
+    real_parse_nearest(c->entry, value);
+#endif
     bool range = g_error != 0 || real_is_zero(value);
     g_error = 0;
     return range ? failure : (uint8_t)FAIL_NONE;

@@ -17,6 +17,7 @@
 #include "check/constants.h"
 #include "functions/trigonometry.h"
 #include "functions/powers.h"
+#include "hard_cases_exp.h"
 #include "hardest_display.h"
 #include "marker.h"
 #include "stack.h"
@@ -68,6 +69,11 @@ static const char* const long_texts[OPERANDS] = {".1428571428571428571",    "2.8
 /* Read from the table into r. */
 static const Real hardest[OPERANDS] IN_FLASH = {
     REAL10_HARDEST_DISPLAY
+};
+
+/* One hard case per function, which falls back to the longest length. */
+static const Real hard_exp[10] IN_FLASH = {
+    REAL10_HARD_CASES_EXP
 };
 
 static Real a[OPERANDS], b[OPERANDS], e[OPERANDS], s[OPERANDS], d[OPERANDS];
@@ -154,6 +160,12 @@ static void parse_short_step(uint8_t i) {
 static void parse_long_step(uint8_t i) {
     real_parse(long_texts[i], &r);
 }
+static void parse_nearest_short_step(uint8_t i) {
+    real_parse_nearest(short_texts[i], &r);
+}
+static void parse_nearest_long_step(uint8_t i) {
+    real_parse_nearest(long_texts[i], &r);
+}
 
 /* A part with 2 KB of RAM has no room for the stack of the circular functions (up to about
  * 360 bytes) beside this firmware's operands and tables: there their sections are left out. */
@@ -231,6 +243,15 @@ static void exp10_step(uint8_t i) {
     real_copy(&e[i], &r);
     real_exp10(&r);
 }
+static void ln_nearest_step(uint8_t i) {
+    real_copy(&a[i], &r);
+    real_abs(&r);
+    real_ln_nearest(&r);
+}
+static void exp_nearest_step(uint8_t i) {
+    real_copy(&e[i], &r);
+    real_exp_nearest(&r);
+}
 static void ln1p_step(uint8_t i) {
     real_copy(&s[i], &r);
     real_ln1p(&r);
@@ -273,6 +294,12 @@ static void expm1_step(uint8_t i) {
     real_copy(&e[i], &r);
     real_expm1(&r);
 }
+#define REAL10_FALLBACK_STEP(name, function, k)                                                    \
+    static void name##_fallback_step(uint8_t) {                                                    \
+        copy_from_table(&r, &hard_exp[k], sizeof r);                                               \
+        function(&r);                                                                              \
+    }
+REAL10_HARD_EXP_FUNCTIONS(REAL10_FALLBACK_STEP)
 static Real above_one[OPERANDS]; /* 1 + |a[i]|, for arcosh */
 static void sinh_step(uint8_t i) {
     real_copy(&e[i], &r);
@@ -321,6 +348,8 @@ static const Section sections[] IN_FLASH = {
     {"format_nearest, hardest binades", format_nearest_hardest_step, OPERANDS},
     {"parse, short text", parse_short_step, OPERANDS},
     {"parse, 19 digits", parse_long_step, OPERANDS},
+    {"parse_nearest, short text", parse_nearest_short_step, OPERANDS},
+    {"parse_nearest, 19 digits", parse_nearest_long_step, OPERANDS},
 #if CIRCULAR_SECTIONS
     {"sin", sin_step, OPERANDS},
     {"sin, degrees", sin_degrees_step, OPERANDS},
@@ -338,6 +367,8 @@ static const Section sections[] IN_FLASH = {
 #if REAL10_BENCH_POWERS
     {"log10", log10_step, OPERANDS},
     {"exp10", exp10_step, OPERANDS},
+    {"ln_nearest", ln_nearest_step, OPERANDS},
+    {"exp_nearest", exp_nearest_step, OPERANDS},
     {"ln1p", ln1p_step, OPERANDS},
     {"expm1", expm1_step, OPERANDS},
     {"pow", pow_step, OPERANDS},
@@ -353,6 +384,8 @@ static const Section sections[] IN_FLASH = {
     {"arsinh", arsinh_step, OPERANDS},
     {"arcosh", arcosh_step, OPERANDS},
     {"artanh", artanh_step, OPERANDS},
+#define REAL10_FALLBACK_SECTION(name, function, k) {#name ", fallback", name##_fallback_step, 1},
+    REAL10_HARD_EXP_FUNCTIONS(REAL10_FALLBACK_SECTION)
 #endif
 };
 enum { SECTIONS = sizeof sections / sizeof sections[0] };

@@ -72,7 +72,9 @@
 #define c_pi sw_c_pi
 #define real_ln2 sw_real_ln2
 #define real_ln sw_real_ln
+#define real_ln_nearest sw_real_ln_nearest
 #define real_exp sw_real_exp
+#define real_exp_nearest sw_real_exp_nearest
 #define real_sqrt sw_real_sqrt
 #define real_asin sw_real_asin
 
@@ -100,6 +102,7 @@
 #define g_digits sw_g_digits
 #define g_display sw_g_display
 #define real_parse sw_real_parse
+#define real_parse_nearest sw_real_parse_nearest
 #define real_decimal_scale sw_real_decimal_scale
 #define real_format sw_real_format
 #define real_format_nearest sw_real_format_nearest

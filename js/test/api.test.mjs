@@ -197,9 +197,19 @@ test("toString: the display's notations, places and digits, each for one call", 
     }
 });
 
+test("parse: nearest is correctly rounded where classic lands ulps away", () => {
+    // 0.999999999999: the nearest Real (by MPFR) and the digit-by-digit reading, 2 ulps above.
+    assert.equal(hex(Real.parse("0.999999999999")), "6886e6feffffffffff3f");
+    assert.equal(hex(Real.parse("0.999999999999", { method: "nearest" })), "6886e6feffffffffff3f");
+    assert.equal(hex(Real.parse("0.999999999999", { method: "classic" })), "6a86e6feffffffffff3f");
+    // 2^64 + 1, halfway between two Reals, goes away from zero; so does its negative.
+    assert.equal(hex(Real.parse("-18446744073709551617")), "0100000000000000" + "20c0");
+    assert.equal(Real.parsePrefix("0.999999999999e0xyz").end, 16);
+});
+
 test("parse: the whole text a number; parsePrefix reads a number's start", () => {
-    assert.equal(hex(Real.parse("1.5-3")), hex(R(1.5).mul(Real.parse("1e-3"))));
-    assert.equal(hex(Real.parse("1.5-3")), hex(Real.parse("1.5e-3", { method: "classic" })));
+    assert.equal(hex(Real.parse("1.5-3")), hex(Real.parse("1.5e-3")));
+    assert.equal(hex(Real.parse("1.5-3", { method: "classic" })), hex(R(1.5).mul(Real.parse("1e-3", { method: "classic" }))));
     assert.equal(Real.parse("  -2.5E+2").toString(), "-250");
     for (const bad of ["", "abc", "1e", "1.5 ", "-", "1,5"]) {
         assert.throws(() => Real.parse(bad), SyntaxError, JSON.stringify(bad));

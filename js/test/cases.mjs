@@ -36,6 +36,7 @@ function operations(Real) {
         to_int16: ([x]) => [String(r(x).toInt16())],
         to_int32: ([x]) => [String(r(x).toInt32())],
         sqrt: method("sqrtClassic"), asin: method("asinClassic"), square_root: method("sqrt"),
+        ln: method("lnClassic"), exp: method("expClassic"),
         arsinh: method("asinh"), arcosh: method("acosh"), artanh: method("atanh"),
         sin: circular("sin"), cos: circular("cos"), tan: circular("tan"),
         arcsin: circular("asin"), arccos: circular("acos"), arctan: circular("atan"),
@@ -60,11 +61,13 @@ function operations(Real) {
         },
         parse: ([text]) => {
             const bytes = text === "-" ? new Uint8Array(0) : hexBytes(text);
-            const { value, end } = Real.parsePrefix(bytes);
+            // The vectors are real_parse's: the classic reading.
+            const classic = { method: "classic" };
+            const { value, end } = Real.parsePrefix(bytes, classic);
             // The whole text a number: parse agrees; otherwise it refuses the text.
             let strict;
             try {
-                strict = hex(Real.parse(bytes));
+                strict = hex(Real.parse(bytes, classic));
             } catch (error) {
                 if (!(error instanceof SyntaxError)) throw error;
                 strict = null;
@@ -76,7 +79,7 @@ function operations(Real) {
             return [hex(value)];
         },
     };
-    for (const name of ["trunc", "floor", "neg", "double", "halve", "ln", "exp", "log10",
+    for (const name of ["trunc", "floor", "neg", "double", "halve", "log10",
         "exp10", "ln1p", "expm1", "gamma", "lngamma", "factorial", "sinh", "cosh", "tanh"]) {
         table[name] = method(name);
     }

@@ -21,13 +21,13 @@ test("report() is the report byte for byte", () => {
 function rebuilt() {
     const c = Real.constants;
     const ln2 = c.ln2;
-    const ln10 = R(10).ln();
+    const ln10 = R(10).lnClassic();
     const halfPi = R(3).mul(R(0.5).asinClassic());
     const pi = halfPi.double();
     const twoPi = pi.double();
-    const named = [ln2, R(1).div(ln2), ln10, R(1).div(ln10), ln2.div(ln10), Real.MAX.ln(),
-        Real.fromBytes([0, 0, 0, 0, 0, 0, 0, 0x80, 0, 0]).ln(), R(1).exp(), halfPi, pi, twoPi,
-        twoPi.ln().halve(), R(180).div(pi), pi.div(180), R(200).div(pi), pi.div(200)];
+    const named = [ln2, R(1).div(ln2), ln10, R(1).div(ln10), ln2.div(ln10), Real.MAX.lnClassic(),
+        Real.fromBytes([0, 0, 0, 0, 0, 0, 0, 0x80, 0, 0]).lnClassic(), R(1).expClassic(), halfPi, pi, twoPi,
+        twoPi.lnClassic().halve(), R(180).div(pi), pi.div(180), R(200).div(pi), pi.div(200)];
     const pow10 = new Array(29);
     pow10[14] = R(1);
     pow10[15] = R(10);

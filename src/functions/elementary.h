@@ -1,4 +1,5 @@
-/* Elementary functions built only from the number core: ln, exp, sqrt and asin.
+/* Elementary functions: ln, exp, sqrt and asin built only from the number core, and the
+ * correctly rounded ln and exp, real_ln_nearest and real_exp_nearest.
  *
  * All need init_constants (or at least the working constants and the slots below) to have
  * run. Each one tests the slot it needs that is filled last; when that slot still holds
@@ -31,13 +32,27 @@ void real_ln2(void);
 /* x = ln x. Zero: largest magnitude, negative, and the range error. Negative: ln |x| and the
  * range error. Exactly 1 (by real_cmp): ten zero bytes. x must not be c_ln2. Needs the
  * working constants and c_ln2; without c_ln2: the range error, x unchanged. Just below 1 it
- * loses digits (1/x is rounded first): real_ln1p(x - 1) of functions/powers.h keeps them. */
+ * loses digits (1/x is rounded first), and elsewhere it can be a few ulps off:
+ * real_ln_nearest is the correctly rounded one. */
 void real_ln(Real* x);
 
 /* x = e^x. Zero: exactly 1. Above c_exp_max: largest magnitude and the range error; below
  * c_exp_min: ten zero bytes, silently. Needs c_one, c_ln2, c_inv_ln2, c_exp_max and
- * c_exp_min; without c_exp_min: the range error, x unchanged. */
+ * c_exp_min; without c_exp_min: the range error, x unchanged. Its error grows with |x| (about
+ * 2 |k| ulps from k ln 2, k = x / ln 2): real_exp_nearest is the correctly rounded one. */
 void real_exp(Real* x);
+
+/* x = ln x, the Real nearest the true value (halfway cases away from zero), also next to 1.
+ * Zero: largest magnitude, negative, and the range error. Negative: ln |x| and the range
+ * error. Exactly 1: ten zero bytes. Needs c_ln2 and c_inv_ln2; without c_inv_ln2: the range
+ * error, x unchanged. */
+void real_ln_nearest(Real* x);
+
+/* x = e^x, the Real nearest the true value (halfway cases away from zero). Zero: exactly 1.
+ * A result beyond the largest magnitude: the largest magnitude and the range error; below
+ * the smallest positive value: ten zero bytes, silently. Needs c_ln2 and c_inv_ln2; without
+ * c_inv_ln2: the range error, x unchanged. */
+void real_exp_nearest(Real* x);
 
 /* g_x = sqrt |g_x| as exp(ln(g_x) / 2). Zero gives ten zero bytes; a negative g_x sets the
  * range error. Needs what real_ln and real_exp need; without c_exp_min: the range error,

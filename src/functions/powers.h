@@ -49,13 +49,15 @@ void real_log10(Real* x);
  * ten zero bytes. Needs c_ln10. */
 void real_exp10(Real* x);
 
-/* x = ln(1 + x), within 2 ulps for every x > -1, tiny ones included: the way to ln of a
- * number just below (or above) 1, where real_ln loses digits. x = -1: the negative largest
- * magnitude and the range error; x < -1: ln |1 + x| and the range error. Needs c_inv_ln2. */
+/* x = ln(1 + x), the Real nearest the true value (halfway away from zero) for every x > -1,
+ * tiny ones included: the way to ln of a number just below (or above) 1 when x - 1 is
+ * exact. x = -1: the negative largest magnitude and the range error; x < -1: ln |1 + x|,
+ * nearest too, and the range error. Needs c_inv_ln2. */
 void real_ln1p(Real* x);
 
-/* x = e^x - 1, within 2 ulps for every x, tiny ones included. Overflow: the largest
- * magnitude and the range error; x far below zero gives -1. Needs c_inv_ln2. */
+/* x = e^x - 1, the Real nearest the true value (halfway away from zero) for every x, tiny ones
+ * included. Overflow: the largest magnitude and the range error; x far below zero gives -1.
+ * Needs c_inv_ln2. */
 void real_expm1(Real* x);
 
 /* result = y^x, within 2 ulps for every normal result however large |x ln y| is; exact

@@ -59,8 +59,8 @@ void real_to_polar(Real* x, Real* y);
 void real_to_rect(Real* r, Real* theta);
 
 /* x = sinh x, cosh x, tanh x, and the inverses arsinh x, arcosh x, artanh x, computed on the
- * extra-precision e^x - 1, e^x and ln(1 + x) of the library's 96-bit arithmetic and rounded once,
- * so that tiny arguments lose nothing. sinh and cosh beyond the range: the largest magnitude
+ * extra-precision e^x - 1, e^x and ln(1 + x) of the library's Wide arithmetic: each is the
+ * Real nearest the true value (halfway away from zero), tiny arguments included. sinh and cosh beyond the range: the largest magnitude
  * (with the sign of x for sinh) and the range error. arcosh below 1: zero and the range
  * error. artanh at |x| >= 1: the largest magnitude with the sign of x and the range error. */
 void real_sinh(Real* x);

@@ -11,7 +11,7 @@
  * fixed by one compare. The estimate is lowered while B's next byte shows it too large, at
  * most twice; that test stays within 16 bits because the estimate is below 256. It is then
  * at most one too high: 256 R - digit * B is formed with byte products, and a negative
- * result adds B back and lowers the digit.
+ * result adds B back and lowers the digit (mant_divide_digit; on AVR an assembly kernel).
  *
  * When B's fraction bytes 0..6 are zero, B is t * 2^56 and a short division of 256 R by t
  * gives all eight digits (mant_divide_step). The fraction is D / 2 rounded on D's low bit, halfway
@@ -33,36 +33,6 @@
 #include <string.h>
 
 using namespace real10;
-
-/* Divides w[0..8] = 256 R (R below the 64-bit m, whose top bit is set) by m: returns the
- * digit floor(w / m) and leaves the remainder in w[0..7]. v is floor(0xFFFF / m[7]) - 256. */
-static uint8_t next_digit(uint8_t* w, const uint8_t* m, uint8_t v) {
-    uint16_t top = (uint16_t)((uint16_t)w[8] << 8 | w[7]);
-    uint8_t q = 255;
-    uint16_t rest;
-    if (w[8] >= m[7]) { /* top / m[7] would exceed 255 */
-        rest = (uint16_t)(top - mant_byte_product(255, m[7]));
-    } else { /* top * (v + 256) / 2^16 is top / m[7] or one less */
-        uint16_t t =
-            (uint16_t)(top + mant_byte_product(w[8], v) + (mant_byte_product(w[7], v) >> 8));
-        q = (uint8_t)(t >> 8);
-        rest = (uint16_t)(top - mant_byte_product(q, m[7]));
-        if (rest >= m[7]) {
-            q++;
-            rest = (uint16_t)(rest - m[7]);
-        }
-    }
-    while (rest < 256 && mant_byte_product(q, m[6]) > (uint16_t)(rest << 8 | w[6])) {
-        q--;
-        rest = (uint16_t)(rest + m[7]);
-    }
-
-    if (mant_row_sub(w, m, q) > w[8]) { /* one too high */
-        mant_bytes_add(w, m, 0);
-        q--;
-    }
-    return q;
-}
 
 void real_div(const Real* a, const Real* b, Real* result) {
     uint16_t ea = exponent_of(a);
@@ -109,7 +79,7 @@ void real_div(const Real* a, const Real* b, Real* result) {
         memset(u, 0, 8);
         uint8_t v = (uint8_t)(0xFFFFu / m[7] - 256);
         for (uint8_t j = 8; j-- != 0;) {
-            uint8_t digit = next_digit(u + j, m, v);
+            uint8_t digit = mant_divide_digit(u + j, m, v);
             q[j] = (uint8_t)((digit >> 1) | (prev << 7));
             prev = digit;
         }

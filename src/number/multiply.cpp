@@ -6,7 +6,8 @@
  * adds nothing and is skipped.
  *
  * The product is normalised to 64 bits and rounded on the next bit, halfway away from zero;
- * this is the correctly rounded product. When the rounding carries out of the significand
+ * this is the correctly rounded product (mant_product_rounded; on AVR an assembly kernel
+ * that sums the byte products column by column in registers, the same bytes). When the rounding carries out of the significand
  * (a product in [2^127 - 2^62, 2^127)) the significand is 2^64: the fraction is then 0 and
  * the exponent one higher.
  *
@@ -32,23 +33,7 @@ void real_mul(const Real* a, const Real* b, Real* result) {
     }
 
     uint8_t sign = (a->b[9] ^ b->b[9]) >> 7;
-    uint8_t ma[8], mb[8], p[16];
-    mant_unpack(a, ma);
-    mant_unpack(b, mb);
-    memset(p, 0, sizeof p);
-    for (uint8_t i = 0; i < 8; i++) {
-        if (ma[i] != 0) p[i + 8] = mant_row_add(p + i, mb, ma[i]);
-    }
-
-    int32_t e = (int32_t)ea + eb - 0x7FFF;
-    uint8_t* m = p + 8;
-    uint8_t round = p[7] >> 7;
-    if ((p[15] & 0x80) == 0) { /* product below 2: one place left */
-        round = (p[7] >> 6) & 1;
-        mant_bytes_double(m, p[7]);
-        e--;
-    }
-    if (round && mant_bytes_increment(m)) e++;
-
+    uint8_t m[8];
+    int32_t e = (int32_t)ea + eb - 0x8000 + mant_product_rounded(a->b, b->b, m);
     real_pack_call(m, e, sign, result);
 }

@@ -15,6 +15,7 @@
 #include <string.h>
 
 #include "number/real.h"
+#include "platform/avr/kernels.h"
 #include "platform/compiler.h"
 
 namespace real10 {
@@ -178,6 +179,85 @@ inline uint8_t mant_bytes_leading_zeros(const uint8_t* m) {
     }
     for (uint8_t v = m[i - 1]; (v & 0x80) == 0; v = static_cast<uint8_t>(v << 1)) n++;
     return n;
+}
+
+/* The rounded product of two significands, a and b given as the bytes 0..7 of a Real (their
+ * hidden bits are supplied here): m[0..7] = the 128-bit product's top 64 bits after a product
+ * below 2^127 is shifted one place left, rounded on the next bit, halfway up. Returns the
+ * exponent's increment: 1 for a product of 2^127 or more, else 0, plus 1 when the rounding
+ * carries out (m is then 0). The C++ path: one schoolbook row per nonzero byte of a. */
+inline uint8_t mant_product_rounded_rows(const uint8_t* a, const uint8_t* b, uint8_t* m) {
+    uint8_t ma[8], mb[8], p[16];
+    memcpy(ma, a, 8);
+    memcpy(mb, b, 8);
+    ma[7] = static_cast<uint8_t>(ma[7] | 0x80);
+    mb[7] = static_cast<uint8_t>(mb[7] | 0x80);
+    memset(p, 0, sizeof p);
+    for (uint8_t i = 0; i < 8; i++) {
+        if (ma[i] != 0) p[i + 8] = mant_row_add(p + i, mb, ma[i]);
+    }
+    uint8_t k = 1;
+    uint8_t round = p[7] >> 7;
+    if ((p[15] & 0x80) == 0) { /* product below 2: one place left */
+        round = (p[7] >> 6) & 1;
+        mant_bytes_double(p + 8, p[7]);
+        k = 0;
+    }
+    memcpy(m, p + 8, 8);
+    if (round && mant_bytes_increment(m)) k++;
+    return k;
+}
+
+/* mant_product_rounded_rows, by the assembly kernel where there is one (REAL10_AVR_ASM). */
+inline uint8_t mant_product_rounded(const uint8_t* a, const uint8_t* b, uint8_t* m) {
+#if REAL10_AVR_ASM
+    return mant_avr_product_rounded(a, b, m);
+#else
+    return mant_product_rounded_rows(a, b, m);
+#endif
+}
+
+/* One digit of a long division by the 64-bit m[0..7] (top bit set): for the 72-bit w[0..8]
+ * below 256 m (256 R plus a byte, R below m), returns the digit floor(w / m) and leaves the
+ * remainder in w[0..7] (w[8] is not written); v is floor(0xFFFF / m[7]) - 256. The digit is estimated from w's top two bytes
+ * and m[7] (the byte quotient or one less, fixed by one compare), lowered while m[6] shows it
+ * too large (at most twice), then w - digit * m is formed with byte products and m added
+ * back when it went below zero. */
+inline uint8_t mant_divide_digit_rows(uint8_t* w, const uint8_t* m, uint8_t v) {
+    uint16_t top = static_cast<uint16_t>(static_cast<uint16_t>(w[8]) << 8 | w[7]);
+    uint8_t q = 255;
+    uint16_t rest;
+    if (w[8] >= m[7]) { /* top / m[7] would exceed 255 */
+        rest = static_cast<uint16_t>(top - mant_byte_product(255, m[7]));
+    } else { /* top * (v + 256) / 2^16 is top / m[7] or one less */
+        uint16_t t = static_cast<uint16_t>(top + mant_byte_product(w[8], v) +
+                                           (mant_byte_product(w[7], v) >> 8));
+        q = static_cast<uint8_t>(t >> 8);
+        rest = static_cast<uint16_t>(top - mant_byte_product(q, m[7]));
+        if (rest >= m[7]) {
+            q++;
+            rest = static_cast<uint16_t>(rest - m[7]);
+        }
+    }
+    while (rest < 256 && mant_byte_product(q, m[6]) > static_cast<uint16_t>(rest << 8 | w[6])) {
+        q--;
+        rest = static_cast<uint16_t>(rest + m[7]);
+    }
+
+    if (mant_row_sub(w, m, q) > w[8]) { /* one too high */
+        mant_bytes_add(w, m, 0);
+        q--;
+    }
+    return q;
+}
+
+/* mant_divide_digit_rows, by the assembly kernel where there is one (REAL10_AVR_ASM). */
+inline uint8_t mant_divide_digit(uint8_t* w, const uint8_t* m, uint8_t v) {
+#if REAL10_AVR_ASM
+    return mant_avr_divide_digit(w, m, v);
+#else
+    return mant_divide_digit_rows(w, m, v);
+#endif
 }
 
 } // namespace real10

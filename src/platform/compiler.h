@@ -22,4 +22,17 @@
 #define REAL10_DIVIDE_BY_LOOP 0
 #endif
 
+/* 1 where the library may take a stack frame of some 4 KB: the exact decision of a decimal
+ * text next to a midpoint at an extreme exponent (text/parse_nearest.cpp). 0 on AVR parts
+ * with less than 8 KB of RAM (the ATmega328P has 2 KB), whose stack cannot hold it. */
+#if defined(__AVR__)
+#include <avr/io.h>
+#if RAMEND < 0x2000
+#define REAL10_LARGE_FRAMES 0
+#endif
+#endif
+#ifndef REAL10_LARGE_FRAMES
+#define REAL10_LARGE_FRAMES 1
+#endif
+
 #endif

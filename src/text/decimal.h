@@ -46,8 +46,21 @@ extern char g_display[22];
  * then zero).
  *
  * Needs the working constants (init_working_constants); without them the range error is
- * set, result is zero and the text itself is returned. */
+ * set, result is zero and the text itself is returned.
+ *
+ * Every step rounds, so the result can be off the nearest Real: on random texts of 1 to 40
+ * digits it was up to 6 ulps away with exponents within +-30 and up to 105 ulps with
+ * exponents anywhere in the range (20,000 texts each, against MPFR). real_parse_nearest
+ * reads the same text to the nearest Real. */
 const char* real_parse(const char* text, Real* result);
+
+/* Converts text as real_parse does (the same syntax, the same end pointer) into the Real
+ * nearest the text's exact value, an exact midpoint away from zero, however many digits the
+ * text has. A value that rounds beyond the largest magnitude gives the largest magnitude
+ * with its sign and the range error; one that rounds below the smallest positive magnitude
+ * gives ten zero bytes, as does a mantissa without a nonzero digit. Needs no constant slot
+ * and touches g_error only on an overflow. */
+const char* real_parse_nearest(const char* text, Real* result);
 
 /* x nonzero with its sign clear: x becomes x * 10^-d, at least 1 and normally below 10;
  * returns d. Needs c_log2 and the working constants (init_constants); without c_log2 the

@@ -41,6 +41,7 @@
  * Zero (exponent 0, whatever the other bits) shows as real_format shows it; the sign character
  * is the sign bit's. No constant slot is read and g_error is never touched. */
 #include "text/decimal.h"
+#include "text/exact_scale.h"
 #include "text/layout.h"
 
 #include <string.h>
@@ -48,16 +49,6 @@
 using namespace real10;
 
 namespace {
-
-const uint8_t length = 21; /* bytes of the scaling: enough for every binade, see above */
-
-/* A positive number s * 2^e, s of n bytes (lowest first) with its top bit set; the value it
- * stands for lies in [s 2^e, s 2^e (1 + r 2^(1 - 8n))]. */
-struct Long {
-    uint8_t s[length];
-    int16_t e;
-    uint16_t r;
-};
 
 /* The 20 decimal digits of y in g[1..20], g[0] = 0 above them for a carry, g[0] of weight
  * 10^top; g[21] is 5 when the bit below y's point is set, else 0, so that every rounding
@@ -69,73 +60,6 @@ struct Digits {
 
 } // namespace
 
-/* p (na + nb bytes) = a * b, in rows of 8 x 8 -> 16-bit byte products. */
-static void mul_bytes(const uint8_t* a, uint8_t na, const uint8_t* b, uint8_t nb, uint8_t* p) {
-    memset(p, 0, (size_t)(na + nb));
-    for (uint8_t i = 0; i < na; i++) {
-        uint8_t carry = 0;
-        for (uint8_t j = 0; a[i] && j < nb; j++) {
-            uint16_t t = (uint16_t)((uint16_t)a[i] * b[j] + p[i + j] + carry);
-            p[i + j] = (uint8_t)t;
-            carry = (uint8_t)(t >> 8);
-        }
-        p[i + nb] = carry;
-    }
-}
-
-/* out = a * b truncated to n bytes; out may be a or b. */
-static void long_mul(const Long* a, const Long* b, Long* out, uint8_t n) {
-    uint8_t p[2 * length];
-    mul_bytes(a->s, n, b->s, n, p);
-    int16_t e = (int16_t)(a->e + b->e + 8 * n);
-    if (!(p[2 * n - 1] & 0x80)) { /* the product lies in [2^(16n-2), 2^(16n-1)) */
-        uint8_t carry = 0;
-        for (uint8_t i = 0; i < 2 * n; i++) {
-            uint8_t top = p[i] >> 7;
-            p[i] = (uint8_t)((p[i] << 1) | carry);
-            carry = top;
-        }
-        e--;
-    }
-    uint8_t inexact = 0;
-    for (uint8_t i = 0; i < n; i++) inexact |= p[i];
-    out->r = (a->r || b->r || inexact) ? (uint16_t)(a->r + b->r + 2) : 0;
-    out->e = e;
-    memcpy(out->s, p + n, n);
-}
-
-/* x = top byte over n - 1 bytes of fill, times 2^(e - 8n): r is 1 with a fill (0.2, whose
- * bytes repeat for ever), else 0. */
-static void long_set(Long* x, uint8_t top, uint8_t fill, int16_t e, uint8_t n) {
-    memset(x->s, fill, (size_t)(n - 1));
-    x->s[n - 1] = top;
-    x->e = (int16_t)(e - 8 * n);
-    x->r = fill ? 1 : 0;
-}
-
-/* f = 5^k, |k| < 2^14: from 5 (exact) or 0.2 (truncated), squared and multiplied. */
-static void power_of_five(int16_t k, uint8_t n, Long* f) {
-    Long base;
-    if (k >= 0)
-        long_set(&base, 0xA0, 0, 3, n);
-    else
-        long_set(&base, 0xCC, 0xCC, -2, n);
-    long_set(f, 0x80, 0, 1, n);
-    uint16_t bits = (uint16_t)(k < 0 ? -k : k);
-    bool one = true;
-    while (bits) {
-        if (bits & 1) {
-            if (one)
-                memcpy(f, &base, sizeof base);
-            else
-                long_mul(f, &base, f, n);
-            one = false;
-        }
-        bits >>= 1;
-        if (bits) long_mul(&base, &base, &base, n);
-    }
-}
-
 /* out (9 bytes) = floor(a / 2^p), a of len bytes. */
 static void shift_down(const uint8_t* a, uint8_t len, uint16_t p, uint8_t* out) {
     uint8_t bit = p & 7;
@@ -146,33 +70,24 @@ static void shift_down(const uint8_t* a, uint8_t len, uint16_t p, uint8_t* out) 
     }
 }
 
-/* a (len bytes) += v. */
-static void add_small(uint8_t* a, uint8_t len, uint16_t v) {
-    for (uint8_t i = 0; i < len && v; i++) {
-        uint16_t t = (uint16_t)(a[i] + (v & 0xFF));
-        a[i] = (uint8_t)t;
-        v = (uint16_t)((v >> 8) + (t >> 8));
-    }
-}
-
 /* floor(y) into integer (9 bytes) and the bit below its point into half, y = |x| 10^k, from
  * the upper end v + 2r of its interval. */
 static void scale(const Real* x, int16_t k, uint8_t* integer, uint8_t* half) {
-    const uint8_t n = length;
+    const uint8_t n = long_length;
     Long y, m;
-    power_of_five(k, n, &y);
-    long_set(&m, 0, 0, 1, n);
+    long_power_of_five(k, &y);
+    long_set(&m, 0, 0, 1);
     memcpy(m.s + n - 8, x->b, 8);
     m.s[n - 1] |= 0x80;
-    long_mul(&m, &y, &y, n); /* the zero rows of m cost nothing */
+    long_mul(&m, &y, &y); /* the zero rows of m cost nothing */
 
     int16_t binary = (int16_t)(uint16_t)(real_exponent(x) - 0x8000u);
     uint16_t below = (uint16_t)(-(y.e + (int16_t)(binary + k)) - 1); /* the half bit */
-    uint8_t hi[length + 1];
+    uint8_t hi[long_length + 1];
     memcpy(hi, y.s, n);
     hi[n] = 0;
-    add_small(hi, (uint8_t)(n + 1), y.r);
-    add_small(hi, (uint8_t)(n + 1), y.r);
+    long_add_small(hi, (uint8_t)(n + 1), y.r);
+    long_add_small(hi, (uint8_t)(n + 1), y.r);
 
     shift_down(hi, (uint8_t)(n + 1), (uint16_t)(below + 1), integer);
     *half = (hi[below >> 3] >> (below & 7)) & 1;
@@ -185,7 +100,7 @@ static int16_t decimal_estimate(int16_t binary) {
     uint16_t a = negative ? (uint16_t)(-1 - binary) : (uint16_t)((uint16_t)binary + 1u);
     const uint8_t factors[6] = {(uint8_t)a, (uint8_t)(a >> 8), 0x42, 0x4D, 0x10, 0x4D};
     uint8_t p[6];
-    mul_bytes(factors, 2, factors + 2, 4, p);
+    long_mul_bytes(factors, 2, factors + 2, 4, p);
     int16_t d = (int16_t)(p[4] | (uint16_t)p[5] << 8);
     return negative ? (int16_t)(-d - 1) : d;
 }

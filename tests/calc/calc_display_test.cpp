@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Floating, Displays, ::testing::Values(
     Shown{"fix 4 digits 3 2 sqrt", "1.41"},
     Shown{"all 2 sqrt", "1.414213562373095049"},
     Shown{"digits 0 2 sqrt", "1.414213562373095049"},
-    Shown{"all 1e10 ln e^x", "9999999999.999999993"},
+    Shown{"all 1e10 ln e^x", "10000000000.00000001"}, // e^x of ln 1e10 rounded: 1e10 + 6.5e-9
     Shown{"all 1 3 /", "0.3333333333333333333"},
     Shown{"all 2 sqrt 1e100 *", "1.414213562373095e100"}));
 

@@ -9,7 +9,7 @@ namespace {
 struct Typed {
     const char* line;  // words
     const char* shown; // the entry line
-    const char* value; // the value X holds, as text for real_parse
+    const char* value; // the value X holds, as text for real_parse_nearest
 };
 
 // The line names the case in the test list.
@@ -26,7 +26,7 @@ TEST_P(NumberWords, ShowTheEntryAsTypedAndHoldItsValue) {
     EXPECT_EQ(x(), number(k.value));
 }
 
-// The value is the entry line read by the library's real_parse, digit for digit as typed.
+// The value is the entry line read by the library's real_parse_nearest, digit for digit as typed.
 INSTANTIATE_TEST_SUITE_P(Calculator, NumberWords, ::testing::Values(
     Typed{"12", "12", "12"},
     Typed{"-3.5", "-3.5", "-3.5"},

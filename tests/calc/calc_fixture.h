@@ -40,10 +40,10 @@ inline std::string shown(const std::string& text) {
     return std::string(21 - text.size(), ' ') + text;
 }
 
-// The library's value of decimal text.
+// The Real nearest decimal text, as number entry reads it.
 inline Real number(const char* text) {
     Real r;
-    real_parse(text, &r);
+    real_parse_nearest(text, &r);
     return r;
 }
 

@@ -37,9 +37,9 @@ const UnaryCase unary_cases[] = {
     {"x^2", square, {"1.1", "-3", "1e100"}},
     {"sq", square, {"0.3", nullptr, nullptr}},
     {"sqrt", real_square_root, {"2", "1e-7", "123456789"}},
-    {"ln", real_ln, {"2", "0.5", "1e100"}},
-    {"e^x", real_exp, {"1", "-20", "0.001"}},
-    {"exp", real_exp, {"2.5", nullptr, nullptr}},
+    {"ln", real_ln_nearest, {"2", "0.5", "1e100"}},
+    {"e^x", real_exp_nearest, {"1", "-20", "0.001"}},
+    {"exp", real_exp_nearest, {"2.5", nullptr, nullptr}},
     {"log", real_log10, {"2", "1000", "0.07"}},
     {"10^x", real_exp10, {"0.5", "-3", "12"}},
     {"alog", real_exp10, {"1.5", nullptr, nullptr}},
@@ -141,7 +141,7 @@ TEST_F(Calculator, ExactResults) {
         EXPECT_EQ(x(), number(k.value)) << k.line;
     }
     run("1 e^x");
-    EXPECT_EQ(x(), c_e);
+    EXPECT_EQ(x(), number("2.71828182845904523536028747135")); // e, correctly rounded
 }
 
 TEST_F(Calculator, PolarConversionsAgreeWithTheLibrary) {

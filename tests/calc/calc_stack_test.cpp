@@ -64,7 +64,7 @@ TEST_F(Calculator, ConstantsPushLikeNumbers) {
     EXPECT_EQ(x(), c_pi);
     EXPECT_EQ(y(), n(5));
     run("e");
-    EXPECT_EQ(x(), c_e);
+    EXPECT_EQ(x(), number("2.71828182845904523536028747135")); // e correctly rounded, not c_e
     EXPECT_EQ(y(), c_pi);
     EXPECT_EQ(z(), n(5));
 }

@@ -101,6 +101,8 @@ const Call calls[] = {
     {"ln", false, [] { return in_place(real_ln, three); }},
     {"exp", false, [] { return in_place(real_exp, three); }},
     {"exp of zero", false, [] { return in_place(real_exp, Real{}); }},
+    {"ln_nearest", false, [] { return in_place(real_ln_nearest, three); }},
+    {"exp_nearest", false, [] { return in_place(real_exp_nearest, three); }},
     {"sqrt", false, [] { return on_g_x(real_sqrt, three); }},
     {"asin", true, [] { return on_g_x(real_asin, minus_half); }},
     {"asin reflected", false, [] { return on_g_x(real_asin, nine_tenths); }},
@@ -306,6 +308,7 @@ std::vector<Reader> readers() {
     const Slots powers = table(c_pow10, 29);
     const Slots ln = {&c_ln2, &c_one, &c_minus_one, &c_two};
     const Slots exp = {&c_exp_min, &c_exp_max, &c_inv_ln2, &c_ln2, &c_one};
+    const Slots wide = {&c_inv_ln2, &c_ln2, &c_one, &c_round[0]};
     const Slots asin = {&c_one, &c_three_quarters};
     const Slots reflected = asin + ln + exp + Slots{&c_pi};
     const Slots scale = powers + Slots{&c_log2, &c_minus_one, &c_two};
@@ -341,6 +344,12 @@ std::vector<Reader> readers() {
         {"ln", ln, [] { return in_place_outcome(real_ln, three); }, unchanged(three)},
         {"exp", exp, [] { return in_place_outcome(real_exp, three); }, unchanged(three)},
         {"exp of zero", exp, [] { return in_place_outcome(real_exp, Real{}); }, unchanged(Real{})},
+        {"ln_nearest", wide, [] { return in_place_outcome(real_ln_nearest, three); },
+         unchanged(three)},
+        {"ln_nearest of zero", wide, [] { return in_place_outcome(real_ln_nearest, Real{}); },
+         unchanged(Real{})},
+        {"exp_nearest", wide, [] { return in_place_outcome(real_exp_nearest, three); },
+         unchanged(three)},
         {"sqrt", ln + exp, [] { return on_g_x_outcome(real_sqrt, three); }, unchanged(three)},
         {"decimal_scale", scale,
          [] {
@@ -463,7 +472,8 @@ TEST_F(Unfilled, GarbageSlots) {
             real_exp(&x);
             x = a;
             real_floor(&x);
-            for (void (*f)(Real*) : {real_log10, real_exp10, real_ln1p, real_expm1, real_gamma,
+            for (void (*f)(Real*) : {real_ln_nearest, real_exp_nearest, real_log10, real_exp10,
+                                     real_ln1p, real_expm1, real_gamma,
                                      real_lngamma, real_factorial}) {
                 x = a;
                 f(&x);

@@ -24,8 +24,8 @@ TEST(CircularTables, TwoOverPiAgreesWithMpfr) {
     mpfr_clears(t, i, nullptr);
 }
 
-// The value of w in v.
-static void wide_value(const Wide& w, mpfr_t v) {
+// The value of the table entry w in v.
+static void wide_value(const WideRom& w, mpfr_t v) {
     mpfr_set_ui(v, 0, MPFR_RNDN);
     for (int k = WIDE_BYTES - 1; k >= 0; k--) {
         mpfr_mul_2ui(v, v, 8, MPFR_RNDN);

@@ -1,8 +1,11 @@
-// The 96-bit kernels (functions/wide/, the circular reductions and series, the Wide gamma
-// kernels) against MPFR at 256 bits, each at the error bound its contract states: random
-// arguments over the kernel's domain and the arguments on both sides of every point where
-// its method changes branch. Errors are in units of 2^-96 of the true result (relative), or
-// of 2^-96 absolute where a contract is absolute.
+// The Wide kernels (functions/wide/, the circular reductions and series, the Wide gamma
+// kernels) against MPFR at 256 bits, each at the error bound its contract states, at the
+// usual length of twelve bytes and at longer ones: random arguments over the kernel's domain
+// and the arguments on both sides of every point where its method changes branch. Errors are
+// in units of 2^-8n at the length n of n bytes, of the true result (relative), or absolute
+// where a contract is absolute. The arithmetic and the exponential and logarithm state their
+// bounds for every length; the circular and gamma kernels theirs in units of 2^-96, which
+// must hold at every length too.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -25,32 +28,49 @@ namespace {
 
 constexpr mpfr_prec_t kPrec = 256;
 
-// The exact value of w (any exponent: MPFR's range is far wider than 2^+-2^24).
+// The working length in bytes, bits, and the first byte of the significand in the storage.
+int length() {
+    return wide_bytes;
+}
+int bits() {
+    return 8 * wide_bytes;
+}
+int low() {
+    return WIDE_MAX_BYTES - wide_bytes;
+}
+
+// A bound stated in units of 2^-96 as units of 2^-8n.
+double at96(double units) {
+    return std::ldexp(units, bits() - 96);
+}
+
+// The exact value of w at the working length (any exponent: MPFR's range is far wider than
+// 2^+-2^24).
 void wide_to_mpfr(const Wide& w, mpfr_t v) {
     mpfr_set_ui(v, 0, MPFR_RNDN);
     if (wide_is_zero(&w)) return;
-    for (int i = WIDE_BYTES - 1; i >= 0; i--) {
+    for (int i = WIDE_MAX_BYTES - 1; i >= low(); i--) {
         mpfr_mul_2ui(v, v, 8, MPFR_RNDN);
         mpfr_add_ui(v, v, w.m[i], MPFR_RNDN);
     }
-    mpfr_mul_2si(v, v, w.e - 95, MPFR_RNDN);
+    mpfr_mul_2si(v, v, w.e - (bits() - 1), MPFR_RNDN);
     if (w.sign) mpfr_neg(v, v, MPFR_RNDN);
 }
 
-// v truncated to 96 bits as a Wide; false when v is not exactly a 96-bit number.
+// v truncated to 8n bits as a Wide; false when v is not exactly an 8n-bit number.
 bool wide_from_mpfr(const mpfr_t v, Wide* w) {
     wide_zero(w);
     if (mpfr_zero_p(v)) return true;
     mpfr_t t;
-    mpfr_init2(t, 96);
+    mpfr_init2(t, bits());
     bool exact = mpfr_set(t, v, MPFR_RNDZ) == 0;
     w->sign = mpfr_signbit(t) ? 1 : 0;
     mpfr_abs(t, t, MPFR_RNDN);
     w->e = static_cast<int32_t>(mpfr_get_exp(t) - 1);
-    mpfr_mul_2si(t, t, 95 - w->e, MPFR_RNDN); // an integer in [2^95, 2^96)
-    for (int i = 0; i < WIDE_BYTES; i++) {
+    mpfr_mul_2si(t, t, bits() - 1 - w->e, MPFR_RNDN); // an integer in [2^(8n-1), 2^8n)
+    for (int i = low(); i < WIDE_MAX_BYTES; i++) {
         mpfr_t byte;
-        mpfr_init2(byte, 96);
+        mpfr_init2(byte, bits());
         mpfr_fmod_ui(byte, t, 256, MPFR_RNDN);
         w->m[i] = static_cast<uint8_t>(mpfr_get_ui(byte, MPFR_RNDN));
         mpfr_sub(t, t, byte, MPFR_RNDN);
@@ -85,7 +105,7 @@ std::string describe(const Wide& w) {
     return text;
 }
 
-// |got - want| / |want| in units of 2^-96, or / scale when scale is given (a zero want
+// |got - want| / |want| in units of 2^-8n, or / scale when scale is given (a zero want
 // allows only zero).
 double error_units(const Wide& got, const mpfr_t want, const mpfr_t scale = nullptr) {
     Big d(got);
@@ -95,7 +115,7 @@ double error_units(const Wide& got, const mpfr_t want, const mpfr_t scale = null
     if (!scale && mpfr_zero_p(want)) return INFINITY;
     mpfr_div(d.v, d.v, scale ? scale : want, MPFR_RNDN);
     mpfr_abs(d.v, d.v, MPFR_RNDN);
-    mpfr_mul_2ui(d.v, d.v, 96, MPFR_RNDN);
+    mpfr_mul_2ui(d.v, d.v, bits(), MPFR_RNDN);
     return mpfr_get_d(d.v, MPFR_RNDU);
 }
 
@@ -105,8 +125,8 @@ class Worst {
   public:
     Worst(const char* name, double bound) : name_(name), bound_(bound) {}
     ~Worst() {
-        std::printf("    %-16s %.3f of its bound (%.4f units of 2^-96) at %s\n", name_, worst_,
-                    units_, where_.c_str());
+        std::printf("    %-16s %.3f of its bound (%.4f units of 2^-%d) at %s\n", name_, worst_,
+                    units_, bits(), where_.c_str());
     }
     // Records the error of one result; fails the test when it exceeds the bound, the
     // kernel's or this argument's.
@@ -127,21 +147,22 @@ class Worst {
     std::string where_ = "-";
 };
 
-// A random Wide: a full 96-bit significand, an exponent in [lo, hi], either sign unless
+// A random Wide: a full 8n-bit significand, an exponent in [lo, hi], either sign unless
 // positive is asked for.
 Wide random_wide(SplitMix& rng, int32_t lo, int32_t hi, bool positive = false) {
     Wide w;
-    for (int i = 0; i < WIDE_BYTES; i += 4) {
+    wide_zero(&w);
+    for (int i = low(); i < WIDE_MAX_BYTES; i += 4) {
         uint64_t r = rng.next();
         for (int j = 0; j < 4; j++) w.m[i + j] = static_cast<uint8_t>(r >> 8 * j);
     }
-    w.m[WIDE_BYTES - 1] |= 0x80;
+    w.m[WIDE_MAX_BYTES - 1] |= 0x80;
     w.e = static_cast<int32_t>(rng.range(lo, hi));
     w.sign = positive ? 0 : rng.coin();
     return w;
 }
 
-// v as a Wide (truncated to 96 bits).
+// v as a Wide (truncated to 8n bits).
 Wide wide_of(const mpfr_t v) {
     Wide w;
     wide_from_mpfr(v, &w);
@@ -156,17 +177,18 @@ Wide wide_text(const char* text, int k = 0) {
     if (k != 0 && !wide_is_zero(&w)) {
         Wide step;
         wide_from_int32(k, &step);
-        step.e += w.e - 95;
+        step.e += w.e - (bits() - 1);
         if (w.sign) step.sign ^= 1;
         wide_add(&w, &step, &w);
     }
     return w;
 }
 
-// The same number: every field of the value (the struct's padding is not part of it).
+// The same number: every field of the value (the struct's padding is not part of it), and
+// the same bytes below the working length (zero in every result).
 bool same(const Wide& a, const Wide& b) {
     if (wide_is_zero(&a) || wide_is_zero(&b)) return wide_is_zero(&a) == wide_is_zero(&b);
-    return memcmp(a.m, b.m, WIDE_BYTES) == 0 && a.e == b.e && a.sign == b.sign;
+    return memcmp(a.m, b.m, WIDE_MAX_BYTES) == 0 && a.e == b.e && a.sign == b.sign;
 }
 
 Wide wide_int(int32_t k) {
@@ -182,20 +204,32 @@ Wide power_of_two(int32_t e, uint8_t sign = 0) {
     return w;
 }
 
-class WideKernels : public ::testing::Test {
+// Each test at the length of its parameter.
+class WideKernels : public ::testing::TestWithParam<int> {
   protected:
     static void SetUpTestSuite() {
         init_constants();
+    }
+    void SetUp() override {
+        wide_bytes = static_cast<uint8_t>(GetParam());
+    }
+    void TearDown() override {
+        wide_bytes = WIDE_BYTES;
     }
     SplitMix rng{0x5EED0096};
 };
 
 } // namespace
 
+INSTANTIATE_TEST_SUITE_P(Lengths, WideKernels, ::testing::Values(int(WIDE_BYTES), 16, int(WIDE_MAX_BYTES)),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "bytes" + std::to_string(info.param);
+                         });
+
 // Sums and differences at every distance of the exponents, the addend's bits inside, across
-// and beyond the sixteen guard bits: below 2^-95 of the true result. Same signs truncate, so
+// and beyond the sixteen guard bits: below 2^-(8n-1) of the true result. Same signs truncate, so
 // the result is never above the exact sum.
-TEST_F(WideKernels, AddIsWithinTwoToTheMinus95) {
+TEST_P(WideKernels, AddIsWithinItsBound) {
     Worst add("wide_add", 2), sub("wide_sub", 2);
     for (int i = 0; i < 4000; i++) {
         Wide a = random_wide(rng, -40, 40);
@@ -219,14 +253,14 @@ TEST_F(WideKernels, AddIsWithinTwoToTheMinus95) {
     }
 }
 
-// Operands within 16 binary places whose exact sum fits 96 bits add exactly, whatever the
+// Operands within 16 binary places whose exact sum fits 8n bits add exactly, whatever the
 // signs (the guard bits hold every bit of the addend); so do a number and its negation.
-TEST_F(WideKernels, AddIsExactWhenTheSumFits) {
+TEST_P(WideKernels, AddIsExactWhenTheSumFits) {
     int exact_cases = 0;
     for (int i = 0; i < 4000; i++) {
         Wide a = random_wide(rng, -40, 40);
         Wide b = random_wide(rng, a.e - 16, a.e + 16);
-        int32_t low = (b.e > a.e ? b.e : a.e) - 95; // the lowest place the sum can keep
+        int32_t low = (b.e > a.e ? b.e : a.e) - (bits() - 1); // the lowest place the sum keeps
         Big bb(b);
         mpfr_div_2si(bb.v, bb.v, low, MPFR_RNDN);
         mpfr_trunc(bb.v, bb.v);
@@ -248,15 +282,15 @@ TEST_F(WideKernels, AddIsExactWhenTheSumFits) {
     EXPECT_TRUE(wide_is_zero(&r));
 }
 
-// Products: the truncation (below 2^-95) plus the byte products left out (below 2^-106), the
-// result never above the exact product; products that fit 96 bits, powers of two among
-// them, exactly.
-TEST_F(WideKernels, MulIsWithinItsBoundAndExactWhenTheProductFits) {
-    Worst mul("wide_mul", 2 + 0x1p-10);
+// Products: the truncation (below 2^-(8n-1)) plus the byte products left out (below
+// (n - 3) 2^-(8n+14)), the result never above the exact product; products that fit 8n bits,
+// powers of two among them, exactly.
+TEST_P(WideKernels, MulIsWithinItsBoundAndExactWhenTheProductFits) {
+    Worst mul("wide_mul", 2 + (length() - 3) * 0x1p-14);
     for (int i = 0; i < 4000; i++) {
         Wide a = random_wide(rng, -200, 200), b = random_wide(rng, -200, 200);
-        if (i % 8 == 0) memset(b.m, 0xFF, WIDE_BYTES - 1); // every byte product at its largest
-        if (i % 8 == 1) memset(a.m, 0xFF, WIDE_BYTES);
+        if (i % 8 == 0) memset(b.m + low(), 0xFF, length() - 1); // every byte product largest
+        if (i % 8 == 1) memset(a.m + low(), 0xFF, length());
         Big want(a), bb(b);
         mpfr_mul(want.v, want.v, bb.v, MPFR_RNDN);
         Wide r;
@@ -269,9 +303,9 @@ TEST_F(WideKernels, MulIsWithinItsBoundAndExactWhenTheProductFits) {
         Wide a = random_wide(rng, -200, 200), b = random_wide(rng, -200, 200);
         if (i % 2) {
             b = power_of_two(b.e, b.sign);
-        } else { // 48 bits each: the product fits
-            memset(a.m, 0, 6);
-            memset(b.m, 0, 6);
+        } else { // 4n bits each: the product fits
+            memset(a.m + low(), 0, length() / 2);
+            memset(b.m + low(), 0, length() / 2);
         }
         Big want(a), bb(b);
         mpfr_mul(want.v, want.v, bb.v, MPFR_RNDN);
@@ -283,12 +317,12 @@ TEST_F(WideKernels, MulIsWithinItsBoundAndExactWhenTheProductFits) {
 }
 
 // Division by a byte keeps enough quotient bits that its result is the exact quotient
-// truncated to 96 bits, for every divisor.
-TEST_F(WideKernels, DivSmallIsTheTruncatedQuotient) {
+// truncated to 8n bits, for every divisor.
+TEST_P(WideKernels, DivSmallIsTheTruncatedQuotient) {
     for (int d = 1; d <= 255; d++) {
         for (int i = 0; i < 16; i++) {
             Wide w = random_wide(rng, -100, 100);
-            if (i == 0) memset(w.m, 0xFF, WIDE_BYTES);
+            if (i == 0) memset(w.m + low(), 0xFF, length());
             if (i == 1) w = power_of_two(w.e);
             Big q(w);
             mpfr_div_ui(q.v, q.v, static_cast<unsigned long>(d), MPFR_RNDN);
@@ -299,13 +333,13 @@ TEST_F(WideKernels, DivSmallIsTheTruncatedQuotient) {
     }
 }
 
-// Quotients: below 2^-93 of the result; by a power of two exactly.
-TEST_F(WideKernels, DivIsWithinTwoToTheMinus93) {
+// Quotients: below 2^-(8n-3) of the result; by a power of two exactly.
+TEST_P(WideKernels, DivIsWithinItsBound) {
     Worst div("wide_div", 8);
     for (int i = 0; i < 4000; i++) {
         Wide a = random_wide(rng, -200, 200), b = random_wide(rng, -200, 200);
-        if (i % 8 == 0) memset(b.m, 0xFF, WIDE_BYTES);
-        if (i % 8 == 1) memset(b.m, 0, WIDE_BYTES - 1), b.m[0] = 1; // just above a power of 2
+        if (i % 8 == 0) memset(b.m + low(), 0xFF, length());
+        if (i % 8 == 1) memset(b.m + low(), 0, length() - 1), b.m[low()] = 1; // above 2^k
         Big want(a), bb(b);
         mpfr_div(want.v, want.v, bb.v, MPFR_RNDN);
         Wide r;
@@ -322,13 +356,13 @@ TEST_F(WideKernels, DivIsWithinTwoToTheMinus93) {
 
 // Square roots of |s| over a wide range of exponents, odd and even, perfect squares among
 // them; powers of four exactly.
-TEST_F(WideKernels, SqrtIsWithinItsBound) {
+TEST_P(WideKernels, SqrtIsWithinItsBound) {
     Worst root("wide_sqrt", 8);
     for (int i = 0; i < 4000; i++) {
         Wide s = random_wide(rng, -3000, 3000);
-        if (i % 4 == 0) { // the square of a 48-bit number
+        if (i % 4 == 0) { // the square of a 4n-bit number
             Wide n = random_wide(rng, -1500, 1500, true);
-            memset(n.m, 0, 6);
+            memset(n.m + low(), 0, length() / 2);
             wide_mul(&n, &n, &s);
         }
         Big want(s);
@@ -365,7 +399,7 @@ std::vector<Wide> exp_edges() {
         for (int step = -1; step <= 1; step++) {
             Wide w = wide_of(t.v);
             Wide u = wide_int(step);
-            u.e += w.e - 95;
+            u.e += w.e - (bits() - 1);
             u.sign ^= w.sign;
             wide_add(&w, &u, &w);
             edges.push_back(w);
@@ -409,21 +443,22 @@ std::vector<Wide> random_args(SplitMix& rng, int n, int32_t lo, int32_t hi, bool
 }
 
 // e^t and e^t - 1 over |t| < 2^16, most of the arguments below 1 where the series does the
-// work, at the relative errors the contracts state: e^t within 2^-91 + |t| 2^-94, e^t - 1
-// within 2^-90 below 0.34 (the series alone) and within e^t / |e^t - 1| of e^t's bound
+// work, at the relative errors the contracts state: e^t within (n + 20) 2^-8n +
+// |t| 2^-(8n-2), e^t - 1 within (4n + 16) 2^-8n below 0.34 (the series alone) and within
+// e^t / |e^t - 1| of e^t's bound
 // above.
-TEST_F(WideKernels, ExpAndExpm1AreWithinTheirBound) {
+TEST_P(WideKernels, ExpAndExpm1AreWithinTheirBound) {
     std::vector<Wide> args = random_args(rng, 3000, -40, 0);
     for (const Wide& w : random_args(rng, 1000, 1, 15)) args.push_back(w);
     for (const Wide& w : exp_edges()) args.push_back(w);
-    auto exp_bound = [](const Wide& t) { return 32 + 4 * magnitude(t); };
+    auto exp_bound = [](const Wide& t) { return length() + 20 + 4 * magnitude(t); };
     auto expm1_bound = [&](const Wide& t) {
         double a = magnitude(t);
-        if (a < 0.34) return 64.0;
+        if (a < 0.34) return 4.0 * length() + 16;
         double weight = t.sign ? std::exp(-a) / (1 - std::exp(-a)) : 1 / (1 - std::exp(-a));
         return weight * exp_bound(t) + 2;
     };
-    Worst exp("wide_exp", 32), expm1("wide_expm1", 64);
+    Worst exp("wide_exp", length() + 20), expm1("wide_expm1", 4 * length() + 16);
     check_relative(exp, wide_exp, mpfr_exp, args, exp_bound);
     check_relative(expm1, wide_expm1, mpfr_expm1, args, expm1_bound);
 
@@ -437,7 +472,7 @@ TEST_F(WideKernels, ExpAndExpm1AreWithinTheirBound) {
 
 // From |t| = 2^16 on, e^t is a Wide of exponent +-2^24 (beyond any Real) and e^t - 1 below
 // zero is -1; just below 2^16 both are still the true values.
-TEST_F(WideKernels, ExpBeyondTwoToThe16IsOutOfRange) {
+TEST_P(WideKernels, ExpBeyondTwoToThe16IsOutOfRange) {
     for (uint8_t sign : {0, 1}) {
         for (Wide t : {power_of_two(16, sign), wide_text(sign ? "-1e9" : "1e9")}) {
             Wide r;
@@ -457,11 +492,11 @@ TEST_F(WideKernels, ExpBeyondTwoToThe16IsOutOfRange) {
 
 // ln |x| over the whole exponent range, next to 1 on both sides (where ln x comes from the
 // exact x - 1), on both sides of 1.5 (where the significand is halved) and at the powers of
-// two: below 2^-90 of the result; ln 1 = 0 exactly.
-TEST_F(WideKernels, LnIsWithinTwoToTheMinus90) {
+// two: below (4n + 16) 2^-8n of the result; ln 1 = 0 exactly.
+TEST_P(WideKernels, LnIsWithinItsBound) {
     std::vector<Wide> args = random_args(rng, 2000, -30000, 30000);
-    for (int i = 0; i < 1000; i++) { // 1 + d, |d| from 2^-95 to 1/2
-        Wide d = random_wide(rng, -95, -2), one = wide_int(1);
+    for (int i = 0; i < 1000; i++) { // 1 + d, |d| from 2^-(8n-1) to 1/2
+        Wide d = random_wide(rng, 1 - bits(), -2), one = wide_int(1);
         wide_add(&one, &d, &d);
         args.push_back(d);
     }
@@ -476,12 +511,12 @@ TEST_F(WideKernels, LnIsWithinTwoToTheMinus90) {
         }
     }
     for (int step = -3; step <= 3; step++) args.push_back(wide_text("1", step));
-    Worst ln("wide_ln", 64);
+    Worst ln("wide_ln", 4 * length() + 16);
     auto log_abs = [](mpfr_ptr r, mpfr_srcptr x, mpfr_rnd_t rnd) {
         mpfr_abs(r, x, rnd);
         return mpfr_log(r, r, rnd);
     };
-    check_relative(ln, wide_ln, log_abs, args, [](const Wide&) { return 64; });
+    check_relative(ln, wide_ln, log_abs, args, [](const Wide&) { return 4 * length() + 16; });
 
     Wide one = wide_int(1), r;
     wide_ln(&one, &r);
@@ -489,16 +524,17 @@ TEST_F(WideKernels, LnIsWithinTwoToTheMinus90) {
 }
 
 // ln(1 + w) for w > -1: tiny w, both sides of each end of the range where the series runs on
-// w itself (-1/4, 1/2) and through [1/8, 1/4), large w; below 2^-90 of the result.
-TEST_F(WideKernels, Ln1pIsWithinTwoToTheMinus90) {
+// w itself (-1/4, 1/2) and through [1/8, 1/4), large w; below (4n + 16) 2^-8n of the result.
+TEST_P(WideKernels, Ln1pIsWithinItsBound) {
     std::vector<Wide> args = random_args(rng, 3000, -120, -1);
     for (const Wide& w : random_args(rng, 500, 0, 3000, true)) args.push_back(w);
     for (const char* text : {"-0.25", "0.5", "0.125", "0.25", "-0.125", "0.999", "-0.999"}) {
         for (int step = -3; step <= 3; step++) args.push_back(wide_text(text, step));
     }
     args.push_back(power_of_two(-20000));
-    Worst ln1p("wide_ln1p", 64);
-    check_relative(ln1p, wide_ln1p, mpfr_log1p, args, [](const Wide&) { return 64; });
+    Worst ln1p("wide_ln1p", 4 * length() + 16);
+    check_relative(ln1p, wide_ln1p, mpfr_log1p, args,
+                   [](const Wide&) { return 4 * length() + 16; });
     EXPECT_TRUE(keeps_zero(wide_ln1p));
 }
 
@@ -553,7 +589,7 @@ void true_reduction(const Real& x, mpfr_t r, unsigned* quadrant) {
 // |x| reduced against pi/2 over the whole exponent range, next to multiples of pi/2 (small
 // and large), on both sides of pi/4 (where the quadrant turns) and of 1/2 (below which x is
 // returned as it is): the right quadrant and r within its bound.
-TEST_F(WideKernels, ReduceRadiansIsWithinItsBound) {
+TEST_P(WideKernels, ReduceRadiansIsWithinItsBound) {
     std::vector<Real> args;
     for (int i = 0; i < 1500; i++) args.push_back(random_real(rng, 0x7FFF, 0xFFFF));
     for (int i = 0; i < 300; i++) args.push_back(random_real(rng, 0x7FFF, 0x8050));
@@ -568,7 +604,7 @@ TEST_F(WideKernels, ReduceRadiansIsWithinItsBound) {
     Real most;
     real_set_max(&most);
     args.push_back(most);
-    Worst reduce("reduce_radians", 5.65 /* 2^-93.5 as units of 2^-96 */);
+    Worst reduce("reduce_radians", at96(5.65) /* 2^-93.5 */);
     for (Real x : args) {
         if (args.size() % 2) real_neg(&x);
         Big want;
@@ -596,8 +632,8 @@ TEST_F(WideKernels, ReduceRadiansIsWithinItsBound) {
 // |x| in degrees and grads over the whole exponent range (past 2^64 the period of 2^s
 // modulo a turn does the work), whole numbers among them: the exact remainder's quarter
 // turn, the special points and r within its bound of the remainder converted to radians.
-TEST_F(WideKernels, ReduceDegreesIsWithinItsBound) {
-    Worst reduce("reduce_degrees", 5.65 /* 2^-93.5 as units of 2^-96 */);
+TEST_P(WideKernels, ReduceDegreesIsWithinItsBound) {
+    Worst reduce("reduce_degrees", at96(5.65) /* 2^-93.5 */);
     for (uint8_t unit : {1, 2}) {
         unsigned quarter = unit == 1 ? 90 : 100;
         std::vector<Real> args;
@@ -645,11 +681,11 @@ TEST_F(WideKernels, ReduceDegreesIsWithinItsBound) {
 }
 
 // Horner's rule on the series tables themselves, against the same coefficients in exact
-// arithmetic: every product at most half the sum it enters, so within 3.01 2^-95.
-TEST_F(WideKernels, PolynomialIsWithinItsBound) {
+// arithmetic: every product at most half the sum it enters, so within 3.01 2^-(8n-1).
+TEST_P(WideKernels, PolynomialIsWithinItsBound) {
     const struct {
         const char* name;
-        const Wide* c;
+        const WideRom* c;
         uint8_t n;
         int32_t top; // the largest exponent of x
     } tables[] = {{"sin", sin_coefficients, SIN_TERMS, -1},
@@ -659,11 +695,11 @@ TEST_F(WideKernels, PolynomialIsWithinItsBound) {
     for (const auto& t : tables) {
         for (int i = 0; i < 1000; i++) {
             Wide x = random_wide(rng, t.top - 40, t.top, true);
-            if (x.e == -1) x.m[WIDE_BYTES - 1] &= 0x9F; // r^2 for |r| <= pi/4: below 0.625
+            if (x.e == -1) x.m[WIDE_MAX_BYTES - 1] &= 0x9F; // r^2 for |r| <= pi/4: below 0.625
             Big want, xb(x);
             for (int k = t.n - 1; k >= 0; k--) {
                 Wide c;
-                memcpy(&c, &t.c[k], sizeof c);
+                wide_from_rom(&t.c[k], &c);
                 Big cb(c);
                 mpfr_mul(want.v, want.v, xb.v, MPFR_RNDN);
                 mpfr_add(want.v, want.v, cb.v, MPFR_RNDN);
@@ -677,7 +713,7 @@ TEST_F(WideKernels, PolynomialIsWithinItsBound) {
 
 // sin r and cos r for |r| <= pi/4 by their series, the ends of the interval where the first
 // omitted term is largest among the arguments; the special points give 0.5 exactly.
-TEST_F(WideKernels, ReducedSinAndCosAreWithinTheirBound) {
+TEST_P(WideKernels, ReducedSinAndCosAreWithinTheirBound) {
     Big quarter_pi;
     mpfr_const_pi(quarter_pi.v, MPFR_RNDZ);
     mpfr_div_2ui(quarter_pi.v, quarter_pi.v, 2, MPFR_RNDN);
@@ -686,11 +722,11 @@ TEST_F(WideKernels, ReducedSinAndCosAreWithinTheirBound) {
     for (const Wide& w : random_args(rng, 100, -200, -31)) args.push_back(w);
     for (int step = 0; step < 50; step++) {
         Wide w = end, d = wide_int(-step * 1000003);
-        d.e += end.e - 95;
+        d.e += end.e - (bits() - 1);
         wide_add(&w, &d, &w);
         args.push_back(w);
     }
-    Worst sine("reduced_sin", 28), cosine("reduced_cos", 12);
+    Worst sine("reduced_sin", at96(28)), cosine("reduced_cos", at96(12));
     for (const Wide& r : args) {
         Big a(r);
         if (mpfr_cmpabs(a.v, quarter_pi.v) > 0) continue;
@@ -718,7 +754,7 @@ TEST_F(WideKernels, ReducedSinAndCosAreWithinTheirBound) {
 // atan t over every exponent, on both sides of 1 (where 1/t is taken), of the sixteenths and
 // of the midpoints between them (where the nearest sixteenth changes) and of 2^-6 (below
 // which no sixteenth is taken); the angle of a point over the four quadrants.
-TEST_F(WideKernels, AtanIsWithinItsBound) {
+TEST_P(WideKernels, AtanIsWithinItsBound) {
     std::vector<Wide> args = random_args(rng, 2000, -8, 0);
     for (const Wide& w : random_args(rng, 1000, -120, 120)) args.push_back(w);
     for (int k = 1; k <= 32; k++) {
@@ -726,17 +762,17 @@ TEST_F(WideKernels, AtanIsWithinItsBound) {
         c.e -= 5;
         for (int step = -1; step <= 1; step++) {
             Wide u = wide_int(step), t = c;
-            u.e += c.e - 95;
+            u.e += c.e - (bits() - 1);
             wide_add(&t, &u, &t);
             args.push_back(t);
         }
     }
     for (int step = -2; step <= 2; step++) args.push_back(wide_text("0.015625", step));
-    Worst atan("wide_atan", 16);
-    check_relative(atan, wide_atan, mpfr_atan, args, [](const Wide&) { return 16; });
+    Worst atan("wide_atan", at96(16));
+    check_relative(atan, wide_atan, mpfr_atan, args, [](const Wide&) { return at96(16); });
     EXPECT_TRUE(keeps_zero(wide_atan));
 
-    Worst atan2("wide_atan2", 16);
+    Worst atan2("wide_atan2", at96(16));
     for (int i = 0; i < 2000; i++) {
         Wide y = random_wide(rng, -20, 20), x = random_wide(rng, -20, 20);
         Big yb(y), xb(x), want;
@@ -749,17 +785,17 @@ TEST_F(WideKernels, AtanIsWithinItsBound) {
 
 // sin(pi x) next to the integers and the half-integers on both sides (where the nearest
 // integer changes), for large and negative x too; the integers give exactly zero.
-TEST_F(WideKernels, SinPiIsWithinTwoToTheMinus92) {
+TEST_P(WideKernels, SinPiIsWithinTwoToTheMinus92) {
     std::vector<Wide> args = random_args(rng, 2000, -60, 12);
     for (int i = 0; i < 1000; i++) {
         Wide n = wide_int(static_cast<int32_t>(rng.range(-3000, 3000)));
         Wide d = random_wide(rng, -80, -2);
-        if (i % 2) d.e = -2, d.m[WIDE_BYTES - 1] |= 0x7F; // just below a half
+        if (i % 2) d.e = -2, d.m[WIDE_MAX_BYTES - 1] |= 0x7F; // just below a half
         wide_add(&n, &d, &n);
         args.push_back(n);
     }
-    Worst sinpi("wide_sin_pi", 16);
-    check_relative(sinpi, wide_sin_pi, mpfr_sinpi, args, [](const Wide&) { return 16; });
+    Worst sinpi("wide_sin_pi", at96(16));
+    check_relative(sinpi, wide_sin_pi, mpfr_sinpi, args, [](const Wide&) { return at96(16); });
     for (int32_t n : {1, -1, 2, -7, 1000, -123456}) {
         Wide x = wide_int(n), r;
         wide_sin_pi(&x, &r);
@@ -771,7 +807,7 @@ TEST_F(WideKernels, SinPiIsWithinTwoToTheMinus92) {
 // Stirling's continued fraction takes over) up to the end of the Real range, negative
 // non-integers through the reflection. Gamma's bound: 2^-77 plus 2^-92 of ln Gamma at the
 // argument where Stirling's series is taken.
-TEST_F(WideKernels, GammaAndLnGammaAreWithinTheirBounds) {
+TEST_P(WideKernels, GammaAndLnGammaAreWithinTheirBounds) {
     std::vector<Wide> args;
     for (int i = 0; i < 1500; i++) {
         Big x;
@@ -785,7 +821,7 @@ TEST_F(WideKernels, GammaAndLnGammaAreWithinTheirBounds) {
     for (const Wide& w : random_args(rng, 200, -40, -1, true)) args.push_back(w);
     for (const Wide& w : random_args(rng, 200, 5, 10, true)) args.push_back(w); // to 2047
     for (int step = -2; step <= 2; step++) args.push_back(wide_text("10", step));
-    Worst gamma("wide_gamma", 0x1p19), lngamma("wide_lngamma", 0x1p18);
+    Worst gamma("wide_gamma", at96(0x1p19)), lngamma("wide_lngamma", at96(0x1p18));
     for (Wide x : args) {
         for (uint8_t sign : {0, 1}) {
             x.sign = sign;
@@ -799,7 +835,8 @@ TEST_F(WideKernels, GammaAndLnGammaAreWithinTheirBounds) {
             else mpfr_set(shifted.v, xb.v, MPFR_RNDN);
             while (mpfr_cmp_ui(shifted.v, 10) < 0) mpfr_add_ui(shifted.v, shifted.v, 1, MPFR_RNDN);
             mpfr_lngamma(shifted.v, shifted.v, MPFR_RNDN);
-            gamma.add(error_units(r, want.v), x, 0x1p19 + 0x1p4 * mpfr_get_d(shifted.v, MPFR_RNDU));
+            gamma.add(error_units(r, want.v), x,
+                      at96(0x1p19 + 0x1p4 * mpfr_get_d(shifted.v, MPFR_RNDU)));
             if (sign) continue;
             int s;
             mpfr_lgamma(want.v, &s, xb.v, MPFR_RNDN);
@@ -809,7 +846,7 @@ TEST_F(WideKernels, GammaAndLnGammaAreWithinTheirBounds) {
             mpfr_mul_2ui(scale.v, scale.v, 3, MPFR_RNDN);
             mpfr_add_d(scale.v, scale.v, 0x1p18, MPFR_RNDN);
             mpfr_div_2ui(scale.v, scale.v, 18, MPFR_RNDN); // |error| / scale <= 2^-78, as units
-            lngamma.add(error_units(r, want.v, scale.v), x, 0x1p18);
+            lngamma.add(error_units(r, want.v, scale.v), x, at96(0x1p18));
         }
     }
     Wide zero, r;

@@ -201,6 +201,8 @@ const UnaryOperation unary_operations[] = {
     {"real_floor", floor_call},
     {"real_ln", real_ln},
     {"real_exp", real_exp},
+    {"real_ln_nearest", real_ln_nearest},
+    {"real_exp_nearest", real_exp_nearest},
     {"real_sqrt", sqrt_call},
     {"real_asin", asin_call},
     {"real_square_root", real_square_root},

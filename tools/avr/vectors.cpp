@@ -70,6 +70,40 @@ void convert_angle(Fields* c) {
     real_convert_angle(&c->result[0], (uint8_t)c->integer[0], (uint8_t)c->integer[1]);
 }
 
+template <void (*f)()> void on_gx(Fields* c) {
+    g_x = c->real[0];
+    f();
+    c->result[0] = g_x;
+}
+
+void cmp(Fields* c) {
+    c->number = real_cmp(&c->real[0], &c->real[1]);
+}
+
+void from_uint8(Fields* c) {
+    real_from_uint8((uint8_t)c->integer[0], &c->result[0]);
+}
+
+void from_uint16(Fields* c) {
+    real_from_uint16((uint16_t)c->integer[0], &c->result[0]);
+}
+
+void from_int16(Fields* c) {
+    real_from_int16((int16_t)c->integer[0], &c->result[0]);
+}
+
+void from_uint32(Fields* c) {
+    real_from_uint32((uint32_t)c->integer[0], &c->result[0]);
+}
+
+void to_uint16(Fields* c) {
+    c->number = real_to_uint16(&c->real[0]);
+}
+
+void to_int16(Fields* c) {
+    c->number = real_to_int16(&c->real[0]);
+}
+
 void from_int32(Fields* c) {
     real_from_int32(c->integer[0], &c->result[0]);
 }
@@ -116,6 +150,28 @@ static const Operation operations[] = {
     {"arsinh", "r>r", in_place<real_arsinh>},
     {"arcosh", "r>r", in_place<real_arcosh>},
     {"artanh", "r>r", in_place<real_artanh>},
+#endif
+#if IN_FAMILY(3) /* the arithmetic, the other conversions, the first functions */
+    {"add", "rr>r", binary<real_add>},
+    {"sub", "rr>r", binary<real_sub>},
+    {"mul", "rr>r", binary<real_mul>},
+    {"div", "rr>r", binary<real_div>},
+    {"cmp", "rr>i", cmp},
+    {"trunc", "r>r", in_place<real_trunc>},
+    {"floor", "r>r", in_place<real_floor>},
+    {"neg", "r>r", in_place<real_neg>},
+    {"double", "r>r", in_place<real_double>},
+    {"halve", "r>r", in_place<real_halve>},
+    {"from_uint8", "u>r", from_uint8},
+    {"from_uint16", "u>r", from_uint16},
+    {"from_int16", "i>r", from_int16},
+    {"from_uint32", "u>r", from_uint32},
+    {"to_uint16", "r>u", to_uint16},
+    {"to_int16", "r>i", to_int16},
+    {"ln", "r>r", in_place<real_ln>},
+    {"exp", "r>r", in_place<real_exp>},
+    {"sqrt", "r>r", on_gx<real_sqrt>},
+    {"asin", "r>r", on_gx<real_asin>},
 #endif
 };
 

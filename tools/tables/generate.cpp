@@ -1,9 +1,11 @@
 // Writes the library's generated tables, each file opening with a line that says it is
 // generated: those of the circular functions from MPFR at 40,000 bits, the bits of 2/pi
 // (src/functions/circular/tables/two_over_pi.cpp) and the Wide constants and series
-// coefficients (src/functions/circular/tables/circular_tables.cpp), and the constant table
-// that load_constants copies (src/check/constant_table.cpp), the bytes that this library's
-// init_constants leaves in the slots of constant_slots and c_stirling. The test
+// coefficients (src/functions/circular/tables/circular_tables.cpp); the bits of the Wide
+// constants beyond their slots (src/functions/wide/wide_constant_tails.cpp), from MPFR and the
+// slots as init_constants leaves them; and the constant table that load_constants copies
+// (src/check/constant_table.cpp), the bytes that this library's init_constants leaves in the
+// slots of constant_slots and c_stirling. The test
 // generated_tables (and the target tables) runs this program and compares its output with the
 // committed files byte for byte. After changing a table's size, or anything init_constants computes
 // with (the circular tables included: write them first and rebuild), build real10-tables and write
@@ -11,8 +13,10 @@
 //   t=src/functions/circular/tables g=build/test/tools/tables/real10-tables
 //   $g two_over_pi > $t/two_over_pi.cpp && $g circular > $t/circular_tables.cpp
 //   $g constants > src/check/constant_table.cpp
+//   $g wide_constants > src/functions/wide/wide_constant_tails.cpp
 // tests/functions/functions_tables_test.cpp checks the circular tables against MPFR again,
-// and tests/check/constant_table_test.cpp the constant table against init_constants.
+// tests/functions/wide_constants_test.cpp the Wide constants at every length, and
+// tests/check/constant_table_test.cpp the constant table against init_constants.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -23,6 +27,7 @@
 #include "check/constant_table.h"
 #include "check/constants.h"
 #include "functions/circular/circular.h"
+#include "functions/wide/wide_constant_tails.h"
 
 using namespace real10;
 
@@ -41,27 +46,36 @@ struct Scratch {
     }
 };
 
-// One Wide initializer: M truncated to 96 bits, e the exponent of its top bit.
-std::string wide(const mpfr_t x) {
-    std::string out = "{{";
+// The bytes significand bytes of x truncated toward zero, lowest first, as
+// "0x.., 0x..", a line break and the indent after every twelfth byte but the last; e the
+// exponent of its top bit (0 for zero).
+std::string significand(const mpfr_t x, int bytes, const char* indent, long* e) {
+    std::string out;
     Scratch a;
-    long e = 0;
+    *e = 0;
     if (!mpfr_zero_p(x)) {
         mpfr_abs(a.v, x, MPFR_RNDN);
-        e = mpfr_get_exp(a.v) - 1; // a in [2^e, 2^(e+1))
-        mpfr_mul_2si(a.v, a.v, 95 - e, MPFR_RNDN);
+        *e = mpfr_get_exp(a.v) - 1; // a in [2^e, 2^(e+1))
+        mpfr_mul_2si(a.v, a.v, 8 * bytes - 1 - *e, MPFR_RNDN);
         mpfr_trunc(a.v, a.v);
     }
-    for (int i = 0; i < WIDE_BYTES; i++) {
+    for (int i = 0; i < bytes; i++) {
         Scratch q;
         mpfr_fmod_ui(q.v, a.v, 256, MPFR_RNDN);
         char byte[8];
         std::snprintf(byte, sizeof byte, "0x%02lX", mpfr_get_ui(q.v, MPFR_RNDN));
-        out += std::string(i ? ", " : "") + byte;
+        out += std::string(i == 0 ? "" : i % 12 ? ", " : std::string(",\n") + indent) + byte;
         mpfr_div_ui(a.v, a.v, 256, MPFR_RNDN);
         mpfr_trunc(a.v, a.v);
     }
-    return out + "}, " + std::to_string(e) + ", " + (mpfr_signbit(x) ? "1" : "0") + "}";
+    return out;
+}
+
+// One table entry's initializer: M truncated to 96 bits, e the exponent of its top bit.
+std::string wide(const mpfr_t x) {
+    long e;
+    std::string m = significand(x, WIDE_BYTES, "", &e);
+    return "{{" + m + "}, " + std::to_string(e) + ", " + (mpfr_signbit(x) ? "1" : "0") + "}";
 }
 
 void write_two_over_pi() {
@@ -88,7 +102,7 @@ void write_two_over_pi() {
 }
 
 void print_table(const char* comment, const char* name, int n, void (*entry)(mpfr_t, int)) {
-    std::printf("\n/* %s */\nconst Wide %s[%d] REAL10_ROM = {\n", comment, name, n);
+    std::printf("\n/* %s */\nconst WideRom %s[%d] REAL10_ROM = {\n", comment, name, n);
     for (int i = 0; i < n; i++) {
         Scratch v;
         entry(v.v, i);
@@ -126,6 +140,74 @@ void write_circular() {
                     mpfr_div_ui(v, v, 2 * i + 1, MPFR_RNDN);
                     if (i & 1) mpfr_neg(v, v, MPFR_RNDN);
                 });
+    std::printf("\n} // namespace real10\n");
+}
+
+// The true value of a constant minus its slot, as init_constants leaves the slot.
+void tail(mpfr_t v, const Real* slot, void (*exact)(mpfr_t)) {
+    exact(v);
+    Scratch s;
+    mpfr_set_ui(s.v, 0, MPFR_RNDN);
+    for (int i = 7; i >= 0; i--) {
+        mpfr_mul_2ui(s.v, s.v, 8, MPFR_RNDN);
+        mpfr_add_ui(s.v, s.v, slot->b[i] | (i == 7 ? 0x80 : 0), MPFR_RNDN);
+    }
+    mpfr_mul_2si(s.v, s.v, long(real_exponent(slot)) - 0x8000 - 63, MPFR_RNDN);
+    if (real_sign(slot)) mpfr_neg(s.v, s.v, MPFR_RNDN);
+    mpfr_sub(v, v, s.v, MPFR_RNDN);
+}
+
+void pi(mpfr_t v) {
+    mpfr_const_pi(v, MPFR_RNDN);
+}
+
+void ln_of(mpfr_t v, unsigned long k) {
+    mpfr_set_ui(v, k, MPFR_RNDN);
+    mpfr_log(v, v, MPFR_RNDN);
+}
+
+// The tails of the Wide constants to WIDE_MAX_BYTES bytes: pi/2's, then those added to the
+// slots of ln 2, ln 10, 1/ln 10 and ln(2 pi)/2.
+void write_wide_constants() {
+    init_constants();
+    std::printf(
+        "/* Generated by tools/tables/generate.cpp (wide_constants): do not edit. */\n"
+        "/* The bits of the Wide constants beyond their slots: each the true value minus the\n"
+        " * slot as init_constants leaves it, truncated to %d bits; pi's is that of pi/2,\n"
+        " * (pi - c_pi) / 2. Checked against MPFR at every length by wide_constants_test. */\n"
+        "#include \"functions/wide/wide_constant_tails.h\"\n#include \"platform/rom.h\"\n\n"
+        "namespace real10 {\n\n",
+        8 * WIDE_MAX_BYTES);
+    struct Entry {
+        const char* name;
+        const Real* slot;
+        void (*exact)(mpfr_t);
+    } entries[] = {
+        {"wide_half_pi_tail", &c_pi, pi},
+        {"wide_ln2_tail", &c_ln2, [](mpfr_t v) { mpfr_const_log2(v, MPFR_RNDN); }},
+        {"wide_ln10_tail", &c_ln10, [](mpfr_t v) { ln_of(v, 10); }},
+        {"wide_inv_ln10_tail", &c_inv_ln10,
+         [](mpfr_t v) {
+             ln_of(v, 10);
+             mpfr_ui_div(v, 1, v, MPFR_RNDN);
+         }},
+        {"wide_half_ln_two_pi_tail", &c_half_ln_two_pi,
+         [](mpfr_t v) {
+             mpfr_const_pi(v, MPFR_RNDN);
+             mpfr_mul_2ui(v, v, 1, MPFR_RNDN);
+             mpfr_log(v, v, MPFR_RNDN);
+             mpfr_div_2ui(v, v, 1, MPFR_RNDN);
+         }},
+    };
+    for (const Entry& entry : entries) {
+        Scratch v;
+        tail(v.v, entry.slot, entry.exact);
+        if (entry.slot == &c_pi) mpfr_div_2ui(v.v, v.v, 1, MPFR_RNDN);
+        long e;
+        std::string m = significand(v.v, WIDE_MAX_BYTES, "     ", &e);
+        std::printf("const Wide %s REAL10_ROM = {\n    {%s},\n    %ld, %d};\n", entry.name,
+                    m.c_str(), e, mpfr_signbit(v.v) ? 1 : 0);
+    }
     std::printf("\n} // namespace real10\n");
 }
 
@@ -180,6 +262,8 @@ int main(int argc, char** argv) {
         write_circular();
     else if (argc == 2 && std::strcmp(argv[1], "constants") == 0)
         return write_constants() ? 0 : 1;
+    else if (argc == 2 && std::strcmp(argv[1], "wide_constants") == 0)
+        write_wide_constants();
     else
         return 2;
 }

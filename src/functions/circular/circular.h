@@ -17,10 +17,10 @@ namespace real10 {
 /* Tables in program memory: the bits of 2/pi after the point, the Taylor coefficients of sin
  * and cos, atan(k/16) and the coefficients of atan. */
 extern const uint8_t two_over_pi[TWO_OVER_PI_BYTES];
-extern const Wide sin_coefficients[SIN_TERMS];
-extern const Wide cos_coefficients[COS_TERMS];
-extern const Wide atan_sixteenths[17];
-extern const Wide atan_coefficients[ATAN_TERMS];
+extern const WideRom sin_coefficients[SIN_TERMS];
+extern const WideRom cos_coefficients[COS_TERMS];
+extern const WideRom atan_sixteenths[17];
+extern const WideRom atan_coefficients[ATAN_TERMS];
 
 /* An argument reduced to r (radians, |r| <= pi/4) plus quadrant quarter turns. special marks
  * the exact points of the degree and grad units: 1 when |r| is 30 degrees, 2 when it is 60

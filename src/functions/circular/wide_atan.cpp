@@ -6,7 +6,6 @@
  * rule and the product), atan c within 2^-96, and |atan u| at most |a|: below 2^-92 of the
  * result, also after pi/2 - atan(1/t) (at least pi/4 against 1/t's 2^-93). */
 #include "functions/circular/circular.h"
-#include "platform/rom.h"
 
 #include <string.h>
 
@@ -21,36 +20,34 @@ static void atan_unit(const Wide* t, Wide* a) {
     if (t->e >= 0) { /* t = 1, or above it through garbage slots: keep the index in the table */
         k = 16;
     } else if (t->e > -6) {
-        uint16_t top = (uint16_t)((t->m[WIDE_BYTES - 1] << 8) | t->m[WIDE_BYTES - 2]);
+        uint16_t top = (uint16_t)((t->m[WIDE_MAX_BYTES - 1] << 8) | t->m[WIDE_MAX_BYTES - 2]);
         k = (uint8_t)(((top >> (10 - t->e)) + 1) >> 1);
     }
-    Wide c, u, d;
+    Wide c, u;
     wide_from_int32(k, &c);
     c.e -= 4;
     wide_sub(t, &c, &u);
-    wide_mul(t, &c, &d);
-    wide_from_int32(1, &c);
-    wide_add(&c, &d, &d);
-    wide_div(&u, &d, &u);
+    wide_mul(t, &c, &c);
+    wide_add_int(&c, 1);
+    wide_div(&u, &c, &u);
 
-    wide_mul(&u, &u, &d);
-    wide_polynomial(atan_coefficients, ATAN_TERMS, &d, a);
+    wide_mul(&u, &u, &c);
+    wide_polynomial(atan_coefficients, ATAN_TERMS, &c, a);
     wide_mul(a, &u, a);
-    rom_copy(&c, &atan_sixteenths[k], sizeof c);
+    wide_from_rom(&atan_sixteenths[k], &c);
     wide_add(&c, a, a);
 }
 
 void wide_atan(const Wide* t, Wide* a) {
-    Wide x, one;
+    Wide x, h;
     memcpy(&x, t, sizeof x);
     uint8_t sign = x.sign;
     x.sign = 0;
-    wide_from_int32(1, &one);
-    bool inverted = wide_cmp_magnitude(&x, &one) > 0;
-    if (inverted) wide_div(&one, &x, &x);
+    wide_from_int32(1, &h);
+    bool inverted = wide_cmp_magnitude(&x, &h) > 0;
+    if (inverted) wide_div(&h, &x, &x);
     atan_unit(&x, a);
     if (inverted) {
-        Wide h;
         wide_half_pi(&h);
         wide_sub(&h, a, a);
     }

@@ -15,9 +15,10 @@ static void split(const Wide* w, Wide* f, uint8_t* odd) {
     if (m.e < 0) {
         wide_zero(&m);
     } else {
-        int32_t drop = 95 - m.e; /* fraction bits of the significand, below 96 */
-        for (int32_t bit = 0; bit < drop; bit++) m.m[bit / 8] &= (uint8_t)~(1u << (bit % 8));
-        if (drop >= 0) *odd = (m.m[drop / 8] >> (drop % 8)) & 1;
+        uint8_t* bits = m.m + (WIDE_MAX_BYTES - wide_bytes); /* the significand's 8n */
+        int32_t drop = 8 * (int32_t)wide_bytes - 1 - m.e;   /* its fraction bits */
+        for (int32_t bit = 0; bit < drop; bit++) bits[bit / 8] &= (uint8_t)~(1u << (bit % 8));
+        if (drop >= 0) *odd = (bits[drop / 8] >> (drop % 8)) & 1;
     }
     wide_sub(w, &m, f);
     if (!wide_is_zero(f) && f->e >= -1) { /* |f| >= 1/2: the other neighbour */

@@ -1,14 +1,14 @@
 /* Wide addition and subtraction. The smaller magnitude is shifted onto the larger one's grid
- * with sixteen guard bits below the 96, added or subtracted, and the sum normalized and
- * truncated: an error below 2^-95 of the result, and exact when the operands are within 16
- * binary places of each other and their sum fits 96 bits. */
+ * with sixteen guard bits below the 8n, added or subtracted, and the sum normalized and
+ * truncated: an error below 2^-(8n-1) of the result, and exact when the operands are within
+ * 16 binary places of each other and their sum fits 8n bits. */
 #include "functions/wide/wide.h"
 
 #include <string.h>
 
 namespace real10 {
 
-enum { FRAME = WIDE_BYTES + 3 }; /* two guard bytes, the significand, a carry byte */
+enum { FRAME_MAX = WIDE_MAX_BYTES + 3 }; /* two guard bytes, the significand, a carry byte */
 
 void wide_add(const Wide* a, const Wide* b, Wide* r) {
     if (wide_is_zero(b)) {
@@ -26,37 +26,46 @@ void wide_add(const Wide* a, const Wide* b, Wide* r) {
         small = a;
     }
 
-    uint8_t acc[FRAME] = {0};
-    uint8_t addend[FRAME] = {0};
-    memcpy(acc + 2, big->m, WIDE_BYTES);
+    uint8_t n = wide_bytes;
+    uint8_t frame = (uint8_t)(n + 3);
     int32_t d = big->e - small->e;
-    if (d < 8 * (FRAME - 1)) { /* addend[j] = bits 8 j + d.. of small->m placed at byte 2 */
-        uint8_t q = (uint8_t)(d / 8);
-        uint8_t s = (uint8_t)(d % 8);
-        for (uint8_t j = 0; j + q < FRAME - 1; j++) {
-            uint8_t i = (uint8_t)(j + q);
-            uint8_t lo = i >= 2 && i < WIDE_BYTES + 2 ? small->m[i - 2] : 0;
-            uint8_t hi = i + 1 >= 2 && i + 1 < WIDE_BYTES + 2 ? small->m[i - 1] : 0;
-            addend[j] = (uint8_t)((uint16_t)(lo | (uint16_t)hi << 8) >> s);
-        }
+    if (d >= 8 * (frame - 1)) { /* nothing of small reaches the frame */
+        *r = *big;
+        return;
     }
+    /* Frame byte j: big's byte j - 2 plus small's bytes x = j + d/8 - 2 and x + 1 shifted
+     * right by s = d % 8, taken as the high byte of x 2^(8-s) and the low byte of x + 1
+     * 2^(8-s) (for s = 0 small's byte x itself: the factor 1, x one lower). */
+    const uint8_t* bm = big->m + (WIDE_MAX_BYTES - n) - 2;
+    const uint8_t* sm = small->m + (WIDE_MAX_BYTES - n);
+    uint8_t s = (uint8_t)(d % 8);
+    uint8_t f = (uint8_t)(1u << ((8 - s) & 7));
+    int8_t x = (int8_t)(d / 8 - 2 - (s == 0)); /* the byte of high for j = 0 */
+    uint8_t high = (uint8_t)x < n ? (uint8_t)(mant_byte_product(sm[x], f) >> 8) : 0;
+    bool subtract = big->sign != small->sign;
+    uint8_t acc[FRAME_MAX];
+    uint16_t carry = 0; /* the carry, or the borrow as 0xFFFF */
+    for (uint8_t j = 0; j < frame; j++) {
+        x++;
+        uint16_t w = (uint8_t)x < n ? mant_byte_product(sm[x], f) : 0;
+        uint8_t addend = (uint8_t)((uint8_t)w | high);
+        high = (uint8_t)(w >> 8);
+        uint8_t base = j >= 2 && j < n + 2 ? bm[j] : 0;
+        if (subtract) {
+            carry = (uint16_t)(base - addend - (carry & 1));
+        } else {
+            carry = (uint16_t)(base + addend + carry);
+        }
+        acc[j] = (uint8_t)carry;
+        carry = subtract ? (uint16_t)((carry >> 8) & 1) : (uint16_t)(carry >> 8);
+    }
+    wide_normalize(acc, frame, big->e + 8, big->sign, r);
+}
 
-    if (big->sign == small->sign) {
-        uint16_t carry = 0;
-        for (uint8_t i = 0; i < FRAME; i++) {
-            carry = (uint16_t)(carry + acc[i] + addend[i]);
-            acc[i] = (uint8_t)carry;
-            carry >>= 8;
-        }
-    } else {
-        uint8_t borrow = 0;
-        for (uint8_t i = 0; i < FRAME; i++) {
-            uint16_t diff = (uint16_t)(acc[i] - addend[i] - borrow);
-            acc[i] = (uint8_t)diff;
-            borrow = (uint8_t)((diff >> 8) & 1);
-        }
-    }
-    wide_normalize(acc, FRAME, big->e + 8, big->sign, r);
+void wide_add_int(Wide* w, int32_t k) {
+    Wide t;
+    wide_from_int32(k, &t);
+    wide_add(w, &t, w);
 }
 
 void wide_sub(const Wide* a, const Wide* b, Wide* r) {

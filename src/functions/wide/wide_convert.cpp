@@ -1,12 +1,18 @@
-/* Wide numbers to and from Reals and integers, normalization and comparison. A Real becomes
- * the top 64 bits of the 96, exactly; the way back rounds on bit 31, halfway away from zero,
- * and saturates or underflows as the core does. */
+/* Wide numbers to and from Reals, integers and table entries, normalization and comparison, and
+ * the working length. A Real becomes the top 64 bits of the significand, exactly; the way back
+ * rounds on the bit below them, halfway away from zero, and saturates or underflows as the
+ * core does. Every result has its bytes below the working length zero. */
 #include "functions/wide/wide.h"
 #include "number/error.h"
+#include "platform/rom.h"
 
 #include <string.h>
 
 namespace real10 {
+
+uint8_t wide_bytes = WIDE_BYTES;
+
+enum { REAL_AT = WIDE_MAX_BYTES - 8 }; /* the byte of m where a Real's significand starts */
 
 void wide_zero(Wide* w) {
     memset(w, 0, sizeof *w);
@@ -15,7 +21,7 @@ void wide_zero(Wide* w) {
 void wide_from_real(const Real* x, Wide* w) {
     wide_zero(w);
     if (real_is_zero(x)) return;
-    mant_unpack(x, w->m + 4);
+    mant_unpack(x, w->m + REAL_AT);
     w->e = (int32_t)real_exponent(x) - 0x8000;
     w->sign = real_sign(x);
 }
@@ -28,14 +34,23 @@ void wide_from_int32(int32_t k, Wide* w) {
     w->sign = k < 0;
 }
 
+void wide_from_rom(const WideRom* c, Wide* w) {
+    WideRom t;
+    rom_copy(&t, c, sizeof t);
+    memset(w->m, 0, WIDE_MAX_BYTES - WIDE_BYTES);
+    memcpy(w->m + (WIDE_MAX_BYTES - WIDE_BYTES), t.m, WIDE_BYTES);
+    w->e = t.e;
+    w->sign = t.sign;
+}
+
 void wide_to_real(const Wide* w, Real* x) {
     memset(x->b, 0, sizeof x->b);
     if (wide_is_zero(w)) return;
 
     uint8_t m[8];
-    memcpy(m, w->m + 4, 8);
+    memcpy(m, w->m + REAL_AT, 8);
     int32_t e = w->e + 0x8000;
-    if ((w->m[3] & 0x80) && mant_bytes_increment(m)) {
+    if ((w->m[REAL_AT - 1] & 0x80) && mant_bytes_increment(m)) {
         m[7] = 0x80;
         e++;
     }
@@ -53,12 +68,8 @@ void wide_to_real(const Wide* w, Real* x) {
     if (w->sign) x->b[9] |= 0x80;
 }
 
-static uint8_t byte_at(const uint8_t* buf, uint8_t len, int16_t i) {
-    return i >= 0 && i < len ? buf[i] : 0;
-}
-
 void wide_normalize(const uint8_t* buf, uint8_t len, int32_t e, uint8_t sign, Wide* r) {
-    int16_t top = len;
+    uint8_t top = len;
     while (top > 0 && buf[top - 1] == 0) top--;
     if (top == 0) {
         wide_zero(r);
@@ -67,25 +78,29 @@ void wide_normalize(const uint8_t* buf, uint8_t len, int32_t e, uint8_t sign, Wi
     uint8_t zeros = 0;
     for (uint8_t v = buf[top - 1]; (v & 0x80) == 0; v = (uint8_t)(v << 1)) zeros++;
 
-    int16_t lead = (int16_t)(8 * top - 1 - zeros);
-    int16_t base = (int16_t)(lead - 95 + 256); /* bit of buf below the kept 96, plus 256 */
-    int16_t q = (int16_t)(base / 8 - 32);
-    uint8_t s = (uint8_t)(base % 8);
-    uint8_t out[WIDE_BYTES];
-    for (int16_t j = 0; j < WIDE_BYTES; j++) {
-        uint16_t pair = (uint16_t)(byte_at(buf, len, (int16_t)(q + j)) |
-                                   (uint16_t)byte_at(buf, len, (int16_t)(q + j + 1)) << 8);
-        out[j] = (uint8_t)(pair >> s);
+    /* out[j] = the bits of buf[x + 1] buf[x], x = top - n - 1 + j, shifted left by zeros: the
+     * low byte of buf[x + 1] 2^zeros and the high byte of buf[x] 2^zeros (zero outside buf). */
+    uint8_t n = wide_bytes;
+    uint8_t low = (uint8_t)(WIDE_MAX_BYTES - n);
+    uint8_t* out = r->m + low;
+    uint8_t f = (uint8_t)(1u << zeros);
+    int8_t x = (int8_t)(top - n - 1);
+    uint8_t high = x >= 0 ? (uint8_t)(mant_byte_product(buf[x], f) >> 8) : 0;
+    for (uint8_t j = 0; j < n; j++) {
+        x++;
+        uint16_t w = x >= 0 ? mant_byte_product(buf[x], f) : 0;
+        out[j] = (uint8_t)((uint8_t)w | high);
+        high = (uint8_t)(w >> 8);
     }
-    memcpy(r->m, out, WIDE_BYTES);
-    r->e = e - (int32_t)(8 * len - 1 - lead);
+    memset(r->m, 0, low);
+    r->e = e - 8 * (int32_t)(len - top) - zeros;
     r->sign = sign;
 }
 
 int8_t wide_cmp_magnitude(const Wide* a, const Wide* b) {
     if (wide_is_zero(a) || wide_is_zero(b)) return (int8_t)(!wide_is_zero(a) - !wide_is_zero(b));
     if (a->e != b->e) return a->e < b->e ? -1 : 1;
-    for (uint8_t i = WIDE_BYTES; i-- != 0;) {
+    for (uint8_t i = WIDE_MAX_BYTES; i-- != WIDE_MAX_BYTES - wide_bytes;) {
         if (a->m[i] != b->m[i]) return a->m[i] < b->m[i] ? -1 : 1;
     }
     return 0;

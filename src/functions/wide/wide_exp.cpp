@@ -1,16 +1,20 @@
-/* e^t and e^t - 1 in extra precision. t = k ln 2 + r with k the integer nearest t / ln 2
- * (from the Real quotient; any k off by one only widens r a little) and r = t - k ln 2 in
- * Wide arithmetic with the 128-bit ln 2, |r| <= 0.35 or a little more. The Taylor series
- * s = e^(r/16) - 1 = r/16 + (r/16)^2/2! + ... is summed without its 1 until a term falls 98
- * binary places below the sum (wide_series_done; at most 13 terms, bound 40), then squared up
- * four times as s (2 + s) = 2 s + s^2, which keeps the form e^x - 1; e^t = 2^k (1 + s),
- * written into the Wide exponent, and e^t - 1 = s for k = 0, 2^k (1 + s) - 1 otherwise. Error: the
- * at most 13 truncated sums of the series and its terms leave s within 27 2^-96, each squaring adds
- * under 3 2^-96: s, e^t - 1 for k = 0, is within 40 2^-96 (below 2^-90). 1 + s weighs that by
- * |s| / (1 + s) <= 0.42 and truncates once more: 19 2^-96. The reduction's k ln 2 (the 96-bit
- * ln 2 and the product, 2^-95 each) moves r by under |t| 2^-94, a relative error of e^t as
- * large: e^t within 2^-91 + |t| 2^-94. 2^k (1 + s) - 1 multiplies that by e^t / |e^t - 1|
- * and truncates once more. */
+/* e^t and e^t - 1 in extra precision, at the working length of n bytes; U = 2^-(8n-1) below.
+ * t = k ln 2 + r with k the integer nearest t / ln 2 (from the Real quotient; any k off by one
+ * only widens r a little) and r = t - k ln 2 in Wide arithmetic with ln 2 truncated to 8n bits,
+ * |r| <= 0.35 or a little more. The Taylor series s = e^(r/16) - 1 = r/16 + (r/16)^2/2! + ... is
+ * summed without its 1 until a term falls 8n + 2 binary places below the sum
+ * (wide_series_done; at most n + 1 sums after the first term: 13 at twelve bytes, 22 at 24;
+ * bound 80), then squared up four times as s (2 + s) = 2 s + s^2, which keeps the form
+ * e^x - 1; e^t = 2^k (1 + s), written into the Wide exponent, and e^t - 1 = s for k = 0,
+ * 2^k (1 + s) - 1 otherwise. Error: each sum truncates by at most 1.02U of s and the terms'
+ * own truncations add 0.03U, the four squarings raise that by 1.17 and add 1.2U each: s,
+ * e^t - 1 for k = 0 (where r = t exactly), is within (1.19 (n + 1) + 5.6) U, below
+ * (4n + 16) 2^-8n (2^-90 at twelve bytes). 1 + s weighs that by |s| / (1 + s) <= 0.42 and
+ * truncates once more: (n + 6) 2^-8n. The reduction's k ln 2 (ln 2 to 0.73U, the product to
+ * U: k has 24 bits) and the difference (U of r) move r by under 1.73U (|t| + 0.35) + 0.35U,
+ * a relative error of e^t as large: e^t within (n + 20) 2^-8n + |t| 2^-(8n-2) (2^-91 +
+ * |t| 2^-94 at twelve bytes). 2^k (1 + s) - 1 multiplies that by e^t / |e^t - 1| and
+ * truncates once more. */
 #include "functions/elementary.h"
 #include "functions/elementary/series.h"
 #include "functions/wide/wide_exp_ln.h"
@@ -35,17 +39,18 @@ static int32_t nearest_int32(const Real* x) {
     return real_sign(&y) ? -(int32_t)v : (int32_t)v;
 }
 
-/* r = t - k ln 2 for the k nearest t / ln 2; its own frame, off the stack of the series. */
+/* r = t - k ln 2 for the k nearest t / ln 2, r not t; its own frame, off the stack of the
+ * series. */
 static REAL10_NOINLINE void reduce(const Wide* t, Wide* r, int32_t* k) {
     Real tr;
     wide_to_real(t, &tr);
     real_mul(&tr, &c_inv_ln2, &tr);
     *k = nearest_int32(&tr);
 
-    Wide kw, ln2;
+    Wide kw;
     wide_from_int32(*k, &kw);
-    wide_ln2(&ln2);
-    wide_mul(&kw, &ln2, &kw);
+    wide_ln2(r);
+    wide_mul(&kw, r, &kw);
     wide_sub(t, &kw, r);
 }
 
@@ -79,19 +84,19 @@ static void beyond_range(uint8_t negative, Wide* r) {
 }
 
 void wide_exp(const Wide* t, Wide* r) {
-    Wide s, one;
+    Wide s;
     int32_t k;
     if (!exp_parts(t, &s, &k)) {
         beyond_range(t->sign, r);
         return;
     }
-    wide_from_int32(1, &one);
-    wide_add(&one, &s, r);
+    *r = s;
+    wide_add_int(r, 1);
     r->e += k;
 }
 
 void wide_expm1(const Wide* t, Wide* r) {
-    Wide s, one;
+    Wide s;
     int32_t k;
     if (!exp_parts(t, &s, &k)) {
         uint8_t negative = t->sign;
@@ -99,14 +104,11 @@ void wide_expm1(const Wide* t, Wide* r) {
         if (negative) wide_from_int32(-1, r);
         return;
     }
-    if (k == 0) {
-        *r = s;
-        return;
-    }
-    wide_from_int32(1, &one);
-    wide_add(&one, &s, r);
+    *r = s;
+    if (k == 0) return;
+    wide_add_int(r, 1);
     r->e += k;
-    wide_sub(r, &one, r);
+    wide_add_int(r, -1);
 }
 
 } // namespace real10

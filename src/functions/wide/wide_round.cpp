@@ -8,7 +8,6 @@
 
 namespace real10 {
 
-uint8_t wide_bytes = WIDE_BYTES;
 uint8_t wide_last_bytes = WIDE_MAX_BYTES;
 uint16_t wide_fallbacks;
 

@@ -13,10 +13,6 @@
 
 namespace real10 {
 
-/* Significand bytes the Wide operations work with, WIDE_BYTES unless an evaluation runs
- * longer under wide_round_correctly. */
-extern uint8_t wide_bytes;
-
 /* The longest length wide_round_correctly goes to: WIDE_MAX_BYTES. A test sets WIDE_BYTES
  * to see the first evaluation alone. */
 extern uint8_t wide_last_bytes;

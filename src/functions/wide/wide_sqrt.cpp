@@ -1,7 +1,9 @@
 /* Square root in Wide precision: the correctly rounded 64-bit root s0 of s (real_square_root,
- * relative error at most 2^-64), refined by one Newton step (s0 + s/s0) / 2, which squares
- * that error below 2^-127, beyond the 96 bits of a Wide. The quotient's 2^-93 weighs half in
- * the mean and the sum's truncation adds 2^-95: below 2^-93 of the result. */
+ * relative error at most 2^-64), refined by Newton steps (s0 + s/s0) / 2, each of which squares
+ * the error and halves it, as many as wide_div takes (one up to sixteen bytes, where 2^-129 is
+ * below 2^-8n, two beyond). With u = 2^-(8n-1): the quotient's 4u weighs half in the mean, the
+ * sum's truncation adds u and the squared error at most u/4: below 4u = 2^-(8n-3) of the
+ * result. */
 #include "functions/powers.h"
 #include "functions/wide/wide.h"
 
@@ -24,9 +26,13 @@ void wide_sqrt(const Wide* s, Wide* r) {
     wide_to_real(&a, &x);
     real_square_root(&x);
     wide_from_real(&x, &q);
-    wide_div(&a, &q, r);
-    wide_add(r, &q, r);
-    r->e += half - 1;
+    for (uint16_t bits = 64; bits < 8 * wide_bytes; bits = (uint16_t)(2 * bits)) {
+        wide_div(&a, &q, r);
+        wide_add(r, &q, &q);
+        q.e--;
+    }
+    *r = q;
+    r->e += half;
 }
 
 } // namespace real10

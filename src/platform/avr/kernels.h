@@ -1,0 +1,45 @@
+/* Internal header: the switch between the AVR assembly kernels and the C++ path, and the
+ * kernels' declarations.
+ *
+ * REAL10_AVR_ASM is 1 on AVR parts with the hardware multiply (every ATmega; not the reduced
+ * cores of the small ATtinys), else 0; defining it as 0 (the CMake option REAL10_AVR_ASM=OFF,
+ * or -DREAL10_AVR_ASM=0) builds the C++ path on AVR too. The C++ primitives of
+ * number/significand.h are the kernels' oracle on every target: each kernel below computes
+ * the same bytes as the primitive named with it. The kernels follow avr-gcc's calling
+ * convention; they are leaf functions, so a 2- or 3-byte return address makes no difference.
+ * Included by the assembly sources too, so only preprocessor lines outside __ASSEMBLER__. */
+#ifndef REAL10_PLATFORM_AVR_KERNELS_H
+#define REAL10_PLATFORM_AVR_KERNELS_H
+
+#if !defined(REAL10_AVR_ASM)
+#if defined(__AVR__) && defined(__AVR_HAVE_MUL__) && defined(__AVR_HAVE_MOVW__) && \
+    !defined(__AVR_TINY__)
+#define REAL10_AVR_ASM 1
+#else
+#define REAL10_AVR_ASM 0
+#endif
+#endif
+
+#if REAL10_AVR_ASM && !defined(__AVR__)
+#error "REAL10_AVR_ASM: the assembly kernels are for AVR only"
+#endif
+
+#if REAL10_AVR_ASM && !defined(__ASSEMBLER__)
+#include <stdint.h>
+
+extern "C" {
+
+/* mant_product_rounded (number/significand.h): the product of the significands of a and b,
+ * given as their bytes 0..7 (the hidden bit supplied here), rounded into m[0..7]; returns 0,
+ * 1 or 2, the exponent's increment. */
+uint8_t mant_avr_product_rounded(const uint8_t* a, const uint8_t* b, uint8_t* m);
+
+/* mant_divide_digit (number/significand.h): for w[0..8] below 256 m[0..7] (top bit set)
+ * and v = floor(0xFFFF / m[7]) - 256, returns floor(w / m) and leaves the remainder in
+ * w[0..7]. */
+uint8_t mant_avr_divide_digit(uint8_t* w, const uint8_t* m, uint8_t v);
+
+} // extern "C"
+#endif
+
+#endif
