@@ -31,8 +31,39 @@ size_t sign_length(const char* s, size_t n) {
     return n && (s[0] == '-' || s[0] == '+');
 }
 
-/* A number word: [+-] digits [. digits] or [+-] . digits, then e or E, [+-], digits. */
 bool is_number(const char* w, size_t n) {
+    return calc_is_number(w, n);
+}
+
+/* Calc.undo_state: the copy holds a state to go back to; the call has yet to take it. */
+enum { UNDO_HELD = 1, UNDO_PENDING = 2, UNDO_BY_LINE = 4 };
+
+/* Takes the copy for undo when the call has not taken it yet: before its first word that
+ * changes anything. */
+void take_undo(Calc* c) {
+#if CALC_UNDO
+    if (!(c->undo_state & UNDO_PENDING)) return;
+    memcpy(c->undo, c, CALC_UNDO_SIZE);
+    c->undo_state = (uint8_t)((c->undo_state & UNDO_BY_LINE) | UNDO_HELD);
+#else
+    (void)c;
+#endif
+}
+
+/* A call of the front end begins: its first change takes the copy for undo. */
+void begin_call(Calc* c) {
+#if CALC_UNDO
+    static_assert(offsetof(Calc, angle) == CALC_UNDO_SIZE, "undo keeps the Calc up to its modes");
+    if (!(c->undo_state & UNDO_BY_LINE)) c->undo_state |= UNDO_PENDING;
+#else
+    (void)c;
+#endif
+}
+
+} // namespace
+
+/* A number word: [+-] digits [. digits] or [+-] . digits, then e or E, [+-], digits. */
+bool calc_is_number(const char* w, size_t n) {
     size_t i = sign_length(w, n);
     size_t mantissa = digits(w + i, n - i);
     i += mantissa;
@@ -50,6 +81,8 @@ bool is_number(const char* w, size_t n) {
     }
     return i == n;
 }
+
+namespace {
 
 /* True when the open entry waits for the digits of its exponent. */
 bool awaits_exponent(const Calc* c) {
@@ -113,8 +146,61 @@ uint8_t argument(uint8_t op, const char* a, size_t n) {
     return value <= limit ? value : 0xFF;
 }
 
+#if CALC_PROGRAMS
+/* A user word (at p), with solve or integrate after it as its argument. */
+uint8_t run_program(Calc* c, int16_t p, const char* w, size_t n, const char* a, size_t an) {
+    uint8_t op = an ? calc_lookup(a, an) : (uint8_t)OP_NONE;
+    if (an && op != OP_SOLVE && op != OP_INTEGRATE) {
+        calc_fail(c, FAIL_NO_ARGUMENT, OP_NONE, w, n);
+        return CALC_ARGUMENT;
+    }
+    c->flags &= (uint8_t)~FLAG_ERROR;
+    calc_end_entry(c);
+    take_undo(c);
+    uint8_t status = op == OP_SOLVE ? calc_solve(c, p)
+        : op == OP_INTEGRATE        ? calc_integrate(c, p)
+                                    : calc_run_program(c, p);
+    g_error = 0;
+    if (status == CALC_RANGE) c->flags |= FLAG_ERROR;
+    return status;
+}
+
+/* Whether the word of the n characters at w is solve or integrate. */
+bool is_solver(const char* w, size_t n) {
+    uint8_t op = calc_lookup(w, n);
+    return op == OP_SOLVE || op == OP_INTEGRATE;
+}
+#endif
+
 uint8_t run_word(Calc* c, const char* w, size_t n, const char* a, size_t an) {
     uint8_t op = calc_lookup(w, n);
+#if CALC_PROGRAMS
+    if (c->depth && n == 1 && (w[0] | 0x20) == 'x') {
+        if (an) {
+            calc_fail(c, FAIL_NO_ARGUMENT, OP_NONE, w, n);
+            return CALC_ARGUMENT;
+        }
+        calc_end_entry(c);
+        return calc_argument(c);
+    }
+    if (op == OP_NONE) {
+        int16_t p = calc_find_program(c, w, n);
+        if (p >= 0) return run_program(c, p, w, n, a, an);
+    }
+    if (op == OP_SOLVE || op == OP_INTEGRATE) {
+        calc_fail(c, FAIL_NEEDS_WORD, op, w, n);
+        return CALC_ARGUMENT;
+    }
+    if (op == OP_DEFINE || op == OP_END_DEFINITION) {
+        calc_fail(c, FAIL_DEFINITION, OP_NONE, w, n);
+        return CALC_ARGUMENT;
+    }
+    if (op == OP_FORGET) {
+        uint8_t status = calc_forget(c, a, an);
+        if (status == CALC_OK) c->flags &= (uint8_t)~FLAG_ERROR;
+        return status;
+    }
+#endif
     if (op == OP_NONE) {
         if (!is_number(w, n)) {
             calc_fail(c, FAIL_UNKNOWN, OP_NONE, w, n);
@@ -124,6 +210,7 @@ uint8_t run_word(Calc* c, const char* w, size_t n, const char* a, size_t an) {
             calc_fail(c, FAIL_NO_ARGUMENT, OP_NONE, w, n);
             return CALC_ARGUMENT;
         }
+        take_undo(c);
         return number_word(c, w, n);
     }
     uint8_t arg = 0;
@@ -138,8 +225,19 @@ uint8_t run_word(Calc* c, const char* w, size_t n, const char* a, size_t an) {
         return CALC_ARGUMENT;
     }
 
+    if (op != OP_UNDO) take_undo(c);
     bool error = (c->flags & FLAG_ERROR) != 0;
     c->flags &= (uint8_t)~FLAG_ERROR;
+#if CALC_UNDO
+    if (op == OP_UNDO) {
+        calc_end_entry(c);
+        if (c->undo_state & UNDO_HELD) {
+            calc_operate(c, op, 0);
+            c->undo_state = (uint8_t)((c->undo_state & UNDO_BY_LINE) | UNDO_HELD); /* and back */
+        }
+        return CALC_OK;
+    }
+#endif
     if ((op == OP_CHS || op == OP_EEX) && (c->flags & FLAG_ENTRY)) {
         uint8_t status = calc_entry_key(c, op == OP_CHS ? 'n' : 'e');
         if (status != CALC_OK && error) c->flags |= FLAG_ERROR;
@@ -193,12 +291,24 @@ void calc_init(Calc* c) {
     g_error = 0;
 }
 
+void calc_undo_step(Calc* c) {
+#if CALC_UNDO
+    c->undo_state |= UNDO_BY_LINE | UNDO_PENDING;
+#else
+    (void)c;
+#endif
+}
+
 uint8_t calc_word(Calc* c, const char* word) {
     const char* w = skip_spaces(word);
     size_t n = word_length(w);
     const char* a = skip_spaces(w + n);
     size_t an = word_length(a);
+#if CALC_PROGRAMS
+    if (calc_lookup(w, n) == OP_DEFINE) return calc_line(c, word, 0);
+#endif
     c->failure = FAIL_NONE;
+    begin_call(c);
     if (*skip_spaces(a + an)) { /* more than one argument: as a word with a bad argument */
         uint8_t op = calc_lookup(w, n);
         if (takes_argument(op)) return run_word(c, w, n, "", 0);
@@ -207,11 +317,14 @@ uint8_t calc_word(Calc* c, const char* word) {
     return run_word(c, w, n, a, an);
 }
 
-uint8_t calc_line(Calc* c, const char* line, const char** bad) {
+namespace {
+
+/* The words of line up to end: as calc_line, and when inner (the words of a user word) each
+ * counted against the step limit and the first range error ending them too. */
+uint8_t run_words(Calc* c, const char* line, const char* end, const char** bad, bool inner) {
     uint8_t status = CALC_OK;
-    c->failure = FAIL_NONE;
     const char* w = skip_spaces(line);
-    while (*w) {
+    while (w < end && *w) {
         size_t n = word_length(w);
         const char* a = w + n;
         size_t an = 0;
@@ -220,8 +333,36 @@ uint8_t calc_line(Calc* c, const char* line, const char** bad) {
             a = skip_spaces(a);
             an = word_length(a);
         }
+#if CALC_PROGRAMS
+        if (op == OP_DEFINE) { /* the definition runs to the word ";" */
+            const char* d = skip_spaces(a);
+            while (*d && calc_lookup(d, word_length(d)) != OP_END_DEFINITION)
+                d = skip_spaces(d + word_length(d));
+            if (!*d) {
+                calc_fail(c, FAIL_DEFINITION, OP_NONE, w, n);
+                status = CALC_ARGUMENT;
+            } else {
+                status = calc_define(c, a, (size_t)(d - a), bad);
+            }
+            if (status != CALC_OK) {
+                if (bad && status == CALC_ARGUMENT && !*d) *bad = w;
+                return status;
+            }
+            c->flags &= (uint8_t)~FLAG_ERROR;
+            w = skip_spaces(d + 1);
+            continue;
+        }
+        if (op == OP_NONE && calc_find_program(c, w, n) >= 0) {
+            const char* next = skip_spaces(a);
+            if (is_solver(next, word_length(next))) {
+                a = next;
+                an = word_length(next);
+            }
+        }
+        if (inner && calc_step(c) != CALC_OK) return CALC_RANGE;
+#endif
         status = run_word(c, w, n, a, an);
-        if (status == CALC_UNKNOWN || status == CALC_ARGUMENT) {
+        if (status == CALC_UNKNOWN || status == CALC_ARGUMENT || (inner && status == CALC_RANGE)) {
             if (bad) *bad = w;
             return status;
         }
@@ -230,10 +371,24 @@ uint8_t calc_line(Calc* c, const char* line, const char** bad) {
     return status;
 }
 
+} // namespace
+
+uint8_t calc_run_words(Calc* c, const char* text, size_t n, const char** bad) {
+    return run_words(c, text, text + n, bad, true);
+}
+
+uint8_t calc_line(Calc* c, const char* line, const char** bad) {
+    c->failure = FAIL_NONE;
+    begin_call(c);
+    return run_words(c, line, line + strlen(line), bad, false);
+}
+
 uint8_t calc_entry(Calc* c, char key) {
     if (!is_digit(key) && key != '.' && key != 'e' && key != 'n' && key != 'b')
         return CALC_UNKNOWN;
     c->failure = FAIL_NONE;
+    begin_call(c);
+    take_undo(c);
     bool error = (c->flags & FLAG_ERROR) != 0;
     c->flags &= (uint8_t)~FLAG_ERROR;
 

@@ -65,6 +65,44 @@
 #endif
 #endif
 
+/* The groups of words beyond the basic set, each of which a board may leave out (define it to 0)
+ * to save flash and RAM; their words are then unknown words. By default every group is in
+ * where CALC_SMALL is 0; with the small key set only those that fit a 32 KB part.
+ *   CALC_KEYS        % %ch %t mod rnd r^ x<> N
+ *   CALC_TIME        d>r r>d >hms hms> hms+ hms- (with CALC_KEYS)
+ *   CALC_UNDO        undo (a copy of the stack, LAST X and the memories: 184 B of RAM)
+ *   CALC_STATISTICS  s+ s- n mean sdev pdev lr corr yhat xhat sclr (168 B of RAM)
+ *   CALC_PROGRAMS    : NAME WORDS ;  forget NAME  NAME solve  NAME integrate (and the front
+ *                    ends' "words"): CALC_PROGRAM_SPACE bytes of RAM for the definitions */
+#ifndef CALC_KEYS
+#define CALC_KEYS (!CALC_SMALL)
+#endif
+#ifndef CALC_TIME
+#define CALC_TIME (CALC_KEYS && !CALC_SMALL)
+#endif
+#ifndef CALC_UNDO
+#define CALC_UNDO (!CALC_SMALL)
+#endif
+#ifndef CALC_STATISTICS
+#define CALC_STATISTICS (!CALC_SMALL)
+#endif
+#ifndef CALC_PROGRAMS
+#define CALC_PROGRAMS (!CALC_SMALL)
+#endif
+
+/* The room for user words: their names and words, two bytes more each, and one byte. */
+#ifndef CALC_PROGRAM_SPACE
+#if defined(__AVR__)
+#define CALC_PROGRAM_SPACE 1024
+#else
+#define CALC_PROGRAM_SPACE 4096
+#endif
+#endif
+
+#define CALC_UNDO_SIZE 184       /* the Calc up to its modes: stack, entry, LAST X, memories */
+#define CALC_STATISTICS_WORDS 42 /* 32-bit words of the statistics accumulators */
+#define CALC_NAME_SIZE 16        /* a user word's name: at most 15 characters */
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -97,6 +135,20 @@ typedef struct Calc { /* the stack, the entry line and the flags first: what a n
     uint8_t failed_op;          /* the operation of that word */
     uint8_t reason;             /* why its operation failed (engine.h) */
     char word[CALC_WORD_SIZE];  /* the word or number the message names, NUL-terminated */
+#if CALC_UNDO
+    uint8_t undo[CALC_UNDO_SIZE]; /* the Calc up to its modes before the last line, word or key */
+    uint8_t undo_state;           /* whether undo holds a state, and whether it is to be taken */
+#endif
+#if CALC_STATISTICS
+    uint32_t statistics[CALC_STATISTICS_WORDS]; /* the accumulators (statistics.cpp) */
+#endif
+#if CALC_PROGRAMS
+    char programs[CALC_PROGRAM_SPACE]; /* "NAME\0WORDS\0" after each other, then a NUL */
+    uint16_t steps;                    /* words run in the current user word */
+    uint8_t depth;                     /* user words running one inside the other */
+    uint16_t running[8];               /* the offsets of their names: recursion shows */
+    Real argument[8];                  /* X as each began: what "x" recalls inside it */
+#endif
 } Calc;
 
 /* Clears the stack, LAST X, the memories and the entry; modes to radians, floating display
@@ -140,6 +192,17 @@ const char* calc_register(Calc* c, uint8_t level);
  * program memory on AVR; the Calc keeps the failure, the operation, the reason and the
  * word named (35 bytes of RAM). */
 size_t calc_message(const Calc* c, char* out, size_t size);
+
+/* For a front end that runs a line word by word (calc_word): a new step of undo begins, and
+ * from this call on only this call begins one, so that undo takes back the whole line. Without
+ * it every call of calc_word, calc_line and calc_entry begins one (a key, a line). */
+void calc_undo_step(Calc* c);
+
+/* User word k (0 first, in the order of definition) as the line that defines it, ": NAME
+ * WORDS ;", into out (size bytes, NUL-terminated, cut to fit); returns its length, 0 when
+ * there is no word k (always without CALC_PROGRAMS). Front ends list them ("words") and keep
+ * them: running the lines again defines the words again. */
+size_t calc_definition(const Calc* c, uint8_t k, char* out, size_t size);
 
 #ifdef __cplusplus
 }

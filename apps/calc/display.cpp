@@ -177,6 +177,13 @@ void format(const Real* x, uint8_t notation, uint8_t places, char* out) {
 
 char calc_work[CALC_ENTRY_SIZE + 2];
 
+void calc_digits(const Real* x, char* digits, int16_t* exp) {
+    Digits s;
+    decimal_digits(x, &s);
+    memcpy(digits, s.d, sizeof s.d);
+    *exp = s.exp;
+}
+
 void calc_apply_modes(const Calc* c) {
     g_angle = c->angle;
 }

@@ -90,11 +90,7 @@ uint8_t entry_value(const Calc* c, Real* value) {
     if (c->entry_length - i > 4) return failure;
 
     g_error = 0;
-#if CALC_SMALL
-    real_parse(c->entry, value); /* no room for the correctly rounded reading on 32 KB parts */
-#else
-    real_parse_nearest(c->entry, value);
-#endif
+    calc_read(c->entry, value);
     bool range = g_error != 0 || real_is_zero(value);
     g_error = 0;
     return range ? failure : (uint8_t)FAIL_NONE;
@@ -144,4 +140,12 @@ uint8_t calc_entry_key(Calc* c, char key) {
     calc_fail(c, failure, OP_NONE, c->entry, c->entry_length);
     memcpy(state, saved, sizeof calc_work);
     return CALC_ARGUMENT;
+}
+
+void calc_read(const char* text, Real* value) {
+#if CALC_SMALL
+    real_parse(text, value); /* no room for the correctly rounded reading on 32 KB parts */
+#else
+    real_parse_nearest(text, value);
+#endif
 }

@@ -44,6 +44,10 @@ enum { FRAGMENTS_COUNT = 15 };
 #define PATTERNS(P)                                                                       \
     /* failures, in the order of enum Failure */                                          \
     P("") P("unknown word \"#\"") P("# takes no argument") P("")                          \
+    P(PROGRAM_TEXT("# cannot name a word of yours")) P(PROGRAM_TEXT("# calls itself"))     \
+    P(PROGRAM_TEXT("no room for #: forget a word"))                                        \
+    P(PROGRAM_TEXT("a definition is : NAME WORDS ;"))                                      \
+    P(PROGRAM_TEXT("% needs a word of yours before it"))                                   \
     P(A_SECOND "point" IN_ONE_NUMBER) P("no point in an exponent")                        \
     P(A_SECOND "eex" IN_ONE_NUMBER) P("eex needs a digit before it")                      \
     P("a number has at most 31 characters") P(OVERFLOW_ ": #" IS_TOO "large")             \
@@ -51,6 +55,7 @@ enum { FRAGMENTS_COUNT = 15 };
     /* the arguments: fix, sci, eng, digits, a register */                                \
     P(NEEDS_0_ "19" DIGITS_) P(NEEDS_0_ "12" DIGITS_) P(NEEDS_0_ "10" DIGITS_)            \
     P(NEEDS_0_ "19" DIGITS_ " (0 for all)") P("% needs a register 0-9")                   \
+    P(PROGRAM_TEXT("% needs the name of a word of yours"))                                 \
     /* reasons, in the order of enum Reason */                                            \
     P("% out of range") P("division by zero") P(OVERFLOW_) P(UNDERFLOW_) P(OF_ "zero")      \
     P(OF_A_NEGATIVE_NUMBER) P("%" OF_A_NUMBER "outside -1 to 1")                          \
@@ -60,13 +65,30 @@ enum { FRAGMENTS_COUNT = 15 };
     P(FULL("%" OF_A_NEGATIVE "integer")) P(FULL("% needs whole numbers, 0 or more"))      \
     P(OF_A_NEGATIVE_NUMBER " to a fractional power")                                      \
     P(OF_A_NEGATIVE_NUMBER " needs an odd integer order") P(OF_ "order 0")                \
-    P(FULL("%" OF_A_NUMBER "not between -1 and 1"))
+    P(FULL("%" OF_A_NUMBER "not between -1 and 1"))                                       \
+    P(STATISTICS_TEXT("% needs data (s+)")) P(STATISTICS_TEXT("% needs two points or more")) \
+    P(STATISTICS_TEXT("% needs x values that differ"))                                    \
+    P(STATISTICS_TEXT("% needs y values that differ")) P(STATISTICS_TEXT("% of a level line")) \
+    P(PROGRAM_TEXT("too many steps")) P(PROGRAM_TEXT("words nested too deep"))             \
+    P(PROGRAM_TEXT("# calls itself")) P(PROGRAM_TEXT("no root found"))
 
 /* A text of the full key set only: the small one (CALC_SMALL) lacks the words it is for. */
 #if CALC_SMALL
 #define FULL(text) ""
 #else
 #define FULL(text) text
+#endif
+
+/* Texts of the groups of words a board may leave out (calc.h). */
+#if CALC_STATISTICS
+#define STATISTICS_TEXT(text) text
+#else
+#define STATISTICS_TEXT(text) ""
+#endif
+#if CALC_PROGRAMS
+#define PROGRAM_TEXT(text) text
+#else
+#define PROGRAM_TEXT(text) ""
 #endif
 
 #define PATTERN(text) text "\0"
@@ -76,7 +98,7 @@ const char patterns[] REAL10_ROM = FRAGMENTS(PATTERN) PATTERNS(PATTERN);
 enum {
     FAILURES = FRAGMENTS_COUNT,
     ARGUMENTS = FAILURES + (int)FAIL_RANGE + 1,
-    REASONS = ARGUMENTS + 5
+    REASONS = ARGUMENTS + 6
 };
 static_assert(OF_A_NEGATIVE_NUMBER[0] == (char)(0x80 + FRAGMENTS_COUNT - 1), "one code for each fragment");
 
@@ -84,6 +106,7 @@ static_assert(OF_A_NEGATIVE_NUMBER[0] == (char)(0x80 + FRAGMENTS_COUNT - 1), "on
 uint8_t message_text(const Calc* c) {
     switch (c->failure) {
     case FAIL_ARGUMENT:
+        if (c->failed_op == OP_FORGET) return ARGUMENTS + 5;
         if (c->failed_op >= OP_STO) return ARGUMENTS + 4;
         return (uint8_t)(ARGUMENTS + c->failed_op - OP_FIX);
     case FAIL_RANGE:
@@ -185,6 +208,13 @@ uint8_t calc_reason(const Calc* c, uint8_t op) {
 #endif
     case OP_POW:
         return pole ? REASON_DIVISION_BY_ZERO : REASON_NEGATIVE_BASE;
+#if CALC_KEYS
+    case OP_PERCENT_CHANGE:
+    case OP_PERCENT_TOTAL:
+    case OP_MOD:
+        if (pole) return REASON_DIVISION_BY_ZERO;
+        break;
+#endif
     case OP_ROOT:
         if (pole) return REASON_DIVISION_BY_ZERO;
         return real_is_zero(x) ? REASON_ZERO_ORDER : REASON_ROOT_OF_NEGATIVE;

@@ -82,13 +82,8 @@ Binary binary_function(uint8_t op) {
     return f;
 }
 
-/* X = value, pushing the stack first when lift is on. */
 void push(Calc* c, const Real* value) {
-    Real v;
-    real_copy(value, &v);
-    if (c->flags & FLAG_LIFT) calc_lift(c);
-    real_copy(&v, &c->stack[0]);
-    c->flags |= FLAG_LIFT;
+    calc_push(c, value);
 }
 
 uint8_t polar(Calc* c, uint8_t op) {
@@ -112,6 +107,13 @@ uint8_t polar(Calc* c, uint8_t op) {
 
 uint8_t store(Calc* c, uint8_t op, uint8_t n) {
     Real r;
+    if (op == OP_EXCHANGE) {
+        real_copy(&c->memory[n], &r);
+        real_copy(&c->stack[0], &c->memory[n]);
+        real_copy(&r, &c->stack[0]);
+        c->flags |= FLAG_LIFT;
+        return CALC_OK;
+    }
     Binary f = binary_function(op);
     if (f)
         f(&c->memory[n], &c->stack[0], &r);
@@ -174,6 +176,15 @@ uint8_t stack_operation(Calc* c, uint8_t op) {
         real_exp_nearest(&c->stack[0]);
 #endif
         break;
+#if CALC_UNDO
+    case OP_UNDO: /* the state before the last line, word or key, and this one kept for undo */
+        for (uint8_t i = 0; i < CALC_UNDO_SIZE; i++) {
+            uint8_t b = c->undo[i];
+            c->undo[i] = ((uint8_t*)c)[i];
+            ((uint8_t*)c)[i] = b;
+        }
+        return CALC_OK;
+#endif
     }
     c->flags |= FLAG_LIFT;
     return CALC_OK;
@@ -193,6 +204,28 @@ void set_mode(Calc* c, uint8_t op, uint8_t arg) {
 }
 
 } // namespace
+
+void calc_push(Calc* c, const Real* value) {
+    Real v;
+    real_copy(value, &v);
+    if (c->flags & FLAG_LIFT) calc_lift(c);
+    real_copy(&v, &c->stack[0]);
+    c->flags |= FLAG_LIFT;
+}
+
+uint8_t calc_result(Calc* c, uint8_t op, const Real* r, bool drop) {
+    if (g_error) {
+        c->reason = calc_reason(c, op);
+        return CALC_RANGE;
+    }
+    Real v;
+    real_copy(r, &v);
+    real_copy(&c->stack[0], &c->last_x);
+    if (drop) calc_drop(c);
+    real_copy(&v, &c->stack[0]);
+    c->flags |= FLAG_LIFT;
+    return CALC_OK;
+}
 
 REAL10_NOINLINE void calc_lift(Calc* c) {
     memmove(&c->stack[1], &c->stack[0], 3 * sizeof c->stack[0]);
@@ -222,6 +255,12 @@ uint8_t calc_operate(Calc* c, uint8_t op, uint8_t arg) {
         return CALC_OK;
     }
     if (op == OP_TO_POLAR || op == OP_TO_RECT) return polar(c, op);
+#if CALC_KEYS
+    if (op >= OP_PERCENT && op <= OP_ROLL_UP) return calc_key(c, op);
+#endif
+#if CALC_STATISTICS
+    if (op >= OP_SIGMA_ADD && op <= OP_SIGMA_CLEAR) return calc_statistics(c, op);
+#endif
     if (!f && !g) return stack_operation(c, op);
 
     if (f) {
@@ -230,13 +269,5 @@ uint8_t calc_operate(Calc* c, uint8_t op, uint8_t arg) {
     } else {
         g(&c->stack[1], &c->stack[0], &r);
     }
-    if (g_error) {
-        c->reason = calc_reason(c, op);
-        return CALC_RANGE;
-    }
-    real_copy(&c->stack[0], &c->last_x);
-    if (g) calc_drop(c);
-    real_copy(&r, &c->stack[0]);
-    c->flags |= FLAG_LIFT;
-    return CALC_OK;
+    return calc_result(c, op, &r, g != 0);
 }

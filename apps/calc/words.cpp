@@ -25,6 +25,7 @@ namespace {
     W("sin", OP_SIN) W("cos", OP_COS) W("tan", OP_TAN)                                    \
     W("asin", OP_ASIN) W("acos", OP_ACOS) W("atan", OP_ATAN)                              \
     W("ip", OP_INTEGER_PART) W("fp", OP_FRACTION_PART) W("abs", OP_ABS)                   \
+    W("int", OP_INTEGER_PART) W("frac", OP_FRACTION_PART)                                 \
     W("r>p", OP_TO_POLAR) W("p>r", OP_TO_RECT) W("pi", OP_PI) W("e", OP_E)                \
     W("deg", OP_DEG) W("rad", OP_RAD) W("grad", OP_GRAD) W("all", OP_ALL)                 \
     W("fix", OP_FIX) W("sci", OP_SCI) W("eng", OP_ENG) W("digits", OP_DIGITS)             \
@@ -41,11 +42,52 @@ namespace {
     W("x!", OP_FACTORIAL) W("fact", OP_FACTORIAL) W("gamma", OP_GAMMA)
 #endif
 
+#if CALC_KEYS
+#define KEY_WORDS(W)                                                                      \
+    W("%", OP_PERCENT) W("%ch", OP_PERCENT_CHANGE) W("%t", OP_PERCENT_TOTAL)              \
+    W("mod", OP_MOD) W("rnd", OP_ROUND) W("r^", OP_ROLL_UP) W("x<>", OP_EXCHANGE)
+#else
+#define KEY_WORDS(W)
+#endif
+
+#if CALC_TIME
+#define TIME_WORDS(W)                                                                     \
+    W("d>r", OP_TO_RAD) W("r>d", OP_TO_DEG) W(">hms", OP_TO_HMS) W("hms>", OP_FROM_HMS)   \
+    W("hms+", OP_HMS_ADD) W("hms-", OP_HMS_SUB)
+#else
+#define TIME_WORDS(W)
+#endif
+
+#if CALC_UNDO
+#define UNDO_WORDS(W) W("undo", OP_UNDO)
+#else
+#define UNDO_WORDS(W)
+#endif
+
+#if CALC_STATISTICS
+#define STATISTICS_WORDS(W)                                                               \
+    W("s+", OP_SIGMA_ADD) W("s-", OP_SIGMA_SUB) W("n", OP_COUNT) W("mean", OP_MEAN)       \
+    W("sdev", OP_SDEV) W("pdev", OP_PDEV) W("lr", OP_LR) W("corr", OP_CORR)               \
+    W("yhat", OP_YHAT) W("xhat", OP_XHAT) W("sclr", OP_SIGMA_CLEAR)
+#else
+#define STATISTICS_WORDS(W)
+#endif
+
+#if CALC_PROGRAMS
+#define PROGRAM_WORDS(W)                                                                  \
+    W(":", OP_DEFINE) W(";", OP_END_DEFINITION) W("forget", OP_FORGET)                    \
+    W("solve", OP_SOLVE) W("integrate", OP_INTEGRATE)
+#else
+#define PROGRAM_WORDS(W)
+#endif
+
+#define ALL_WORDS(W) WORDS(W) FULL_WORDS(W) KEY_WORDS(W) TIME_WORDS(W) UNDO_WORDS(W)     \
+    STATISTICS_WORDS(W) PROGRAM_WORDS(W)
 #define NAME(name, op) name "\0"
 #define OPERATION(name, op) op,
 
-const char names[] REAL10_ROM = WORDS(NAME) FULL_WORDS(NAME);
-const uint8_t operations[] REAL10_ROM = {WORDS(OPERATION) FULL_WORDS(OPERATION)};
+const char names[] REAL10_ROM = ALL_WORDS(NAME);
+const uint8_t operations[] REAL10_ROM = {ALL_WORDS(OPERATION)};
 static_assert(sizeof operations < 256, "the words counted in a byte");
 
 char lower(char ch) {

@@ -7,7 +7,7 @@
  * message before the display (the engine's calc_message, as in the terminal calculator
  * real10-calc): the words before it have been carried out, the rest of the line has not. A
  * range error prints its reason ("Error: division by zero") before the display too. As in
- * real10-calc, "stack" shows T, Z, Y, X and LAST X. Lines end at a newline or a carriage return (any line ending
+ * real10-calc, "stack" shows T, Z, Y, X and LAST X, and "words" the user words. Lines end at a newline or a carriage return (any line ending
  * of the Serial Monitor but "No line ending"); empty lines are ignored, backspace or delete
  * takes back a character, and a line longer than LINE_SIZE - 1 characters is refused whole.
  *
@@ -36,9 +36,11 @@
  * <...> includes, and apps/ lies beside it, so this works for any copy of the library,
  * installed from a .ZIP or cloned into libraries/, and for a copy of this sketch anywhere.
  *
- * On a Mega 2560 it has every key (38.1 KB of flash). On an Uno, whose 32 KB of flash do not
- * hold them all, the engine has its small key set (CALC_SMALL in calc.h): no x!, gamma, ncr,
- * npr, ln1p, expm1 or hyperbolic functions, whose words are unknown there. That is 31.5 KB,
+ * On a Mega 2560 it has every key, statistics and user words with solve and integrate (50.5 KB
+ * of flash). On an Uno, whose 32 KB of flash do not hold them all, the engine has its small
+ * key set (CALC_SMALL in calc.h): no x!, gamma, ncr, npr, ln1p, expm1 or hyperbolic
+ * functions, and none of the groups of calc.h (undo and the rest): their words are unknown
+ * there. That is 31.9 KB,
  * too much for a Nano, whose board keeps 2 KB for its boot loader. The engine copies the
  * library's constants from their table in flash (load_constants) rather than computing
  * them. */
@@ -79,6 +81,14 @@ static void print_stack() {
   }
 }
 
+#if CALC_PROGRAMS
+/* The user words, a definition a line, as real10-calc's "words" lists them. */
+static void print_definitions() {
+  char text[LINE_SIZE + 4]; /* a definition typed here fits: the line and ": ;" */
+  for (uint8_t k = 0; calc_definition(&calc, k, text, sizeof text); k++) Serial.println(text);
+}
+#endif
+
 /* Prints the engine's message of the last line, if it has one: in the line's buffer, which
  * the line no longer needs once the message is asked for (its longest, 61 characters, fits). */
 static void print_message() {
@@ -118,6 +128,13 @@ static void answer(bool lost) {
       p = bad + 5;
       continue;
     }
+#if CALC_PROGRAMS
+    if (status == CALC_UNKNOWN && is_word(bad, PSTR("words"))) {
+      print_definitions();
+      p = bad + 5;
+      continue;
+    }
+#endif
     print_message();
     only_stack = false;
     break;

@@ -11,8 +11,9 @@
  * sum offset by 0x8000. y is the larger magnitude (on equal exponents the larger fraction), so
  * nothing is negated afterwards. A carry out halves the sum once more, its dropped bit
  * rounding away from zero; after cancellation the top nonzero byte, then its top bit, fixes
- * the normalising shift. Every byte of the operands is read before the same byte of the
- * result is written, so the result may be either operand.
+ * the normalising shift (mant_add_aligned; on AVR an assembly kernel that shifts x in
+ * registers instead, the same bytes). Every byte of the operands is read before the same byte of
+ * the result is written, so the result may be either operand.
  *
  * Special cases: b zero gives a byte copy of a, else a zero gives a byte copy of b; an addend
  * 64 or more places below the other leaves it unchanged. real_sub is the same addition with
@@ -30,68 +31,6 @@
 #include <string.h>
 
 using namespace real10;
-
-/* 0x80 >> j for j = 0..7: a table, since the 8-bit target shifts one place per step. */
-static const uint8_t top_bit_shifted[8] = {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01};
-
-/* m = m << k for k in 1..63, modulo 2^64. */
-static void shift_left(uint8_t* m, uint8_t k) {
-    uint8_t q = (uint8_t)(k >> 3);
-    uint8_t f = top_bit_shifted[7 - (k & 7)]; /* 2^(k mod 8) */
-    uint16_t p = mant_byte_product(m[7 - q], f);
-    for (uint8_t i = 7; i > q; i--) {
-        uint16_t next = mant_byte_product(m[i - q - 1], f);
-        m[i] = (uint8_t)((uint8_t)p | (next >> 8));
-        p = next;
-    }
-    m[q] = (uint8_t)p;
-    memset(m, 0, q);
-}
-
-/* *r = low byte of c + y + p; returns the carry into the next byte. */
-static inline uint16_t add_byte(uint8_t* r, uint8_t y, uint16_t p, uint16_t c) {
-    c = (uint16_t)(c + y + p);
-    *r = (uint8_t)c;
-    return (uint16_t)(c >> 8);
-}
-
-/* *r = low byte of y - p - borrow, the borrow passed as 0x80 - c; returns the next c. */
-static inline uint16_t sub_byte(uint8_t* r, uint8_t y, uint16_t p, uint16_t c) {
-    c = (uint16_t)(c + 0x7F80 + y - p);
-    *r = (uint8_t)c;
-    return (uint16_t)(c >> 8);
-}
-
-/* One pass of step over the result r: y's bytes against x's bytes o..7 times f, then y's
- * bytes above them, from the carry c into byte 0. Returns the carry out of byte 7. */
-typedef uint16_t (*ByteStep)(uint8_t* r, uint8_t y, uint16_t p, uint16_t c);
-template <ByteStep step>
-static inline uint16_t aligned_pass(uint8_t* r, const uint8_t* yb, const uint8_t* xb, uint8_t o,
-                                    uint8_t f, uint16_t c) {
-    const uint8_t* y7 = yb + 7;
-    uint8_t ytop = o ? 0 : 0x80; /* y's hidden bit joins x's top byte when d is 0 */
-    switch (o) {
-    case 0:
-        c = step(r++, *yb++, mant_byte_product(xb[0], f), c); /* fall through */
-    case 1:
-        c = step(r++, *yb++, mant_byte_product(xb[1], f), c); /* fall through */
-    case 2:
-        c = step(r++, *yb++, mant_byte_product(xb[2], f), c); /* fall through */
-    case 3:
-        c = step(r++, *yb++, mant_byte_product(xb[3], f), c); /* fall through */
-    case 4:
-        c = step(r++, *yb++, mant_byte_product(xb[4], f), c); /* fall through */
-    case 5:
-        c = step(r++, *yb++, mant_byte_product(xb[5], f), c); /* fall through */
-    case 6:
-        c = step(r++, *yb++, mant_byte_product(xb[6], f), c); /* fall through */
-    case 7:
-        c = step(r++, (uint8_t)(*yb++ | ytop), mant_byte_product((uint8_t)(xb[7] | 0x80), f), c);
-    }
-    while (yb < y7) c = step(r++, *yb++, 0, c);
-    if (o) c = step(r, (uint8_t)(*yb | 0x80), 0, c);
-    return c;
-}
 
 /* a + b, with the sign bit of a nonzero a flipped first when flip is 0x80 (0: none). */
 static void add_signed(const Real* a, const Real* b, uint8_t flip, Real* result) {
@@ -132,43 +71,24 @@ static void add_signed(const Real* a, const Real* b, uint8_t flip, Real* result)
         return;
     }
 
-    const uint8_t* xb = x->b;
-    const uint8_t* yb = y->b;
-    uint8_t d = (uint8_t)dd;
-    uint8_t o = (uint8_t)((uint8_t)(d + 7) >> 3);
-    uint8_t f = top_bit_shifted[(uint8_t)(d - 1) & 7]; /* 2^(8o - d); 1 when d is 0 */
-    uint8_t g = 0;                                     /* byte o - 1 of x: the guard bit on top */
-    if (o) g = xb[o - 1];
-    if (o == 8) g = (uint8_t)(g | 0x80);
-    uint8_t half = 0x80;
-    if (sx) { /* a negative addend's half rounds toward zero */
-        uint8_t sticky = 0;
-        for (uint8_t k = 1; k < o; k++) sticky |= xb[k - 1];
-        half = (uint8_t)(0x7F + (sticky != 0));
-    }
-    uint8_t hi = (uint8_t)((mant_byte_product(g, f) + half) >> 8); /* carry into byte 0 */
-
-    uint8_t top = 0;
-    if (s == sx)
-        top = (uint8_t)aligned_pass<add_byte>(r0, yb, xb, o, f, hi);
-    else
-        aligned_pass<sub_byte>(r0, yb, xb, o, f, (uint16_t)(0x80 - hi)); /* y is the larger */
+    uint8_t op = (uint8_t)((uint8_t)dd | sx); /* sx is MANT_X_NEGATIVE or 0 */
+    if (s != sx) op = (uint8_t)(op | MANT_SUBTRACT);
+    uint8_t k = mant_add_aligned(y->b, x->b, op, r0);
 
     uint16_t e = ey;
-    if (top) { /* carry out of the significand */
-        if (ey == 0xFFFF) {
-            real_pack_out_of_range(0x10000, s >> 7, result);
-            return;
+    if ((op & MANT_SUBTRACT) == 0) {
+        if (k) { /* carry out of the significand */
+            if (ey == 0xFFFF) {
+                real_pack_out_of_range(0x10000, s >> 7, result);
+                return;
+            }
+            e++;
         }
-        if (mant_bytes_halve(r0, 1)) mant_bytes_increment(r0);
-        e++;
-    } else if ((r0[7] & 0x80) == 0) {
-        uint8_t k = mant_bytes_leading_zeros(r0);
+    } else if (k) {
         if (k == 64 || k >= e) { /* exact cancellation or underflow */
             memset(result, 0, sizeof *result);
             return;
         }
-        shift_left(r0, k);
         e = (uint16_t)(e - k);
     }
 

@@ -7,11 +7,12 @@
  *
  * Each digit is first estimated as the top two bytes of 256 R over B's top byte t: 255 when
  * the top byte of 256 R has reached t, else top * floor(0xFFFF / t) / 2^16 from two byte
- * products (the reciprocal is taken once per call), which is the byte quotient or one less,
- * fixed by one compare. The estimate is lowered while B's next byte shows it too large, at
- * most twice; that test stays within 16 bits because the estimate is below 256. It is then
- * at most one too high: 256 R - digit * B is formed with byte products, and a negative
- * result adds B back and lowers the digit (mant_divide_digit; on AVR an assembly kernel).
+ * products (the reciprocal is taken once per call, as one short division step:
+ * mant_reciprocal), which is the byte quotient or one less, fixed by one compare. The estimate is
+ * lowered while B's next byte shows it too large, at most twice; that test stays within 16 bits
+ * because the estimate is below 256. It is then at most one too high: 256 R - digit * B is formed
+ * with byte products, and a negative result adds B back and lowers the digit (mant_divide_digit; on
+ * AVR an assembly kernel).
  *
  * When B's fraction bytes 0..6 are zero, B is t * 2^56 and a short division of 256 R by t
  * gives all eight digits (mant_divide_step). The fraction is D / 2 rounded on D's low bit, halfway
@@ -22,9 +23,9 @@
  * clear, or 1.0 when a is zero too; a zero gives ten zero bytes. Overflow saturates to the
  * largest magnitude with the range error; underflow gives ten zero bytes.
  *
- * Bounds: one 16-by-8 division per call, then eight digits, each with three estimate
- * products, at most two correction products, eight row products and at most one add-back;
- * a one-byte divisor takes eight 16-by-8 divisions instead. */
+ * Bounds: one short division step per call for the reciprocal, then eight digits, each with
+ * three estimate products, at most two correction products, eight row products and at most
+ * one add-back; a one-byte divisor takes eight short division steps instead. */
 #include "number/error.h"
 #include "number/pack.h"
 #include "number/real.h"
@@ -77,7 +78,7 @@ void real_div(const Real* a, const Real* b, Real* result) {
     } else {
         mant_bytes_sub(r, m, 0); /* R = A - B */
         memset(u, 0, 8);
-        uint8_t v = (uint8_t)(0xFFFFu / m[7] - 256);
+        uint8_t v = mant_reciprocal(m[7]);
         for (uint8_t j = 8; j-- != 0;) {
             uint8_t digit = mant_divide_digit(u + j, m, v);
             q[j] = (uint8_t)((digit >> 1) | (prev << 7));

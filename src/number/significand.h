@@ -103,8 +103,8 @@ inline uint16_t mant_row_sub(uint8_t* r, const uint8_t* m, uint8_t k) {
 /* One digit of a short division: returns floor((256 rem + byte) / d) for rem < d (a digit
  * below 256) and leaves the remainder in rem: eight shift-and-subtract steps, one per
  * quotient bit, where they beat the target's division (REAL10_DIVIDE_BY_LOOP), else that
- * division. */
-inline uint8_t mant_divide_step(uint8_t* rem, uint8_t byte, uint8_t d) {
+ * division. The C++ path of mant_divide_step. */
+inline uint8_t mant_divide_step_bits(uint8_t* rem, uint8_t byte, uint8_t d) {
     uint16_t cur = static_cast<uint16_t>(*rem << 8 | byte);
 #if REAL10_DIVIDE_BY_LOOP
     uint16_t shifted = static_cast<uint16_t>(d << 7);
@@ -121,6 +121,22 @@ inline uint8_t mant_divide_step(uint8_t* rem, uint8_t byte, uint8_t d) {
     *rem = static_cast<uint8_t>(cur % d);
     return static_cast<uint8_t>(cur / d);
 #endif
+}
+
+/* mant_divide_step_bits, by the assembly kernel where there is one (REAL10_AVR_ASM). */
+inline uint8_t mant_divide_step(uint8_t* rem, uint8_t byte, uint8_t d) {
+#if REAL10_AVR_ASM
+    return mant_avr_divide_step(rem, byte, d);
+#else
+    return mant_divide_step_bits(rem, byte, d);
+#endif
+}
+
+/* floor(0xFFFF / t) - 256 for t in 128..255, the divide digit's reciprocal: one short
+ * division step, since 0xFFFF - 256 t = 256 (255 - t) + 255 and 255 - t is below t. */
+inline uint8_t mant_reciprocal(uint8_t t) {
+    uint8_t rem = static_cast<uint8_t>(255 - t);
+    return mant_divide_step(&rem, 0xFF, t);
 }
 
 /* One byte of a right shift by one: the low bit of hi above the top seven bits of lo. */
@@ -181,6 +197,121 @@ inline uint8_t mant_bytes_leading_zeros(const uint8_t* m) {
     return n;
 }
 
+/* 0x80 >> j for j = 0..7: a table, since the 8-bit target shifts one place per step. */
+inline uint8_t mant_top_bit_shifted(uint8_t j) {
+    static const uint8_t table[8] = {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01};
+    return table[j];
+}
+
+/* m = m << k for k in 1..63, modulo 2^64. */
+inline void mant_bytes_shift_left(uint8_t* m, uint8_t k) {
+    uint8_t q = static_cast<uint8_t>(k >> 3);
+    uint8_t f = mant_top_bit_shifted(static_cast<uint8_t>(7 - (k & 7))); /* 2^(k mod 8) */
+    uint16_t p = mant_byte_product(m[7 - q], f);
+    for (uint8_t i = 7; i > q; i--) {
+        uint16_t next = mant_byte_product(m[i - q - 1], f);
+        m[i] = static_cast<uint8_t>(static_cast<uint8_t>(p) | (next >> 8));
+        p = next;
+    }
+    m[q] = static_cast<uint8_t>(p);
+    memset(m, 0, q);
+}
+
+/* *r = low byte of c + y + p; returns the carry into the next byte. */
+inline uint16_t mant_sum_byte(uint8_t* r, uint8_t y, uint16_t p, uint16_t c) {
+    c = static_cast<uint16_t>(c + y + p);
+    *r = static_cast<uint8_t>(c);
+    return static_cast<uint16_t>(c >> 8);
+}
+
+/* *r = low byte of y - p - borrow, the borrow passed as 0x80 - c; returns the next c. */
+inline uint16_t mant_difference_byte(uint8_t* r, uint8_t y, uint16_t p, uint16_t c) {
+    c = static_cast<uint16_t>(c + 0x7F80 + y - p);
+    *r = static_cast<uint8_t>(c);
+    return static_cast<uint16_t>(c >> 8);
+}
+
+/* One pass of step over r: y's bytes against x's bytes o..7 times f, then y's bytes above
+ * them, from the carry c into byte 0 (the hidden bits supplied here). Returns the carry out
+ * of byte 7. */
+typedef uint16_t (*MantByteStep)(uint8_t* r, uint8_t y, uint16_t p, uint16_t c);
+template <MantByteStep step>
+inline uint16_t mant_aligned_pass(uint8_t* r, const uint8_t* yb, const uint8_t* xb, uint8_t o,
+                                  uint8_t f, uint16_t c) {
+    const uint8_t* y7 = yb + 7;
+    uint8_t ytop = o ? 0 : 0x80; /* y's hidden bit joins x's top byte when d is 0 */
+    switch (o) {
+    case 0:
+        c = step(r++, *yb++, mant_byte_product(xb[0], f), c); /* fall through */
+    case 1:
+        c = step(r++, *yb++, mant_byte_product(xb[1], f), c); /* fall through */
+    case 2:
+        c = step(r++, *yb++, mant_byte_product(xb[2], f), c); /* fall through */
+    case 3:
+        c = step(r++, *yb++, mant_byte_product(xb[3], f), c); /* fall through */
+    case 4:
+        c = step(r++, *yb++, mant_byte_product(xb[4], f), c); /* fall through */
+    case 5:
+        c = step(r++, *yb++, mant_byte_product(xb[5], f), c); /* fall through */
+    case 6:
+        c = step(r++, *yb++, mant_byte_product(xb[6], f), c); /* fall through */
+    case 7:
+        c = step(r++, static_cast<uint8_t>(*yb++ | ytop),
+                 mant_byte_product(static_cast<uint8_t>(xb[7] | 0x80), f), c);
+    }
+    while (yb < y7) c = step(r++, *yb++, 0, c);
+    if (o) c = step(r, static_cast<uint8_t>(*yb | 0x80), 0, c);
+    return c;
+}
+
+/* Flags of mant_add_aligned's op byte, beside the shift d in its bits 0..5. */
+enum { MANT_SUBTRACT = 0x40, MANT_X_NEGATIVE = 0x80 };
+
+/* The aligned sum or difference of two significands, y and x given as the bytes 0..7 of a
+ * Real (hidden bits supplied here), x's exponent d = op & 63 below y's, y not below x when d
+ * is 0. X' is X / 2^d rounded on its guard bit (bit d - 1 of X): halfway up, or with
+ * MANT_X_NEGATIVE in op toward zero (up only when a bit below the guard is set). Without
+ * MANT_SUBTRACT, r[0..7] = Y + X', halved when it reaches 2^64 (the dropped bit rounding
+ * up); returns 1 when halved, else 0. With it, r[0..7] = Y - X' shifted left until its top
+ * bit is set; returns the shift, 0 to 63, or 64 when the difference is 0 (r is then 0). r
+ * may be y or x. The C++ path: one pass of byte products by 2^(8 ceil(d / 8) - d). */
+inline uint8_t mant_add_aligned_bytes(const uint8_t* yb, const uint8_t* xb, uint8_t op,
+                                      uint8_t* r) {
+    uint8_t d = static_cast<uint8_t>(op & 63);
+    uint8_t o = static_cast<uint8_t>(static_cast<uint8_t>(d + 7) >> 3);
+    uint8_t f = mant_top_bit_shifted(static_cast<uint8_t>((d - 1) & 7)); /* 1 when d is 0 */
+    uint8_t g = 0; /* byte o - 1 of x: the guard bit on top */
+    if (o) g = xb[o - 1];
+    if (o == 8) g = static_cast<uint8_t>(g | 0x80);
+    uint8_t rounding = 0x80;
+    if (op & MANT_X_NEGATIVE) { /* a negative addend's half rounds toward zero */
+        uint8_t sticky = 0;
+        for (uint8_t k = 1; k < o; k++) sticky = static_cast<uint8_t>(sticky | xb[k - 1]);
+        rounding = static_cast<uint8_t>(0x7F + (sticky != 0));
+    }
+    uint8_t hi = static_cast<uint8_t>((mant_byte_product(g, f) + rounding) >> 8); /* into byte 0 */
+
+    if ((op & MANT_SUBTRACT) == 0) {
+        if (mant_aligned_pass<mant_sum_byte>(r, yb, xb, o, f, hi) == 0) return 0;
+        if (mant_bytes_halve(r, 1)) mant_bytes_increment(r); /* carry out of the significand */
+        return 1;
+    }
+    mant_aligned_pass<mant_difference_byte>(r, yb, xb, o, f, static_cast<uint16_t>(0x80 - hi));
+    if (r[7] & 0x80) return 0;
+    uint8_t k = mant_bytes_leading_zeros(r);
+    if (k != 64) mant_bytes_shift_left(r, k);
+    return k;
+}
+
+/* mant_add_aligned_bytes, by the assembly kernel where there is one (REAL10_AVR_ASM). */
+inline uint8_t mant_add_aligned(const uint8_t* yb, const uint8_t* xb, uint8_t op, uint8_t* r) {
+#if REAL10_AVR_ASM
+    return mant_avr_add_aligned(yb, xb, op, r);
+#else
+    return mant_add_aligned_bytes(yb, xb, op, r);
+#endif
+}
+
 /* The rounded product of two significands, a and b given as the bytes 0..7 of a Real (their
  * hidden bits are supplied here): m[0..7] = the 128-bit product's top 64 bits after a product
  * below 2^127 is shifted one place left, rounded on the next bit, halfway up. Returns the
@@ -219,10 +350,11 @@ inline uint8_t mant_product_rounded(const uint8_t* a, const uint8_t* b, uint8_t*
 
 /* One digit of a long division by the 64-bit m[0..7] (top bit set): for the 72-bit w[0..8]
  * below 256 m (256 R plus a byte, R below m), returns the digit floor(w / m) and leaves the
- * remainder in w[0..7] (w[8] is not written); v is floor(0xFFFF / m[7]) - 256. The digit is estimated from w's top two bytes
- * and m[7] (the byte quotient or one less, fixed by one compare), lowered while m[6] shows it
- * too large (at most twice), then w - digit * m is formed with byte products and m added
- * back when it went below zero. */
+ * remainder in w[0..7] (w[8] is not written); v is floor(0xFFFF / m[7]) - 256
+ * (mant_reciprocal). The digit is estimated from w's top two bytes and m[7] (the byte
+ * quotient or one less, fixed by one compare), lowered while m[6] shows it too large (at
+ * most twice), then w - digit * m is formed with byte products and m added back when it
+ * went below zero. */
 inline uint8_t mant_divide_digit_rows(uint8_t* w, const uint8_t* m, uint8_t v) {
     uint16_t top = static_cast<uint16_t>(static_cast<uint16_t>(w[8]) << 8 | w[7]);
     uint8_t q = 255;

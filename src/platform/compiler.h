@@ -23,16 +23,15 @@
 #endif
 
 /* 1 where the library may take a stack frame of some 4 KB: the exact decision of a decimal
- * text next to a midpoint at an extreme exponent (text/parse_nearest.cpp). 0 on AVR parts
- * with less than 8 KB of RAM (the ATmega328P has 2 KB), whose stack cannot hold it. */
-#if defined(__AVR__)
-#include <avr/io.h>
-#if RAMEND < 0x2000
-#define REAL10_LARGE_FRAMES 0
-#endif
-#endif
+ * text next to a midpoint at an extreme exponent (text/parse_nearest.cpp). 0 on AVR, whose
+ * 2 to 8 KB of RAM cannot spare it beside a program's own data (the calculator's static data
+ * takes half the Mega's). Define it to choose. */
 #ifndef REAL10_LARGE_FRAMES
+#if defined(__AVR__)
+#define REAL10_LARGE_FRAMES 0
+#else
 #define REAL10_LARGE_FRAMES 1
+#endif
 #endif
 
 #endif

@@ -59,7 +59,10 @@ const char* real_parse(const char* text, Real* result);
  * text has. A value that rounds beyond the largest magnitude gives the largest magnitude
  * with its sign and the range error; one that rounds below the smallest positive magnitude
  * gives ten zero bytes, as does a mantissa without a nonzero digit. Needs no constant slot
- * and touches g_error only on an overflow. */
+ * and touches g_error only on an overflow. Its stack stays near 250 B, but for the exact
+ * decision of a text within 2^-62 of half an ulp of a midpoint beyond about 1e149 or below
+ * about 1e-190: 4.3 KB where REAL10_LARGE_FRAMES is 1 (platform/compiler.h; the default
+ * but on AVR); where it is 0, such a text is read as the midpoint, away from zero. */
 const char* real_parse_nearest(const char* text, Real* result);
 
 /* x nonzero with its sign clear: x becomes x * 10^-d, at least 1 and normally below 10;

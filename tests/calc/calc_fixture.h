@@ -56,7 +56,17 @@ inline const char* const every_word[] = {
     "asinh", "acosh", "atanh", "x!", "fact", "gamma", "ip", "fp", "abs", "r>p", "p>r",
     "pi", "e", "deg", "rad", "grad", "all", "fix 1", "sci 1", "eng 1", "digits 1",
     "sto 1", "rcl 1", "sto+ 1", "sto- 1", "sto* 1", "sto/ 1",
+    "int", "frac", "%", "%ch", "%t", "mod", "rnd", "d>r", "r>d", ">hms", "hms>", "hms+", "hms-",
+    "r^", "x<> 1", "undo", "s+", "s-", "n", "mean", "sdev", "pdev", "lr", "corr", "yhat", "xhat",
+    "sclr",
 };
+
+// The message of the last call.
+inline std::string said(const Calc& c) {
+    char text[96];
+    calc_message(&c, text, sizeof text);
+    return text;
+}
 
 // The four stack levels and LAST X, compared at once.
 struct Stack {

@@ -20,6 +20,10 @@ namespace {
 const char* const left_out[] = {
     "x!", "fact", "gamma", "ncr", "npr", "ln1p", "expm1",
     "sinh", "cosh", "tanh", "asinh", "acosh", "atanh",
+    // the groups that do not fit the flash of a 32 KB part with the rest (calc.h)
+    "%", "%ch", "%t", "mod", "rnd", "r^", "x<>", "d>r", "r>d", ">hms", "hms>", "hms+", "hms-",
+    "s+", "s-", "n", "mean", "sdev", "pdev", "lr", "corr", "yhat", "xhat", "sclr",
+    ":", ";", "forget", "solve", "integrate", "undo",
 };
 
 bool is_left_out(const std::string& word) {

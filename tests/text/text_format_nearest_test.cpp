@@ -19,6 +19,19 @@
 
 namespace {
 
+// Built with AddressSanitizer (g++ says so with a macro, clang with __has_feature).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 struct Settings {
     uint8_t fix, ee, eng, digits;
 };
@@ -434,7 +447,8 @@ TEST_F(FormatNearest, RandomValuesMatchTheOracle) {
     std::mt19937_64 rng(31);
     const std::vector<Settings> all = every_setting();
     long count = 0;
-    for (uint32_t e = 1; e <= 0xFFFF; e++) {
+    const uint32_t stride = kSanitized ? 4 : 1; // four times slower there: every fourth binade
+    for (uint32_t e = 1; e <= 0xFFFF; e += stride) {
         const Real x = make(rng() | 0x8000000000000000u, (uint16_t)e, rng() & 1);
         for (int i = 0; i < 6; i++) {
             const Settings s = all[rng() % all.size()];

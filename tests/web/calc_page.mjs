@@ -272,6 +272,24 @@ await check("word field: a line of words; an unknown word stops it and is named"
     if (!message.includes("frob")) throw new Error(`message ${JSON.stringify(message)} names no frob`);
 });
 
+await check("user words, solve, integrate and statistics in the word field; words kept across a reload", async () => {
+    await words("digits 16 : g x cos x - ; 0 1 g solve");
+    expect("g solve", (await display()).trim(), "0.7390851332151606");
+    await words(": q x x * chs e^x ; -10 10 q integrate");
+    expect("q integrate", (await display()).trim(), "1.772453850905516");
+    await words("sclr 1e9 1 + s+ 1e9 2 + s+ 1e9 3 + s+ sdev");
+    expect("sdev", (await display()).trim(), "1");
+    await words("200 enter 15 % 1.5 >hms undo");
+    expect("undo", (await display()).trim(), "1");
+    await page.reload();
+    await page.waitForSelector("body[data-ready=yes]");
+    await words("digits 16 0 1 g solve");
+    expect("g after the reload", (await display()).trim(), "0.7390851332151606");
+    await words("words");
+    expect("words", await text("message"), ": g x cos x - ; · : q x x * chs e^x ;");
+    await words("forget g forget q");
+});
+
 await check("a letter typed at the keys starts a word in the word field", async () => {
     await page.click(".lcd"); // out of the field, back to the keys
     await type("16");

@@ -2,7 +2,9 @@
  * give the bytes of its C++ primitive (number/significand.h) on operands chosen to reach the
  * carries, the roundings and the corrections: fixed edge cases, then pseudo-random ones,
  * many with zero or all-ones bytes. The division digit is checked against the digit and
- * remainder its dividend was built from as well. Prints "OK", or a line for each case that differs. */
+ * remainder its dividend was built from as well; the aligned sum against its C++ step on
+ * every shift and both signs, and against the exact difference where that is known. Prints "OK", or
+ * a line for each case that differs. */
 #include <stdio.h>
 #include <string.h>
 
@@ -60,6 +62,10 @@ static void check_digit(const uint8_t* m, uint8_t d, const uint8_t* r) {
     memcpy(w, r, 8);
     w[8] = mant_row_add(w, m, d);
     uint8_t v = (uint8_t)(0xFFFFu / m[7] - 256);
+    if (mant_reciprocal(m[7]) != v) {
+        failures++;
+        printf("reciprocal of %02x: %u, not %u\n", m[7], mant_reciprocal(m[7]), v);
+    }
     uint8_t want[9], got[9];
     memcpy(want, w, 9);
     memcpy(got, w, 9);
@@ -76,6 +82,48 @@ static void check_digit(const uint8_t* m, uint8_t d, const uint8_t* r) {
     print_bytes("c++ ", want, 9);
 }
 
+/* The aligned sum of y and x for op (shift and flags), the kernel against the C++ step; the
+ * kernel also writes over y and over x in place, as real_add does when the result is an
+ * operand. */
+static void check_aligned(const uint8_t* y, const uint8_t* x, uint8_t op) {
+    uint8_t want[8], got[8], in_y[8], in_x[8];
+    memset(got, 0xA5, sizeof got);
+    memcpy(in_y, y, 8);
+    memcpy(in_x, x, 8);
+    uint8_t k_want = mant_add_aligned_bytes(y, x, op, want);
+    uint8_t k_got = mant_avr_add_aligned(y, x, op, got);
+    uint8_t k_y = mant_avr_add_aligned(in_y, x, op, in_y);
+    uint8_t k_x = mant_avr_add_aligned(y, in_x, op, in_x);
+    if (k_want == k_got && k_y == k_want && k_x == k_want && memcmp(want, got, 8) == 0 &&
+        memcmp(want, in_y, 8) == 0 && memcmp(want, in_x, 8) == 0)
+        return;
+    failures++;
+    printf("aligned sum differs: op %02x, returns %u, %u in place of y, %u of x, against %u\n", op,
+           k_got, k_y, k_x, k_want);
+    print_bytes("y ", y, 8);
+    print_bytes("x ", x, 8);
+    print_bytes("asm ", got, 8);
+    print_bytes("c++ ", want, 8);
+}
+
+/* y - x for equal exponents whose difference is known: y = x + 2^j, or y = x. */
+static void check_cancellation(const uint8_t* x, uint8_t j) {
+    uint8_t y[8], r[8];
+    memcpy(y, x, 8);
+    y[7] = (uint8_t)(y[7] | 0x80);
+    uint8_t one[8] = {0};
+    if (j < 64) one[j >> 3] = (uint8_t)(1u << (j & 7));
+    if (mant_bytes_add(y, one, 0)) return; /* x + 2^j reached 2^64 */
+    uint8_t k = mant_avr_add_aligned(y, x, MANT_SUBTRACT, r);
+    uint8_t top[8] = {0, 0, 0, 0, 0, 0, 0, 0x80};
+    bool right = j < 64 ? k == 63 - j && memcmp(r, top, 8) == 0 : k == 64 && memcmp(r, one, 8) == 0;
+    if (right) return;
+    failures++;
+    printf("difference 2^%u: shift %u\n", j, k);
+    print_bytes("x ", x, 8);
+    print_bytes("asm ", r, 8);
+}
+
 /* A remainder below m: m's bytes with the top one lowered, or m - 1 when that is 0. */
 static void remainder_below(const uint8_t* m, uint8_t* r, bool largest) {
     if (largest) {
@@ -90,16 +138,16 @@ static void remainder_below(const uint8_t* m, uint8_t* r, bool largest) {
 
 int main() {
     static const uint8_t patterns[][8] = {
-        {0, 0, 0, 0, 0, 0, 0, 0},                          /* 1.0 */
-        {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F},  /* just below 2 */
-        {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},  /* the exponent bit set too */
-        {1, 0, 0, 0, 0, 0, 0, 0},                          /* 1 + 2^-63 */
-        {0, 0, 0, 0, 0, 0, 0, 0x40},                       /* 1.5 */
-        {0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33},  /* 1.6 */
-        {0xF3, 0x04, 0x65, 0xBB, 0xCD, 0x5D, 0x3F, 0x35},  /* near sqrt 2 */
+        {0, 0, 0, 0, 0, 0, 0, 0},                         /* 1.0 */
+        {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, /* just below 2 */
+        {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, /* the exponent bit set too */
+        {1, 0, 0, 0, 0, 0, 0, 0},                         /* 1 + 2^-63 */
+        {0, 0, 0, 0, 0, 0, 0, 0x40},                      /* 1.5 */
+        {0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33}, /* 1.6 */
+        {0xF3, 0x04, 0x65, 0xBB, 0xCD, 0x5D, 0x3F, 0x35}, /* near sqrt 2 */
         {0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF},
-        {0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F},  /* 2 - 2^-62: times 1 + 2^-63 */
-    };                                                     /* the rounding carries out */
+        {0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, /* 2 - 2^-62: times 1 + 2^-63 */
+    };                                                    /* the rounding carries out */
     enum { PATTERNS = sizeof patterns / sizeof patterns[0] };
     for (uint8_t i = 0; i < PATTERNS; i++)
         for (uint8_t j = 0; j < PATTERNS; j++) check_product(patterns[i], patterns[j]);
@@ -119,6 +167,74 @@ int main() {
         remainder_below(m, r, n % 5 == 0);
         uint8_t d = n < 2 * sizeof digits ? digits[n >> 1] : next_byte();
         check_digit(m, d, r);
+    }
+
+    /* The short division step on every divisor and remainder, with bytes that reach both
+     * ends of the quotient, against the quotient and remainder of the 16-by-8 division. */
+    static const uint8_t bytes[] = {0, 1, 0x7F, 0x80, 0xFE, 0xFF};
+    for (uint16_t d = 1; d < 256; d++)
+        for (uint16_t rest = 0; rest < d;
+             rest = (uint16_t)(rest < 4 || rest + 4 > d ? rest + 1 : rest + 13))
+            for (uint8_t i = 0; i <= sizeof bytes; i++) {
+                uint8_t byte = i < sizeof bytes ? bytes[i] : next_byte();
+                uint16_t n = (uint16_t)(rest << 8 | byte);
+                uint8_t r_asm = (uint8_t)rest, r_cxx = (uint8_t)rest;
+                uint8_t q_asm = mant_avr_divide_step(&r_asm, byte, (uint8_t)d);
+                uint8_t q_cxx = mant_divide_step_bits(&r_cxx, byte, (uint8_t)d);
+                if (q_asm == n / d && r_asm == n % d && q_cxx == q_asm && r_cxx == r_asm) continue;
+                failures++;
+                printf("step %04x / %02x: asm %u rest %u, c++ %u rest %u\n", n, (unsigned)d, q_asm,
+                       r_asm, q_cxx, r_cxx);
+            }
+
+    /* Every shift 0..63 with every sign case, on the patterns (the ties and the carries out
+     * are among them: x with only its guard bit, or only bits below it, left below y's grid;
+     * all ones on both sides), then on pseudo-random operands. */
+    static const uint8_t signs[] = {0, MANT_X_NEGATIVE, MANT_SUBTRACT,
+                                    MANT_SUBTRACT | MANT_X_NEGATIVE};
+    for (uint8_t d = 0; d < 64; d++)
+        for (uint8_t s = 0; s < 4; s++)
+            for (uint8_t i = 0; i < PATTERNS; i++)
+                for (uint8_t j = 0; j < PATTERNS; j++) {
+                    uint8_t op = (uint8_t)(d | signs[s]);
+                    /* with d = 0 the first operand must be the larger */
+                    if (d == 0 && mant_bytes_less(patterns[i], patterns[j]))
+                        check_aligned(patterns[j], patterns[i], op);
+                    else
+                        check_aligned(patterns[i], patterns[j], op);
+                }
+    for (uint16_t n = 0; n < 4000; n++) {
+        uint8_t y[8], x[8];
+        fill(y, 8, n & 1);
+        fill(x, 8, n & 2);
+        uint8_t d = (uint8_t)(next_byte() & 63);
+        if (n & 4) d = (uint8_t)(d & 7);
+        if (n % 11 == 0) { /* a tie: only the guard bit of x below y's grid */
+            d = (uint8_t)(1 + (d & 62));
+            for (uint8_t b = 0; b + 1 < d; b++) x[b >> 3] = (uint8_t)(x[b >> 3] & ~(1u << (b & 7)));
+            x[(d - 1) >> 3] = (uint8_t)(x[(d - 1) >> 3] | (1u << ((d - 1) & 7)));
+        }
+        if (n % 13 == 0) memcpy(x, y, 8); /* equal significands: d = 0 cancels to zero */
+        if (d == 0 && mant_bytes_less(y, x)) {
+            uint8_t t[8];
+            memcpy(t, y, 8);
+            memcpy(y, x, 8);
+            memcpy(x, t, 8);
+        }
+        check_aligned(y, x, (uint8_t)(d | signs[n >> 3 & 3]));
+    }
+    for (uint8_t d = 2; d < 64; d++) /* a tie and one bit below it: a negative x rounds up */
+        for (uint8_t b = 0; b + 1 < d; b++) {
+            uint8_t x[8] = {0};
+            x[(d - 1) >> 3] = (uint8_t)(1u << ((d - 1) & 7));
+            x[b >> 3] = (uint8_t)(x[b >> 3] | (1u << (b & 7)));
+            check_aligned(patterns[5], x, (uint8_t)(d | MANT_X_NEGATIVE));
+            check_aligned(patterns[5], x, (uint8_t)(d | MANT_X_NEGATIVE | MANT_SUBTRACT));
+        }
+    for (uint16_t n = 0; n < 300; n++) { /* cancellation to one bit and to zero */
+        uint8_t x[8];
+        fill(x, 8, n & 1);
+        check_cancellation(x, (uint8_t)(n < 65 ? n : next_byte() % 65));
     }
 
     printf(failures ? "%u cases differ\n" : "OK\n", failures);

@@ -1,11 +1,10 @@
 /* Correctly rounded reading firmware of the avr workflow: real_parse_nearest on the chip must
  * give the host's bytes (checked there against MPFR) for texts that the approximation
  * decides, for ties and texts next to them that the exact comparison decides (its small
- * frame; on a part with 8 KB of RAM its large one too, on a smaller one the midpoint taken
- * without it, in a small stack), and for an overflow.
+ * frame; where the large frame would be needed, the midpoint taken without it, in a small
+ * stack), and for an overflow.
  * Prints "OK", or a line for each text that differs, after the peak stack of three readings:
- * one the approximation decides, a tie in the small frame and, where it runs, one in the
- * large frame. The marks on GPIOR0 time the first two (1 to 2, 3 to 4). */
+ * one the approximation decides, a tie in the small frame and one beyond it. The marks on GPIOR0 time the first two (1 to 2, 3 to 4). */
 #include <avr/io.h>
 #include <stdio.h>
 #include <string.h>
@@ -28,8 +27,8 @@ static const Case cases[] = {
     {"0.50000000000000000002710505431213761085018632002174854278564453125", /* a tie */
      {0x01, 0, 0, 0, 0, 0, 0, 0x80, 0xff, 0x3f}, 0},
     {"1e9865", {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x7f}, 1},
-    /* a tie of 181 digits: read in the large frame where the part has one, else taken as
-     * the midpoint it is without that frame */
+    /* a tie of 181 digits, whose exact decision would need the large frame: taken as the
+     * midpoint it is */
     {"5532687425174657278391453301133481233250806518630414354900017866112696801308940492917262530318762381577517239323725290339020277320009108337449855283443143223498952002940776352841728", {0xac, 0xaa, 0xaa, 0xaa, 0xaa, 0xaa, 0xaa, 0x2a, 0x2c, 0x41}, 0},
 };
 
@@ -70,7 +69,7 @@ static uint16_t stack_of(uint8_t i, uint8_t mark) {
 int main() {
     uint8_t bad = 0;
     printf("stack: decided %u, small frame %u", stack_of(0, 1), stack_of(4, 3));
-    printf(", large frame %u", stack_of(7, 5));
+    printf(", beyond the small frame %u", stack_of(7, 5));
     printf("\n");
     for (const Case& c : cases) bad = (uint8_t)(bad + check(c.text, c.bytes, c.error));
     const uint8_t up[10] = {0x01, 0, 0, 0, 0, 0, 0, 0, 0x20, 0x40};

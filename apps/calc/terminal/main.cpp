@@ -12,6 +12,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <strings.h>
 #include <unistd.h>
 
 #if !defined(__wasi__)
@@ -35,11 +36,17 @@ const char help_text[] =
     "  y, x      +  -  *  (x)  /  y^x (pow)  xroot (root)  ncr  npr\n"
     "  x         1/x (inv)  x^2 (sq)  sqrt  ln  e^x (exp)  log  10^x (alog)  ln1p  expm1\n"
     "            sin  cos  tan  asin  acos  atan  sinh  cosh  tanh  asinh  acosh  atanh\n"
-    "            x! (fact)  gamma  ip  fp  abs  r>p  p>r\n"
+    "            x! (fact)  gamma  ip (int)  fp (frac)  abs  r>p  p>r  rnd  d>r  r>d\n"
+    "  y, x more %  %ch  %t  mod    time  >hms  hms>  hms+  hms-  (H.MMSS)\n"
     "  constants pi  e\n"
+    "  more      r^ (roll up)  x<> N (X with memory N)  undo (the last line or word)\n"
+    "  statistics s+  s-  n  mean  sdev  pdev  lr  corr  yhat  xhat  sclr\n"
+    "  your words : NAME WORDS ;  (x in WORDS is the argument)  forget NAME  words\n"
+    "            NAME solve (guesses in Y and X)  NAME integrate (from Y to X)\n"
     "  modes     deg  rad  grad  fix N (0..19)  sci N (0..12)  eng N (0..10)\n"
     "            digits N (floating display of N digits, 16 at start)  all (every digit)\n"
-    "  terminal  stack (T Z Y X and LAST X)  help  quit (or end of input)\n";
+    "  terminal  stack (T Z Y X and LAST X)  words (your words)  help  quit (or end of\n"
+    "            input)\n";
 
 const char usage_text[] =
     "usage: real10-calc [-c WORDS...]\n"
@@ -77,6 +84,11 @@ struct Span {
         return size == strlen(text) && memcmp(data, text, size) == 0;
     }
 };
+
+// Whether word is name, in any case.
+bool same_word(Span word, const char* name) {
+    return word.size == strlen(name) && strncasecmp(word.data, name, word.size) == 0;
+}
 
 // Text that grows as needed, always NUL-terminated (this program's only heap memory; the
 // C++ library is not at hand in every build).
@@ -190,19 +202,49 @@ void print_stack(Calc* c) {
     printf("%-6s %s\n", "LAST X", calc_register(c, 4));
 }
 
+// The user words, a definition a line, as they can be run again.
+void print_definitions(const Calc* c, FILE* out) {
+    char line[CALC_PROGRAM_SPACE + 8];
+    for (uint8_t k = 0; calc_definition(c, k, line, sizeof line); k++) fprintf(out, "%s\n", line);
+}
+
 // What a line asks of the program after its words: show the display, show nothing more
 // (stack and help have been shown), quit after the display or at once, or stop at a bad
 // word (its message printed).
 enum class Outcome { display, quiet, quit_display, quit, bad };
 
+// Whether word is solve or integrate, which take the user word before them.
+bool is_solver(Span word) {
+    return same_word(word, "solve") || same_word(word, "integrate");
+}
+
 // Runs one word, with the word after it as its argument when it takes one; *at moves past
 // what ran. Returns the engine's status.
 uint8_t run_word(Calc* c, Span line, Span word, size_t* at) {
+    size_t after = *at;
+    if (word == ":") { // a definition: the words up to ";" with it
+        Span next = next_word(line, &after);
+        while (!next.empty() && !(next == ";")) next = next_word(line, &after);
+        Text definition;
+        definition.append(word.data, (size_t)(line.data + after - word.data));
+        *at = after;
+        return calc_word(c, definition.c_str());
+    }
     Text text;
     text.append(word);
+    Span next = next_word(line, &after);
+    if (is_solver(next)) { // NAME solve, NAME integrate: the word and its solver as one
+        text.append(' ');
+        text.append(next);
+        uint8_t status = calc_word(c, text.c_str());
+        if (status != CALC_ARGUMENT && status != CALC_UNKNOWN) *at = after;
+        if (status != CALC_ARGUMENT) return status;
+        text.clear();
+        text.append(word);
+    }
     uint8_t status = calc_word(c, text.c_str());
     if (status != CALC_ARGUMENT) return status;
-    size_t after = *at;
+    after = *at;
     Span argument = next_word(line, &after);
     if (argument.empty()) return status;
     text.append(' ');
@@ -235,6 +277,7 @@ void print_message(const Calc* c) {
 // *error becomes true when a word gives Error.
 Outcome run_line(Calc* c, Span line, bool* error) {
     bool shown = false, ran = false;
+    calc_undo_step(c); // undo takes back the whole line
     size_t at = 0;
     for (;;) {
         Span bad = next_word(line, &at);
@@ -260,6 +303,9 @@ Outcome run_line(Calc* c, Span line, bool* error) {
             shown = true;
         } else if (status == CALC_UNKNOWN && bad == "help") {
             fputs(help_text, stdout);
+            shown = true;
+        } else if (status == CALC_UNKNOWN && bad == "words") {
+            print_definitions(c, stdout);
             shown = true;
         } else {
             print_message(c);
@@ -399,6 +445,30 @@ void history_file(Text* file) {
     file->append("history");
 }
 
+// Defines the user words of the file's lines again; a line the engine refuses is left out.
+void load_definitions(Calc* c, const char* path) {
+    FILE* in = fopen(path, "r");
+    if (!in) return;
+    LineReader line;
+    while (line.read(in))
+        if (line.nul == no_nul) calc_line(c, line.text.c_str(), nullptr);
+    fclose(in);
+    calc_line(c, "", nullptr); // no message of the file's lines
+}
+
+// Writes the user words to the file, replacing it (removing it when there are none).
+void save_definitions(const Calc* c, const char* path) {
+    char first[2];
+    if (!calc_definition(c, 0, first, sizeof first)) {
+        remove(path);
+        return;
+    }
+    FILE* out = fopen(path, "w");
+    if (!out) return;
+    print_definitions(c, out);
+    fclose(out);
+}
+
 char* editor_prompt(EditLine* el) {
     void* data = nullptr;
     el_get(el, EL_CLIENTDATA, &data);
@@ -453,6 +523,12 @@ int editing_session(Calc* c) {
     history_file(&file);
     if (file.size()) history(past, &event, H_LOAD, file.c_str());
     bool history_failed = false;
+    Text words; // the user words beside the history: a definition a line
+    if (file.size()) {
+        words.append(file.c_str(), file.size() - strlen("history"));
+        words.append("words");
+        load_definitions(c, words.c_str());
+    }
 
     el_set(el, EL_CLIENTDATA, c);
     el_set(el, EL_EDITOR, "emacs");
@@ -497,6 +573,7 @@ int editing_session(Calc* c) {
             }
         }
         Outcome outcome = run_input_line(c, line, true, &error);
+        if (words.size()) save_definitions(c, words.c_str());
         if (outcome == Outcome::quit || outcome == Outcome::quit_display) break;
         fflush(stdout);
     }

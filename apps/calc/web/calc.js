@@ -138,9 +138,31 @@ function run(word) {
 function runLine(text) {
     typing = false;
     prompt = null;
+    if (/^\s*words\s*$/i.test(text)) { // the user words, as the terminal lists them
+        say(engine.definitions().join(" · ") || "no words of yours yet: : NAME WORDS ;");
+        return show();
+    }
     const { bad } = engine.line(text);
     say(bad >= 0 ? `${engine.message()}; the words before it ran` : engine.message());
+    keepWords();
     show();
+}
+
+// The user words live in the browser's storage, a definition a line, and come back with the
+// page.
+const WORDS_KEY = "real10-calc words";
+function keepWords() {
+    try {
+        const lines = engine.definitions();
+        if (lines.length) localStorage.setItem(WORDS_KEY, lines.join("\n"));
+        else localStorage.removeItem(WORDS_KEY);
+    } catch { /* no storage: the words last as long as the page */ }
+}
+function restoreWords() {
+    try {
+        for (const line of (localStorage.getItem(WORDS_KEY) ?? "").split("\n"))
+            if (line.trim()) engine.line(line);
+    } catch { /* no storage */ }
 }
 
 function say(text) {
@@ -247,6 +269,7 @@ $("fn").addEventListener("click", () => layer(!$("pads").classList.contains("sec
 
 for (const output of document.querySelectorAll(".lcd output")) output.innerHTML = NUMBER;
 if (matchMedia("(max-width: 600px)").matches) $("line").placeholder = "words: 9 sin · fix 4";
+restoreWords();
 build($("functions"), FUNCTIONS);
 build($("numbers"), NUMBERS);
 for (let i = 0; i < 10; i++) {

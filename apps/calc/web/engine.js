@@ -1,7 +1,7 @@
 // The calculator engine in the browser: calc.wasm, a reactor module that exports the calc_
 // calls of apps/calc/calc.h and its memory, and needs no imports. One page of memory grown
 // past the module's own holds the Calc and the text passed in.
-const CALC_SIZE = 256; // layout.cpp checks that a Calc fits
+const CALC_SIZE = 8192; // layout.cpp checks that a Calc fits
 const MODES = 184; // angle, notation, places, digits: offsetof(Calc, angle), checked there too
 const TEXT_SIZE = 65536 - CALC_SIZE - 4;
 
@@ -70,6 +70,16 @@ export class Engine {
     message() {
         this.x.calc_message(this.calc, this.text, 128);
         return this.string(this.text);
+    }
+
+    // The user words as the lines that define them, ": NAME WORDS ;".
+    definitions() {
+        const lines = [];
+        for (let k = 0; k < 255; k++) {
+            if (!this.x.calc_definition(this.calc, k, this.text, 1024)) break;
+            lines.push(this.string(this.text));
+        }
+        return lines;
     }
 
     // 0 X, 1 Y, 2 Z, 3 T, 4 LAST X, 10..19 the memories.

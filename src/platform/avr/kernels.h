@@ -39,6 +39,15 @@ uint8_t mant_avr_product_rounded(const uint8_t* a, const uint8_t* b, uint8_t* m)
  * w[0..7]. */
 uint8_t mant_avr_divide_digit(uint8_t* w, const uint8_t* m, uint8_t v);
 
+/* mant_divide_step (number/significand.h): for rem < d, returns floor((256 rem + byte) / d)
+ * and leaves the remainder in rem. */
+uint8_t mant_avr_divide_step(uint8_t* rem, uint8_t byte, uint8_t d);
+
+/* mant_add_aligned (number/significand.h): y's significand plus or minus x's shifted right by
+ * op & 63 and rounded, normalised into r[0..7]; returns the exponent's increment for a sum,
+ * the normalising shift for a difference (64: zero). */
+uint8_t mant_avr_add_aligned(const uint8_t* y, const uint8_t* x, uint8_t op, uint8_t* r);
+
 } // extern "C"
 #endif
 
