@@ -22,8 +22,8 @@ bool hex_real(const std::string& t, Real* x) {
     if (t.size() != 20 || t.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
         return false;
     for (int i = 0; i < 10; i++)
-        x->b[i] = static_cast<uint8_t>(std::stoul(t.substr(2 * static_cast<size_t>(i), 2),
-                                                  nullptr, 16));
+        x->b[i] =
+            static_cast<uint8_t>(std::stoul(t.substr(2 * static_cast<size_t>(i), 2), nullptr, 16));
     return true;
 }
 
@@ -47,7 +47,7 @@ bool read_line(const std::string& text, Line* l) {
     if (hash != std::string::npos) {
         std::string c = text.substr(hash + 1);
         c = c.substr(c.find_first_not_of(' ') == std::string::npos ? c.size()
-                                                                    : c.find_first_not_of(' '));
+                                                                   : c.find_first_not_of(' '));
         size_t cut = c.rfind(", ");
         if (cut != std::string::npos && c.find("ulp", cut) != std::string::npos) c.resize(cut);
         l->kind = c;
@@ -204,7 +204,8 @@ HardCaseFamily check_file(const std::filesystem::path& path,
         check(o == known.end() ? nullptr : &o->second, l, &*it);
         if (l.kind.empty()) continue;
         auto& k = kinds[l.name];
-        auto kt = std::find_if(k.begin(), k.end(), [&](const auto& p) { return p.first == l.kind; });
+        auto kt =
+            std::find_if(k.begin(), k.end(), [&](const auto& p) { return p.first == l.kind; });
         if (kt == k.end())
             k.push_back({l.kind, 1});
         else
@@ -227,7 +228,8 @@ std::vector<HardCaseFamily> check_hard_cases(const std::string& dir,
     std::vector<HardCaseFamily> out;
     for (const auto& p : files) {
         out.push_back(check_file(p, known));
-        out.back().built = bullets(std::filesystem::path(generators) / (p.stem().string() + ".cpp"));
+        out.back().built =
+            bullets(std::filesystem::path(generators) / (p.stem().string() + ".cpp"));
     }
     return out;
 }

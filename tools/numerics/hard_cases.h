@@ -16,7 +16,7 @@
 
 struct HardCaseCount {
     std::string function;
-    std::string kinds;       /* "24 exactly a Real, 24 exactly a midpoint", or "" */
+    std::string kinds; /* "24 exactly a Real, 24 exactly a midpoint", or "" */
     size_t cases = 0;
     size_t uncalled = 0;     /* lines of a name the tool has no call for */
     size_t unchecked = 0;    /* not checked against MPFR: no call or exact value here */
@@ -27,16 +27,15 @@ struct HardCaseCount {
 };
 
 struct HardCaseFamily {
-    std::string family; /* the file name without .txt */
-    std::string header; /* its first comment line */
+    std::string family;             /* the file name without .txt */
+    std::string header;             /* its first comment line */
     std::vector<std::string> built; /* the bullets of its generator's opening comment */
     std::vector<HardCaseCount> functions;
 };
 
 // Reads and checks every table in dir, in the order of their names; the generator of
 // <family>.txt is generators/<family>.cpp.
-std::vector<HardCaseFamily> check_hard_cases(const std::string& dir,
-                                             const std::string& generators);
+std::vector<HardCaseFamily> check_hard_cases(const std::string& dir, const std::string& generators);
 
 void save(const std::vector<HardCaseFamily>& families, Record* out);
 std::vector<HardCaseFamily> load_hard_cases(const Record& in);

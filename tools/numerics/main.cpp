@@ -229,18 +229,20 @@ void append_file(const std::string& from, FILE* to) {
 }
 
 std::string per_million(const Rounding& r) {
-    return r.runs ? format("%.1f", 1e6 * static_cast<double>(r.fallbacks) /
-                                       static_cast<double>(r.runs))
+    return r.runs ? format("%.1f",
+                           1e6 * static_cast<double>(r.fallbacks) / static_cast<double>(r.runs))
                   : "-";
 }
 
-// The largest error in ulps of the result: below one half as its distance from the
-// midpoint, "0.5 - 2^-23.1".
+// The largest error in ulps of the result: next to one half as its distance from it,
+// "0.5 - 2^-23.1" (below, from the least distance of any result from one half, to the full
+// precision of the exact values).
 std::string largest_text(const Rounding& r) {
-    double gap = 0.5 - r.largest;
-    if (gap > 0) return format("0.5 - 2^%.1f", std::log2(gap));
-    if (gap == 0) return "0.5";
-    return r.largest < 10 ? format("%.7f", r.largest) : ulps_text(r.largest);
+    if (r.largest > 0.5 + 1e-6)
+        return r.largest < 10 ? format("%.7f", r.largest) : ulps_text(r.largest);
+    if (r.largest > 0.5) return format("0.5 + 2^%.1f", std::log2(r.largest - 0.5));
+    if (r.nearest_half == 0) return "0.5";
+    return format("0.5 - 2^%.1f", std::log2(r.nearest_half));
 }
 
 std::string rounded_function_table(const Measurement& m) {
@@ -275,9 +277,8 @@ std::string rounded_table(const std::vector<AccuracyFunction>& functions,
                         std::to_string(r.runs), std::to_string(r.misrounded), largest_text(r),
                         std::to_string(r.fallbacks), per_million(r)});
     }
-    return markdown_table({"function", "hard cases", "proven bound: LOST", "measured",
-                           "misrounded", "largest error (ulps of the result)", "fallbacks",
-                           "per million"},
+    return markdown_table({"function", "hard cases", "proven bound: LOST", "measured", "misrounded",
+                           "largest error (ulps of the result)", "fallbacks", "per million"},
                           rows);
 }
 
@@ -336,19 +337,18 @@ void text_task(const Options& o, Record* out) {
             {r.name, std::to_string(r.units.count), format("%d to %d", r.min_digits, r.max_digits),
              format("%.3f", r.units.max), format("%.3f", r.units.p999), percent(r.exact_share),
              percent(r.same_by_parse), percent(r.same_by_nearest)});
-    out->put("display_table",
-             markdown_table({"binary exponent e", "samples", "digits shown", "max (units)",
-                             "99.9 %", "within 1/2 unit", "same Real by `real_parse`",
-                             "same Real by nearest"},
-                            display_rows));
+    out->put("display_table", markdown_table({"binary exponent e", "samples", "digits shown",
+                                              "max (units)", "99.9 %", "within 1/2 unit",
+                                              "same Real by `real_parse`", "same Real by nearest"},
+                                             display_rows));
     std::vector<Row> band_rows;
     for (const BandRow& b : display.bands)
         band_rows.push_back(
             {b.band, std::to_string(b.count), percent(b.expected), percent(b.same_by_nearest)});
-    out->put("band_table", markdown_table({"leading digits", "samples",
-                                           "Real spacing / digit unit (mean)",
-                                           "same Real by nearest"},
-                                          band_rows));
+    out->put("band_table",
+             markdown_table({"leading digits", "samples", "Real spacing / digit unit (mean)",
+                             "same Real by nearest"},
+                            band_rows));
     out->put("display_seed", format("0x%llX", (unsigned long long)display.seed));
     out->put("display_worst", format("%.3f units: `\"%s\"` for `%s`", display.worst_units,
                                      display.worst_text.c_str(), display.worst_value.c_str()));
@@ -357,11 +357,11 @@ void text_task(const Options& o, Record* out) {
                       r.units.max, r.units.p999, r.units.p50);
     out->put("tsv", tsv);
 
-    Row parse_row = bound_row(
-        "parse", parse.check,
-        format("%.1f of %.1f (2^-63 relative)", parse.check.error, parse.check.allowed));
-    Row display_row = bound_row("display read back", display.check,
-                                format("`%s`", hex(display.check.x).c_str()));
+    Row parse_row =
+        bound_row("parse", parse.check,
+                  format("%.1f of %.1f (2^-63 relative)", parse.check.error, parse.check.allowed));
+    Row display_row =
+        bound_row("display read back", display.check, format("`%s`", hex(display.check.x).c_str()));
     for (size_t i = 0; i < parse_row.size(); i++) {
         out->put("parse_row." + std::to_string(i), parse_row[i]);
         out->put("display_row." + std::to_string(i), display_row[i]);
@@ -466,11 +466,10 @@ int random_run(const Options& o, const std::vector<AccuracyFunction>& functions)
         std::printf("%-16s %12zu %10zu %10zu %12s %s\n", functions[i].name.c_str(), total.runs,
                     total.misrounded, total.fallbacks, per_million(total).c_str(),
                     largest_text(total).c_str());
-        if (total.misrounded)
-            std::printf("    e.g. at %s\n", hex(total.largest_at[0]).c_str());
+        if (total.misrounded) std::printf("    e.g. at %s\n", hex(total.largest_at[0]).c_str());
     }
-    std::printf("%zu misrounded; %zu tasks on %u processes in %.0f s\n", misrounded,
-                parts.size(), o.jobs, seconds_since(start));
+    std::printf("%zu misrounded; %zu tasks on %u processes in %.0f s\n", misrounded, parts.size(),
+                o.jobs, seconds_since(start));
     return misrounded ? 3 : 0;
 }
 
@@ -487,7 +486,8 @@ std::string nearest_section(const std::vector<AccuracyFunction>& functions,
     if (s.empty())
         return "This build has no `real_ln_nearest` and `real_exp_nearest`; the page measures "
                "them where `functions/elementary.h` declares them.\n";
-    return s + "![ln and exp, correctly rounded: error in ulps of the result](numerics-nearest.png)\n";
+    return s +
+           "![ln and exp, correctly rounded: error in ulps of the result](numerics-nearest.png)\n";
 }
 
 } // namespace
@@ -581,8 +581,7 @@ int main(int argc, char** argv) {
             }
         results.push_back(combine(f, parts));
         const Measurement& m = results.back();
-        for (size_t r = 0; r < f.regions.size(); r++)
-            plot_worst(f, r, m.regions[r].worst, data);
+        for (size_t r = 0; r < f.regions.size(); r++) plot_worst(f, r, m.regions[r].worst, data);
         std::fclose(data);
         if (f.name.find("_nearest") == std::string::npos) {
             fields[f.name + "_table"] =

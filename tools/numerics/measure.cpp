@@ -24,6 +24,7 @@ void Rounding::add(const Rounding& r) {
     fallbacks += r.fallbacks;
     misrounded += r.misrounded;
     if (r.largest > largest) largest = r.largest, largest_at = r.largest_at;
+    nearest_half = std::min(nearest_half, r.nearest_half);
 }
 
 int log_uniform(SplitMix& rng, int lo, int hi) {
@@ -74,16 +75,19 @@ struct Observed {
         };
     }
     Observed(const Observed&) = delete;
-    ~Observed() { mpfr_clear(exact); }
+    ~Observed() {
+        mpfr_clear(exact);
+    }
 
     // The last result in ulps of itself, counted; -1 where a is not the last argument run.
     double note(const Args& a) {
         if (!seen || !same(a, args)) return -1;
-        double u = ulps_of_result(result, exact);
+        UlpsOfResult u = ulps_of_result(result, exact);
         Real nearest;
         if (nearest_away(exact, &nearest) && !(nearest == result)) rounding.misrounded++;
-        if (u > rounding.largest) rounding.largest = u, rounding.largest_at = a;
-        return u;
+        if (u.ulps > rounding.largest) rounding.largest = u.ulps, rounding.largest_at = a;
+        if (u.ulps >= 0) rounding.nearest_half = std::min(rounding.nearest_half, u.from_half);
+        return u.ulps;
     }
 };
 
@@ -118,6 +122,7 @@ void save(const Rounding& r, const std::string& prefix, Record* out) {
     out->put(prefix + ".largest", r.largest);
     out->put(prefix + ".largest_a", r.largest_at[0]);
     out->put(prefix + ".largest_b", r.largest_at[1]);
+    out->put(prefix + ".nearest_half", r.nearest_half);
 }
 
 Rounding load_rounding(const Record& in, const std::string& prefix) {
@@ -127,6 +132,7 @@ Rounding load_rounding(const Record& in, const std::string& prefix) {
     r.misrounded = in.count(prefix + ".misrounded");
     r.largest = in.number(prefix + ".largest");
     r.largest_at = {in.real(prefix + ".largest_a"), in.real(prefix + ".largest_b")};
+    r.nearest_half = in.number(prefix + ".nearest_half");
     return r;
 }
 
@@ -207,7 +213,7 @@ Measurement combine(const AccuracyFunction& f, const std::vector<Record>& sets) 
 Rounding random_rounding(const AccuracyFunction& inner, size_t r, size_t part, size_t n) {
     Observed o(inner);
     Budget budget{n, 0, 0, 0, 0};
-    search_region(o.f, r, static_cast<int>(2 + part), budget,
+    search_region(o.f, r, static_cast<int>(16 + part), budget,
                   [&](const Args& a, double, Phase) { o.note(a); });
     return o.rounding;
 }

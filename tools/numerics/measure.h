@@ -19,6 +19,7 @@ struct Rounding {
     size_t misrounded = 0; /* results other than the nearest, halfway cases away from zero */
     double largest = 0;    /* the largest |result - exact| / ulp(result) */
     Args largest_at{};
+    double nearest_half = 1; /* the least | |result - exact| / ulp(result) - 1/2 | */
 
     void add(const Rounding& r);
 };
@@ -26,10 +27,10 @@ struct Rounding {
 struct RegionResult {
     std::string name;
     std::string range;
-    Summary summary;      /* of the spread samples of the first seed set */
-    double max[2] = {};   /* the maximum each seed set finds, without the candidates */
-    Found worst;          /* the worst argument of both */
-    size_t evaluated = 0; /* arguments measured, both seed sets */
+    Summary summary;        /* of the spread samples of the first seed set */
+    double max[2] = {};     /* the maximum each seed set finds, without the candidates */
+    Found worst;            /* the worst argument of both */
+    size_t evaluated = 0;   /* arguments measured, both seed sets */
     double bound_ratio = 0; /* largest error / the test's allowance */
     Rounding rounding;
 };
@@ -61,8 +62,8 @@ struct Measurement {
 // error fraction" lines to data for the plots (error in ulps, fraction the error in ulps of
 // the result): about 20000 arguments of each drawing phase and 5000 of the climb, chosen by
 // their bytes. The search's result and bound check go into out.
-void measure_region(const AccuracyFunction& f, size_t r, int set, const Budget& budget,
-                    FILE* data, Record* out);
+void measure_region(const AccuracyFunction& f, size_t r, int set, const Budget& budget, FILE* data,
+                    Record* out);
 
 // The function's measurement from the records of its regions' two seed sets, in order
 // (region 0 set 0, region 0 set 1, region 1 set 0, ...).
@@ -70,12 +71,11 @@ Measurement combine(const AccuracyFunction& f, const std::vector<Record>& sets);
 
 // A plot line for the arguments a of region r; plot_worst measures the worst argument of a
 // region again for it.
-void plot_point(const AccuracyFunction& f, size_t r, const Args& a, double e, double u,
-                FILE* data);
+void plot_point(const AccuracyFunction& f, size_t r, const Args& a, double e, double u, FILE* data);
 void plot_worst(const AccuracyFunction& f, size_t r, const Found& worst, FILE* data);
 
-// Draws n arguments spread over the strata of region r of f (seed set 2 + part) and counts
-// how they round; no climbing.
+// Draws n arguments spread over the strata of region r of f (seed set 16 + part, apart from
+// the page's two and the tests' third) and counts how they round; no climbing.
 Rounding random_rounding(const AccuracyFunction& f, size_t r, size_t part, size_t n);
 
 void save(const Rounding& r, const std::string& prefix, Record* out);

@@ -12,7 +12,9 @@
 struct Record {
     std::map<std::string, std::string> values;
 
-    void put(const std::string& key, const std::string& value) { values[key] = value; }
+    void put(const std::string& key, const std::string& value) {
+        values[key] = value;
+    }
     void put(const std::string& key, double value);
     void put(const std::string& key, size_t value);
     void put(const std::string& key, const Real& value);

@@ -1,5 +1,7 @@
 #include "rounded.h"
 
+#include <cmath>
+
 #include "functions/elementary.h"
 #include "support/accuracy_functions.h"
 
@@ -20,26 +22,25 @@ const std::vector<RoundedFunction> kRounded = {
     {"to_polar", "cr-circular", "8 (angle), 5 (radius)", true, false},
     {"to_rect", "cr-circular", "6 (the pair decided together)", true, false},
     {"convert_angle", "cr-circular", "5", true, false},
-    {"sinh", "cr-exp", "the larger of 10 and k + 8 (2^k <= |x| < 2^(k+1), k up to 16)", true,
-     true},
-    {"cosh", "cr-exp", "the larger of 8 and k + 5", true, true},
-    {"tanh", "cr-exp", "8", true, true},
-    {"arsinh", "cr-exp", "8", true, true},
-    {"arcosh", "cr-exp", "8", true, true},
-    {"artanh", "cr-exp", "8", true, true},
-    {"ln1p", "cr-exp", "8", true, true},
-    {"expm1", "cr-exp", "8 for x < 0; the larger of 9 and k + 7 above", true, true},
-    {"ln_nearest", "cr-exp", "8", true, true},
-    {"exp_nearest", "cr-exp", "the larger of 7 and k + 5", true, true},
+    {"sinh", "cr-exp", "max(10, k + 8)", false, true},
+    {"cosh", "cr-exp", "max(8, k + 5)", false, true},
+    {"tanh", "cr-exp", "8", false, true},
+    {"arsinh", "cr-exp", "8", false, true},
+    {"arcosh", "cr-exp", "8", false, true},
+    {"artanh", "cr-exp", "8", false, true},
+    {"ln1p", "cr-exp", "8", false, true},
+    {"expm1", "cr-exp", "8 for x < 0, max(9, k + 7) above", false, true},
+    {"ln_nearest", "cr-exp", "8", false, true},
+    {"exp_nearest", "cr-exp", "max(7, k + 5)", false, true},
     {"log10", "cr-powers", "?", true, true},
     {"exp10", "cr-powers", "?", true, true},
     {"pow", "cr-powers", "?", true, true},
     {"root", "cr-powers", "?", true, true},
-    {"square_root", "cr-powers", "exact: the root digit by digit, rounded on the remainder",
-     false, true},
+    {"square_root", "cr-powers", "exact: the root digit by digit, rounded on the remainder", false,
+     true},
     {"gamma", "cr-gamma", "max(18, b + 9) + 1, b the bits of a bound on |ln Gamma|", true, true},
-    {"lngamma", "cr-gamma", "absolute: max(18, b + 10) + 1 bits below the unit, b as gamma's",
-     true, true},
+    {"lngamma", "cr-gamma", "absolute: max(18, b + 10) + 1 bits below the unit, b as gamma's", true,
+     true},
     {"factorial", "cr-gamma", "gamma's at x + 1; k! exact", true, false},
     {"ncr", "cr-gamma", "from the count's own bound; integer nCr exact", true, false},
     {"npr", "cr-gamma", "from the count's own bound; integer nPr exact", true, false},
@@ -65,8 +66,7 @@ template <void (*F)(Real*)> Real in_place(Real x) {
     return x;
 }
 
-AccuracyFunction renamed(AccuracyFunction f, const char* name, Real (*run)(Real),
-                         uint64_t seed) {
+AccuracyFunction renamed(AccuracyFunction f, const char* name, Real (*run)(Real), uint64_t seed) {
     f.name = name;
     f.run = one(run);
     f.bound = [](const Args&) { return 0.5; };
@@ -99,16 +99,19 @@ bool nearest_away(const mpfr_t v, Real* out) {
     return ok;
 }
 
-double ulps_of_result(const Real& got, const mpfr_t v) {
+UlpsOfResult ulps_of_result(const Real& got, const mpfr_t v) {
     Real unit = got;
-    if (real_is_zero(&got) && !nearest_away(v, &unit)) return -1;
+    if (real_is_zero(&got) && !nearest_away(v, &unit)) return {};
     mpfr_t d;
     mpfr_init2(d, mpfr_get_prec(v) + 64);
     to_mpfr(got, d);
     mpfr_sub(d, d, v, MPFR_RNDN);
     mpfr_abs(d, d, MPFR_RNDN);
     mpfr_mul_2si(d, d, 63 - binary_exponent(unit), MPFR_RNDN);
-    double u = mpfr_get_d(d, MPFR_RNDN);
+    UlpsOfResult u;
+    u.ulps = mpfr_get_d(d, MPFR_RNDN);
+    mpfr_sub_d(d, d, 0.5, MPFR_RNDN);
+    u.from_half = std::fabs(mpfr_get_d(d, MPFR_RNDN));
     mpfr_clear(d);
     return u;
 }

@@ -33,5 +33,11 @@ std::vector<AccuracyFunction> nearest_accuracy();
 // a Real.
 bool nearest_away(const mpfr_t v, Real* out);
 
-// |got - v| in units of the last place of got (of v's nearest Real where got is zero).
-double ulps_of_result(const Real& got, const mpfr_t v);
+// |got - v| in units of the last place of got (of v's nearest Real where got is zero), and
+// how far that lies from one half, |ulps - 1/2|, to the full precision of v; ulps is -1
+// where neither has a last place (v zero or beyond the range).
+struct UlpsOfResult {
+    double ulps = -1;
+    double from_half = 0;
+};
+UlpsOfResult ulps_of_result(const Real& got, const mpfr_t v);
