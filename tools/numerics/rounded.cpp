@@ -38,12 +38,14 @@ const std::vector<RoundedFunction> kRounded = {
     {"root", "cr-powers", "?", true, true},
     {"square_root", "cr-powers", "exact: the root digit by digit, rounded on the remainder", false,
      true},
-    {"gamma", "cr-gamma", "max(18, b + 9) + 1, b the bits of a bound on |ln Gamma|", true, true},
-    {"lngamma", "cr-gamma", "absolute: max(18, b + 10) + 1 bits below the unit, b as gamma's", true,
+    {"gamma", "cr-gamma", "max(18, b + 9) + 1, b the bits of a bound on |ln Gamma|", false,
      true},
-    {"factorial", "cr-gamma", "gamma's at x + 1; k! exact", true, false},
-    {"ncr", "cr-gamma", "from the count's own bound; integer nCr exact", true, false},
-    {"npr", "cr-gamma", "from the count's own bound; integer nPr exact", true, false},
+    {"lngamma", "cr-gamma", "absolute: 2^(max(18, b + 10) + 1 - N), b as gamma's, N the bits",
+     false, true},
+    {"factorial", "cr-gamma", "gamma's at x + 1; k! exact", false, false},
+    {"ncr", "cr-gamma", "bits(r) + 4 (r <= 255), else e + 12 + bits(e + 2), 2^e <= n; exact counts",
+     false, false},
+    {"npr", "cr-gamma", "as ncr", false, false},
 };
 
 } // namespace
