@@ -22,7 +22,7 @@
     {{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFA, 0x04, 0x40}}, /* 1000 */
 
 /* x = f(x), or x = f(x, y) for a count. */
-#define REAL10_HARD_GAMMA_CALL_1(function, x, y) function(x)
+#define REAL10_HARD_GAMMA_CALL_1(function, x, y) ((void)(y), function(x))
 #define REAL10_HARD_GAMMA_CALL_2(function, x, y) function(x, y, x)
 
 /* X(name, function, k, operands) for each of them, operands 1 or 2. */

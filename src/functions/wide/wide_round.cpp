@@ -1,11 +1,15 @@
 /* Ziv's strategy for a correctly rounded Real: evaluate at the fast length, test whether the
  * evaluation's proven bound decides the rounding, and only when it does not evaluate again
  * at the longest length. One driver serves both kinds of bound: relative (lost units of the
- * last bit) and absolute (2^(bound - N), turned into units of the last bit of each v). The test looks at the bits of v below its 64: the rounding bit r,
- * then the bits down to 2^(lost + 1) units. When they are all the complement of r, v is
+ * last bit) and absolute (2^(bound - N), turned into units of the last bit of each v). The
+ * test looks at the bits of v below its 64: the rounding bit r, then the bits down to
+ * 2^(lost + 1) units. When they are all the complement of r, v is
  * within 2^(lost + 1) units of the midpoint 2^(8n - 65) units (n = wide_bytes) and the bound
- * does not decide; otherwise every value within 2^lost units of v lies on v's side of it. */
+ * does not decide; otherwise every value within 2^lost units of v lies on v's side of it.
+ * Without REAL10_ROUNDING_FALLBACK (platform/compiler.h: small AVR parts) the first
+ * evaluation is rounded as it is. */
 #include "functions/wide/wide_round.h"
+#include "platform/compiler.h"
 
 namespace real10 {
 
@@ -48,6 +52,12 @@ static bool decided_absolute(const Wide* v, uint16_t bound) {
  * first length cannot decide (hopeless). */
 static void round_once(WideEvaluation f, const void* args, uint16_t bound,
                        bool (*decided)(const Wide* v, uint16_t bound), bool hopeless, Real* x) {
+#if !REAL10_ROUNDING_FALLBACK /* a small part: the first evaluation, rounded once */
+    (void)bound, (void)decided, (void)hopeless;
+    Wide first;
+    f(args, &first);
+    wide_to_real(&first, x);
+#else
     uint8_t saved = wide_bytes;
     Wide v;
     wide_bytes = WIDE_BYTES;
@@ -63,6 +73,7 @@ static void round_once(WideEvaluation f, const void* args, uint16_t bound,
     }
     wide_bytes = saved;
     wide_to_real(&v, x);
+#endif
 }
 
 /* At WIDE_BYTES no bit lies between the rounding bit and 2^(lost + 1) units from this lost

@@ -5,7 +5,8 @@
  * it proves: |v - y| <= 2^lost units of v's last significand bit at that length (weight
  * 2^(v.e - 8 wide_bytes + 1)). wide_round_correctly runs it at WIDE_BYTES and, only when
  * that v lies too close to a midpoint between two Reals for the bound to decide the
- * rounding, once more at the longest length; there the rounding is taken as it falls. */
+ * rounding, once more at the longest length; there the rounding is taken as it falls. A
+ * part built without REAL10_ROUNDING_FALLBACK (platform/compiler.h) keeps the first. */
 #ifndef REAL10_FUNCTIONS_WIDE_WIDE_ROUND_H
 #define REAL10_FUNCTIONS_WIDE_WIDE_ROUND_H
 
