@@ -7,21 +7,20 @@
 
 namespace {
 
-// The bounds as the families' opening comments prove them. An entry marked pending has the
-// bound of its family's own branch or none yet ("?"): fill it, and clear the mark, when the
-// family lands.
+// The bounds as the families' opening comments prove them (the pending mark is for a family
+// whose bound is not yet in the tree).
 const std::vector<RoundedFunction> kRounded = {
-    {"sin", "cr-circular", "6", true, true},
-    {"cos", "cr-circular", "6", true, true},
-    {"tan", "cr-circular", "7", true, true},
-    {"sin_degrees", "cr-circular", "6", true, true},
-    {"arcsin", "cr-circular", "8", true, true},
-    {"arccos", "cr-circular", "8", true, true},
-    {"arctan", "cr-circular", "8", true, true},
-    {"arcsin_degrees", "cr-circular", "8", true, true},
-    {"to_polar", "cr-circular", "8 (angle), 5 (radius)", true, false},
-    {"to_rect", "cr-circular", "6 (the pair decided together)", true, false},
-    {"convert_angle", "cr-circular", "5", true, false},
+    {"sin", "cr-circular", "6", false, true},
+    {"cos", "cr-circular", "6", false, true},
+    {"tan", "cr-circular", "7", false, true},
+    {"sin_degrees", "cr-circular", "6", false, true},
+    {"arcsin", "cr-circular", "8", false, true},
+    {"arccos", "cr-circular", "8", false, true},
+    {"arctan", "cr-circular", "8", false, true},
+    {"arcsin_degrees", "cr-circular", "8", false, true},
+    {"to_polar", "cr-circular", "8 (angle), 5 (radius)", false, false},
+    {"to_rect", "cr-circular", "6 (the pair decided together)", false, false},
+    {"convert_angle", "cr-circular", "5", false, false},
     {"sinh", "cr-exp", "max(10, k + 8)", false, true},
     {"cosh", "cr-exp", "max(8, k + 5)", false, true},
     {"tanh", "cr-exp", "8", false, true},
@@ -32,10 +31,10 @@ const std::vector<RoundedFunction> kRounded = {
     {"expm1", "cr-exp", "8 for x < 0, max(9, k + 7) above", false, true},
     {"ln_nearest", "cr-exp", "8", false, true},
     {"exp_nearest", "cr-exp", "max(7, k + 5)", false, true},
-    {"log10", "cr-powers", "?", true, true},
-    {"exp10", "cr-powers", "?", true, true},
-    {"pow", "cr-powers", "?", true, true},
-    {"root", "cr-powers", "?", true, true},
+    {"log10", "cr-powers", "7", false, true},
+    {"exp10", "cr-powers", "max(7, b + 8) up to 27, b the bits of |t|, t = x ln 10", false, true},
+    {"pow", "cr-powers", "max(7, b + 8) up to 27, b the bits of |t|, t = x ln y", false, true},
+    {"root", "cr-powers", "max(7, b + 8) up to 27, b the bits of |t|, t = ln y / x", false, true},
     {"square_root", "cr-powers", "exact: the root digit by digit, rounded on the remainder", false,
      true},
     {"gamma", "cr-gamma", "max(18, b + 9) + 1, b the bits of a bound on |ln Gamma|", false,
