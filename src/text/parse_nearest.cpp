@@ -198,14 +198,13 @@ static void grow(uint8_t* a, uint16_t* used, uint16_t len, uint8_t k) {
 }
 
 /* Leading zeros that both fractions have, at least: those of the text, up to a lower bound
- * of M's, (t - bits of the fraction) * 77/256 < that times log10 2. */
+ * of M's, (t - 65) * 77/256 < (t - 65) log10 2, c being below 2^65 (its top bit is that of
+ * a normalised significand). */
 static uint16_t common_zeros(const Midpoint* m, uint16_t t) {
-    int16_t text = m->x->point < 0 ? (int16_t)-m->x->point : 0;
-    uint8_t bits = 72;
-    while (bits && !((m->c[(bits - 1) >> 3] >> ((bits - 1) & 7)) & 1)) bits--;
-    if (bits > t) bits = (uint8_t)t; /* the fraction has t bits at most */
-    int32_t mid = ((int32_t)(t - bits) * 77) >> 8;
-    return (uint16_t)(text < mid ? text : mid);
+    uint16_t text = m->x->point < 0 ? (uint16_t)-m->x->point : 0;
+    uint16_t below = t > 65 ? (uint16_t)(t - 65) : 0; /* bits of M's fraction below c's top */
+    uint16_t mid = (uint16_t)((below >> 8) * 77 + (((below & 0xFF) * 77) >> 8));
+    return text < mid ? text : mid;
 }
 
 /* Bytes of the fraction array for M = c 2^-t. */
@@ -321,12 +320,9 @@ static uint8_t first_digits(const Number* x, Long* w, bool* sticky) {
 static void write(const uint8_t* top, int32_t e, bool negative, Real* result) {
     Real r;
     memset(&r, 0, sizeof r);
-    if (top) {
+    if (top) { /* with a carry the 64 bits below it are zeros */
         memcpy(r.b, top, 8);
-        if (top[8]) {
-            memset(r.b, 0, 8);
-            e++;
-        }
+        e += top[8];
     }
     if (e < 1) {
         memset(result, 0, sizeof *result);
