@@ -54,9 +54,10 @@
 
 /* CALC_SMALL 1 is the key set of a part with 32 KB of flash: the engine without x!, gamma, ncr,
  * npr, ln1p, expm1 and the hyperbolic functions, whose words are then unknown words, so that
- * the linker leaves their functions out, and with number entry, LN and e^x by the specified
- * real_parse, real_ln and real_exp instead of their correctly rounded counterparts. It is 1 by default on AVR parts with less than 64 KB of
- * flash (the ATmega328P of the Uno), 0 everywhere else; define it to choose. */
+ * the linker leaves their functions out, and (CALC_NEAREST below) with number entry, the
+ * display's digits, LN and e^x by real_parse, the library's full display, real_ln and
+ * real_exp. It is 1 by default on AVR parts with less than 64 KB of flash (the ATmega328P of
+ * the Uno), 0 everywhere else; define it to choose. */
 #ifndef CALC_SMALL
 #if defined(FLASHEND) && FLASHEND < 0xFFFF
 #define CALC_SMALL 1
@@ -65,9 +66,18 @@
 #endif
 #endif
 
+/* CALC_NEAREST 1: number entry, the display's digits, LN and e^x correctly rounded
+ * (real_parse_nearest, real_nearest_digits, real_ln_nearest, real_exp_nearest), the same
+ * answers as on every other front end; 0: real_parse, the digits of the library's full
+ * display, real_ln and real_exp, 3.5 KB less flash on AVR. 1 by default but with CALC_SMALL. */
+#ifndef CALC_NEAREST
+#define CALC_NEAREST (!CALC_SMALL)
+#endif
+
 /* The groups of words beyond the basic set, each of which a board may leave out (define it to 0)
  * to save flash and RAM; their words are then unknown words. By default every group is in
- * where CALC_SMALL is 0; with the small key set only those that fit a 32 KB part.
+ * where CALC_SMALL is 0; with the small key set none, which the 2 KB of RAM of the Uno
+ * do not hold beside its stack (undo alone would leave 8 B of it never used).
  *   CALC_KEYS        % %ch %t mod rnd r^ x<> N
  *   CALC_TIME        d>r r>d >hms hms> hms+ hms- (with CALC_KEYS)
  *   CALC_UNDO        undo (a copy of the stack, LAST X and the memories: 184 B of RAM)

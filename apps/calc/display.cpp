@@ -41,7 +41,7 @@ void decimal_digits(const Real* x, Digits* s) {
     s->zero = real_is_zero(&v);
     s->negative = !s->zero && real_sign(&v);
     if (s->zero) return;
-#if CALC_SMALL
+#if !CALC_NEAREST
     real_abs(&v);
     s->exp = real_decimal_scale(&v);
     real_add(&c_round[ALL_DIGITS - 1], &v, &v);

@@ -143,8 +143,8 @@ uint8_t calc_entry_key(Calc* c, char key) {
 }
 
 void calc_read(const char* text, Real* value) {
-#if CALC_SMALL
-    real_parse(text, value); /* no room for the correctly rounded reading on 32 KB parts */
+#if !CALC_NEAREST
+    real_parse(text, value);
 #else
     real_parse_nearest(text, value);
 #endif

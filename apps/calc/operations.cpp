@@ -41,9 +41,8 @@ void fraction_part(Real* x) {
 #define FULL(f) f
 #endif
 
-/* LN and e^x: correctly rounded, except in the small key set, whose 32 KB part has no room
- * for them yet (the specified real_ln and real_exp there). */
-#if CALC_SMALL
+/* LN and e^x: correctly rounded (CALC_NEAREST), or real_ln and real_exp. */
+#if !CALC_NEAREST
 #define LN real_ln
 #define EXP real_exp
 #else
@@ -169,7 +168,7 @@ uint8_t stack_operation(Calc* c, uint8_t op) {
         push(c, &c_pi);
         break;
     case OP_E:
-#if CALC_SMALL
+#if !CALC_NEAREST
         push(c, &c_e);
 #else /* e correctly rounded, as 1 e^x gives it: the slot c_e lies 3 ulps above e */
         push(c, &c_one);
