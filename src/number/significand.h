@@ -283,13 +283,13 @@ inline uint8_t mant_add_aligned_bytes(const uint8_t* yb, const uint8_t* xb, uint
     uint8_t g = 0; /* byte o - 1 of x: the guard bit on top */
     if (o) g = xb[o - 1];
     if (o == 8) g = static_cast<uint8_t>(g | 0x80);
-    uint8_t half = 0x80;
+    uint8_t rounding = 0x80;
     if (op & MANT_X_NEGATIVE) { /* a negative addend's half rounds toward zero */
         uint8_t sticky = 0;
         for (uint8_t k = 1; k < o; k++) sticky = static_cast<uint8_t>(sticky | xb[k - 1]);
-        half = static_cast<uint8_t>(0x7F + (sticky != 0));
+        rounding = static_cast<uint8_t>(0x7F + (sticky != 0));
     }
-    uint8_t hi = static_cast<uint8_t>((mant_byte_product(g, f) + half) >> 8); /* into byte 0 */
+    uint8_t hi = static_cast<uint8_t>((mant_byte_product(g, f) + rounding) >> 8); /* into byte 0 */
 
     if ((op & MANT_SUBTRACT) == 0) {
         if (mant_aligned_pass<mant_sum_byte>(r, yb, xb, o, f, hi) == 0) return 0;

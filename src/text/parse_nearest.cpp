@@ -222,18 +222,9 @@ static uint16_t fraction_bytes(const Midpoint* m, uint16_t t) {
     return (uint16_t)((t - common_zeros(m, t) + 7) >> 3);
 }
 
-/* D >= c 2^-t, t = -f >= 1: integer parts, then the fraction digits, in len bytes. */
-static bool fraction_at_least(const Midpoint* m, uint8_t* a, uint16_t len) {
-    Cursor d = m->x->digits;
-    int32_t point = m->x->point;
-    uint16_t t = (uint16_t)-m->f;
-    if (point > 20) return true; /* D >= 10^20 > 2^66 > M */
-    uint8_t whole[9];
-    integer_part(&d, point, whole, 9); /* below 10^20: fits */
-    int8_t sign = compare_shifted(whole, 9, m->c, m->f);
-    if (sign) return sign > 0;
-
-    uint16_t z = common_zeros(m, t);
+/* a[0..len) = the fraction of M = c 2^-t times 5^z, over 2^(8 len): its decimal digits after
+ * the z leading zeros come out of a one at a time, times 10. */
+static void scaled_fraction(const Midpoint* m, uint16_t t, uint16_t z, uint8_t* a, uint16_t len) {
     memset(a, 0, len);
     for (uint16_t j = 0; j < len && j < 9; j++) { /* the fraction bits of c, below 2^(t - z) */
         int32_t above = (int32_t)8 * j + 8 - t;   /* bits of byte j at or above the point */
@@ -247,8 +238,10 @@ static bool fraction_at_least(const Midpoint* m, uint8_t* a, uint16_t len) {
         grow(a, &used, len, step);
     }
     grow(a, &used, len, (uint8_t)(1u << (8 * len - (t - z)))); /* over 2^(8 len) */
+}
 
-    int32_t zeros = (point < 0 ? -point : 0) - z; /* the text's, still to come */
+/* The text's fraction digits at d (after zeros more zeros) >= M's, generated from a. */
+static bool digits_at_least(uint8_t* a, uint16_t len, Cursor d, int32_t zeros) {
     uint16_t low = 0;
     for (;;) {
         while (low < len && !a[low]) low++;
@@ -261,6 +254,22 @@ static bool fraction_at_least(const Midpoint* m, uint8_t* a, uint16_t len) {
             return false; /* the text's digits ended before M's */
         if (text != digit) return text > digit;
     }
+}
+
+/* D >= c 2^-t, t = -f >= 1: integer parts, then the fraction digits, in len bytes. */
+static bool fraction_at_least(const Midpoint* m, uint8_t* a, uint16_t len) {
+    Cursor d = m->x->digits;
+    int32_t point = m->x->point;
+    uint16_t t = (uint16_t)-m->f;
+    if (point > 20) return true; /* D >= 10^20 > 2^66 > M */
+    uint8_t whole[9];
+    integer_part(&d, point, whole, 9); /* below 10^20: fits */
+    int8_t sign = compare_shifted(whole, 9, m->c, m->f);
+    if (sign) return sign > 0;
+
+    uint16_t z = common_zeros(m, t);
+    scaled_fraction(m, t, z, a, len);
+    return digits_at_least(a, len, d, (point < 0 ? -point : 0) - z); /* the text's zeros to come */
 }
 
 /* D >= M, from a 64-byte frame. */
