@@ -46,7 +46,7 @@
 #ifndef REAL10_ROUNDING_FALLBACK
 #if defined(__AVR__)
 #include <avr/io.h>
-#if FLASHEND < 0xFFFF
+#if defined(FLASHEND) && FLASHEND < 0xFFFF
 #define REAL10_ROUNDING_FALLBACK 0
 #endif
 #endif

@@ -101,6 +101,41 @@ static int8_t next_digit(Cursor* c) {
     return (int8_t)(*c->p++ - '0');
 }
 
+/* The mantissa from ch on: x->digits, *point (the digits from the first nonzero one to the
+ * point, or minus the zeros after it) and whether it had a digit; returns the character after
+ * it. */
+static char mantissa(const char** p, char ch, Number* x, int32_t* point, bool* digits) {
+    bool fraction = false;
+    x->digits.p = 0;
+    for (;; ch = next_char(p)) {
+        if (ch == '.' && !fraction) {
+            fraction = true;
+            continue;
+        }
+        if (!is_digit(ch)) break;
+        *digits = true;
+        if (ch != '0' && !x->digits.p) x->digits.p = place_of(ch, *p);
+        if (x->digits.p && !fraction) (*point)++;
+        if (!x->digits.p && fraction) (*point)--;
+    }
+    x->digits.end = place_of(ch, *p);
+    if (!x->digits.p) x->digits.p = x->digits.end;
+    return ch;
+}
+
+/* The exponent from ch on, its digits counted modulo 65536, into *point; sets *any when it had
+ * a digit and returns the character after it. */
+static char exponent_part(const char** p, char ch, int32_t* point, bool* any) {
+    while (ch == 'e' || ch == 'E' || ch == '+') ch = next_char(p);
+    bool negative = ch == '-';
+    if (negative) ch = next_char(p);
+    uint16_t exponent = 0;
+    *any = is_digit(ch);
+    for (; is_digit(ch); ch = next_char(p)) exponent = (uint16_t)(exponent * 10 + (ch - '0'));
+    *point += negative ? -(int32_t)exponent : (int32_t)exponent;
+    return ch;
+}
+
 /* Reads the text as real_parse does and returns the same end. */
 static const char* scan(const char* text, Number* x) {
     const char* p = text;
@@ -109,32 +144,12 @@ static const char* scan(const char* text, Number* x) {
     x->negative = ch == '-';
     if (x->negative) ch = next_char(&p);
 
-    int32_t point = 0; /* digits from the first nonzero to the point, or minus the zeros after it */
-    bool digits = false, fraction = false;
-    x->digits.p = 0;
-    for (;; ch = next_char(&p)) {
-        if (ch == '.' && !fraction) {
-            fraction = true;
-            continue;
-        }
-        if (!is_digit(ch)) break;
-        digits = true;
-        if (ch != '0' && !x->digits.p) x->digits.p = place_of(ch, p);
-        if (x->digits.p && !fraction) point++;
-        if (!x->digits.p && fraction) point--;
-    }
-    x->digits.end = place_of(ch, p);
-    if (!x->digits.p) x->digits.p = x->digits.end;
+    int32_t point = 0;
+    bool digits = false, exp_digits = false;
+    ch = mantissa(&p, ch, x, &point, &digits);
     const char* end = digits ? x->digits.end : text;
-
-    while (ch == 'e' || ch == 'E' || ch == '+') ch = next_char(&p);
-    bool exp_negative = ch == '-';
-    if (exp_negative) ch = next_char(&p);
-    uint16_t exponent = 0;
-    bool exp_digits = is_digit(ch);
-    for (; is_digit(ch); ch = next_char(&p)) exponent = (uint16_t)(exponent * 10 + (ch - '0'));
+    ch = exponent_part(&p, ch, &point, &exp_digits);
     if (digits && exp_digits) end = place_of(ch, p);
-    point += exp_negative ? -(int32_t)exponent : (int32_t)exponent;
     x->point = (int16_t)(point < -9865 ? -9865 : point > 9866 ? 9866 : point); /* beyond: 0, max */
     return end;
 }
@@ -227,7 +242,8 @@ static void scaled_fraction(const Midpoint* m, uint16_t t, uint16_t z, uint8_t* 
         k = (uint16_t)(k >= 3 ? k - 3 : 0);
         grow(a, &used, len, step);
     }
-    grow(a, &used, len, (uint8_t)(1u << (8 * len - (t - z)))); /* over 2^(8 len) */
+    uint8_t spare = (uint8_t)((8 * len - (t - z)) & 7); /* 0..7: len is (t - z + 7) / 8 */
+    grow(a, &used, len, (uint8_t)(1u << spare));        /* over 2^(8 len) */
 }
 
 /* The text's fraction digits at d (after zeros more zeros) >= M's, generated from a. */

@@ -33,6 +33,7 @@ void reduce_radians(const Real* x, Reduced* out) {
     int16_t d = (int16_t)(s - 8 * (int32_t)k);
 
     uint8_t window = REDUCE_WINDOW;
+    /* cppcheck-suppress knownConditionTrueFalse ; false on parts without the longer paths */
     if (circular_long()) window = (uint8_t)(window + wide_bytes - WIDE_BYTES + 2);
     uint8_t product_bytes = (uint8_t)(window + 9);
     uint8_t m[8], p[PRODUCT_MAX];

@@ -52,6 +52,7 @@ void reduced_sin(const Reduced* a, Wide* s) {
     }
     Wide r2;
     wide_mul(&a->r, &a->r, &r2);
+    /* cppcheck-suppress knownConditionTrueFalse ; false on parts without the longer paths */
     if (circular_long()) {
         series(&a->r, &r2, 1, s);
         return;
@@ -67,6 +68,7 @@ void reduced_cos(const Reduced* a, Wide* c) {
     }
     Wide r2;
     wide_mul(&a->r, &a->r, &r2);
+    /* cppcheck-suppress knownConditionTrueFalse ; false on parts without the longer paths */
     if (circular_long()) {
         Wide one;
         wide_from_int32(1, &one);

@@ -55,6 +55,7 @@ static void atan_unit(const Wide* t, Wide* a) {
         wide_zero(a);
         return;
     }
+    /* cppcheck-suppress knownConditionTrueFalse ; false on parts without the longer paths */
     if (circular_long()) {
         atan_long(t, a);
         return;
