@@ -8,6 +8,7 @@
  * Compiled once per copy with REAL10_BENCH_VARIANT naming the namespace (fast or stepwise). */
 #include "bench/cases.h"
 #include "bench/firmware/hard_cases_exp.h"
+#include "bench/firmware/hard_cases_gamma.h"
 #include "bench/firmware/hardest_display.h"
 
 #include "check/constants.h"
@@ -42,6 +43,10 @@ const Real kHardest[kOperands] = {
 
 const Real kHardExp[10] = {
     REAL10_HARD_CASES_EXP
+};
+
+const Real kHardGamma[10] = {
+    REAL10_HARD_CASES_GAMMA
 };
 
 const char* const kShort[kOperands] = {"3.5", "0.25", "42", "100", "7", "1.5", "0.125", "640"};
@@ -344,6 +349,17 @@ void prepare() {
         }                                                                                          \
     }
 REAL10_HARD_EXP_FUNCTIONS(REAL10_FALLBACK_RUN)
+#define REAL10_GAMMA_FALLBACK_RUN(name, function, k, operands)                                     \
+    RUN(name##_fallback) {                                                                         \
+        for (int p = 0; p < passes; p++) {                                                         \
+            for (int i = 0; i < kOperands; i++) {                                                  \
+                Real x = kHardGamma[2 * k], y = kHardGamma[2 * k + 1];                             \
+                REAL10_HARD_GAMMA_CALL_##operands(function, &x, &y);                               \
+                keep(&x);                                                                          \
+            }                                                                                      \
+        }                                                                                          \
+    }
+REAL10_HARD_GAMMA_FUNCTIONS(REAL10_GAMMA_FALLBACK_RUN)
 
 #define CASE(name, callee, batch)                                                                  \
     { #name, REAL10_STRINGIFY(callee), batch, run_##name }
@@ -399,6 +415,9 @@ const BenchCase kCases[] = {
     CASE(artanh, real_artanh, kOperands),
 #define REAL10_FALLBACK_CASE(name, function, k) CASE(name##_fallback, function, kOperands),
     REAL10_HARD_EXP_FUNCTIONS(REAL10_FALLBACK_CASE)
+#define REAL10_GAMMA_FALLBACK_CASE(name, function, k, operands) \
+    CASE(name##_fallback, function, kOperands),
+    REAL10_HARD_GAMMA_FUNCTIONS(REAL10_GAMMA_FALLBACK_CASE)
     CASE(init_constants, init_constants, 1),
 };
 const int kCaseCount = sizeof kCases / sizeof kCases[0];

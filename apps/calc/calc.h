@@ -54,8 +54,8 @@
 
 /* CALC_SMALL 1 is the key set of a part with 32 KB of flash: the engine without x!, gamma, ncr,
  * npr, ln1p, expm1 and the hyperbolic functions, whose words are then unknown words, so that
- * the linker leaves their functions out, and with number entry, LN and e^x by the specified
- * real_parse, real_ln and real_exp instead of their correctly rounded counterparts. It is 1 by default on AVR parts with less than 64 KB of
+ * the linker leaves their functions out, and with number entry by the specified real_parse
+ * instead of the correctly rounded real_parse_nearest. It is 1 by default on AVR parts with less than 64 KB of
  * flash (the ATmega328P of the Uno), 0 everywhere else; define it to choose. */
 #ifndef CALC_SMALL
 #if defined(FLASHEND) && FLASHEND < 0xFFFF

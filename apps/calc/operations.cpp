@@ -41,20 +41,10 @@ void fraction_part(Real* x) {
 #define FULL(f) f
 #endif
 
-/* LN and e^x: correctly rounded, except in the small key set, whose 32 KB part has no room
- * for them yet (the specified real_ln and real_exp there). */
-#if CALC_SMALL
-#define LN real_ln
-#define EXP real_exp
-#else
-#define LN real_ln_nearest
-#define EXP real_exp_nearest
-#endif
-
 /* The functions of OP_INVERSE..OP_ABS and of OP_ADD..OP_NPR, in the order of enum Op; in
  * program memory on AVR, as a switch's jump table would be copied into RAM. */
 const Unary unary_functions[] REAL10_ROM = {
-    inverse, square, real_square_root, LN, EXP, real_log10, real_exp10,
+    inverse, square, real_square_root, real_ln_nearest, real_exp_nearest, real_log10, real_exp10,
     FULL(real_ln1p), FULL(real_expm1), real_sin, real_cos, real_tan, real_arcsin, real_arccos,
     real_arctan, FULL(real_sinh), FULL(real_cosh), FULL(real_tanh), FULL(real_arsinh),
     FULL(real_arcosh), FULL(real_artanh), FULL(real_factorial), FULL(real_gamma), real_trunc,
@@ -168,13 +158,9 @@ uint8_t stack_operation(Calc* c, uint8_t op) {
     case OP_PI:
         push(c, &c_pi);
         break;
-    case OP_E:
-#if CALC_SMALL
-        push(c, &c_e);
-#else /* e correctly rounded, as 1 e^x gives it: the slot c_e lies 3 ulps above e */
+    case OP_E: /* e correctly rounded, as 1 e^x gives it: the slot c_e lies 3 ulps above e */
         push(c, &c_one);
         real_exp_nearest(&c->stack[0]);
-#endif
         break;
 #if CALC_UNDO
     case OP_UNDO: /* the state before the last line, word or key, and this one kept for undo */

@@ -18,6 +18,7 @@
 #include "functions/trigonometry.h"
 #include "functions/powers.h"
 #include "hard_cases_exp.h"
+#include "hard_cases_gamma.h"
 #include "hardest_display.h"
 #include "marker.h"
 #include "stack.h"
@@ -74,6 +75,9 @@ static const Real hardest[OPERANDS] IN_FLASH = {
 /* One hard case per function, which falls back to the longest length. */
 static const Real hard_exp[10] IN_FLASH = {
     REAL10_HARD_CASES_EXP
+};
+static const Real hard_gamma[10] IN_FLASH = {
+    REAL10_HARD_CASES_GAMMA
 };
 
 static Real a[OPERANDS], b[OPERANDS], e[OPERANDS], s[OPERANDS], d[OPERANDS];
@@ -300,6 +304,14 @@ static void expm1_step(uint8_t i) {
         function(&r);                                                                              \
     }
 REAL10_HARD_EXP_FUNCTIONS(REAL10_FALLBACK_STEP)
+#define REAL10_GAMMA_FALLBACK_STEP(name, function, k, operands)                                    \
+    static void name##_fallback_step(uint8_t) {                                                    \
+        Real y;                                                                                    \
+        copy_from_table(&r, &hard_gamma[2 * k], sizeof r);                                         \
+        copy_from_table(&y, &hard_gamma[2 * k + 1], sizeof y);                                     \
+        REAL10_HARD_GAMMA_CALL_##operands(function, &r, &y);                                       \
+    }
+REAL10_HARD_GAMMA_FUNCTIONS(REAL10_GAMMA_FALLBACK_STEP)
 static Real above_one[OPERANDS]; /* 1 + |a[i]|, for arcosh */
 static void sinh_step(uint8_t i) {
     real_copy(&e[i], &r);
@@ -386,6 +398,9 @@ static const Section sections[] IN_FLASH = {
     {"artanh", artanh_step, OPERANDS},
 #define REAL10_FALLBACK_SECTION(name, function, k) {#name ", fallback", name##_fallback_step, 1},
     REAL10_HARD_EXP_FUNCTIONS(REAL10_FALLBACK_SECTION)
+#define REAL10_GAMMA_FALLBACK_SECTION(name, function, k, operands) \
+    {#name ", fallback", name##_fallback_step, 1},
+    REAL10_HARD_GAMMA_FUNCTIONS(REAL10_GAMMA_FALLBACK_SECTION)
 #endif
 };
 enum { SECTIONS = sizeof sections / sizeof sections[0] };

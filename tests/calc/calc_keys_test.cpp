@@ -16,6 +16,11 @@ struct Shown {
     const char* y; // of Y
 };
 
+// The line names the case in the test list.
+void PrintTo(const Shown& c, std::ostream* os) {
+    *os << c.line;
+}
+
 class KeyResults : public Calculator, public ::testing::WithParamInterface<Shown> {};
 
 TEST_P(KeyResults, ShowTheExpectedXAndY) {

@@ -55,6 +55,11 @@ struct Refused {
     const char* message;
 };
 
+// The line names the case in the test list.
+void PrintTo(const Refused& c, std::ostream* os) {
+    *os << c.line;
+}
+
 class Definitions : public Calculator, public ::testing::WithParamInterface<Refused> {};
 
 TEST_P(Definitions, AreRefusedWhole) {
@@ -178,6 +183,11 @@ struct Integral {
     const char* exact;
     const char* tolerance; // relative
 };
+
+// The line names the case in the test list.
+void PrintTo(const Integral& c, std::ostream* os) {
+    *os << c.line;
+}
 
 class Integrals : public Calculator, public ::testing::WithParamInterface<Integral> {};
 

@@ -1,7 +1,7 @@
 // The calculator page in headless chromium, pressed as a person would: keypad clicks, the
 // keyboard and the word field; every check reads the display or the stack back from the
-// page. Then the layout at a desktop and three phone sizes: what is on the first screen, text
-// that does not fit, scrolling while keys are tapped, the phone's two layers of function keys.
+// page. Then the layout at a desktop and four phone sizes: what is on the first screen, text
+// that does not fit, scrolling while keys are tapped, the phone's three layers of keys.
 // Leaves a screenshot of each size in the artifact folder (calculator-web*.png, the pictures of
 // docs/).
 //   node tests/web/calc_page.mjs SITE_FOLDER ARTIFACT_FOLDER
@@ -91,7 +91,7 @@ await check("every key is a word of the engine", async () => {
         const bad = [];
         for (const b of document.querySelectorAll("button[data-word]")) {
             const w = b.dataset.word;
-            if (/^([0-9.]|eex|bksp)$/.test(w)) continue; // entry keys
+            if (/^([0-9.]|eex|bksp|:|words)$/.test(w)) continue; // entry keys, the page's words
             const word = b.title.endsWith(" n") ? `${w} 1` : w;
             if (engine.word(word) === UNKNOWN) bad.push(word);
         }
@@ -290,6 +290,127 @@ await check("user words, solve, integrate and statistics in the word field; word
     await words("forget g forget q");
 });
 
+// The X, Y, Z, T, LAST X, memory 3 and the message, as the page shows them.
+const state = async () => ({
+    stack: (await Promise.all(["display", "reg-y", "reg-z", "reg-t", "reg-lastx"].map(lcd)))
+        .map((s) => s.trim()).join(" "),
+    memory3: (await reading("#memories li:nth-child(4) output")).trim(),
+    message: await text("message"),
+});
+// The keys for a line of words: a number as its digits (a minus as CHS after them, an
+// exponent after EEX), a word with an argument and the digits after it, every other word its
+// key.
+async function press(line) {
+    for (const word of line.split(" ")) {
+        const number = /^(-?)([0-9.]+)(?:e(-?)([0-9]+))?$/.exec(word);
+        if (!number) {
+            await click(word);
+            continue;
+        }
+        const [, minus, digits, negative, power] = number;
+        await click(...digits);
+        if (minus) await click("chs");
+        if (power !== undefined) await click("eex", ...power, ...(negative ? ["chs"] : []));
+    }
+}
+// A line run in the word field, put there whole rather than typed key by key.
+async function enterLine(line) {
+    await page.$eval("#line", (e, v) => { e.value = v; e.focus(); }, line);
+    await key("Enter");
+}
+const RESET = "clear clreg sclr all rad digits 0";
+
+await check("the more keys show what the same words show in the word field", async () => {
+    // Sequences of [line of words, X wanted]: the keys press each line's words, the field runs
+    // each line, and after each line the stacks, memory 3 and the messages must agree.
+    const cases = [
+        [["200 enter 15 %", "30"], ["clx 50 enter 60 %ch", "20"], ["clx 50 enter 20 %t", "40"]],
+        [["-7 enter 3 mod", "2"], ["7 enter -3 mod", "-2"], ["fix 2 2 enter 3 / rnd all", "0.67"]],
+        [["180 d>r", "3.141592653589793239"], ["1 r>d", "57.29577951308232088"]],
+        [["1.5 >hms", "1.3"], ["hms>", "1.5"], ["3 1/x >hms", "0.2"],
+            ["1.3 enter 2.45 hms+", "4.15"], ["2.45 hms-", "1.3"]],
+        [["1 enter 2 enter 3 enter 4 r^", "1"], ["8 sto 3 5 x<> 3", "8"]],
+        [["2 enter 3", "3"], ["+", "5"], ["undo", "3"], ["undo", "5"]],
+        [["3 enter 1 s+ 5 enter 2 s+", "2"], ["n", "2"], ["mean", "1.5"],
+            ["sdev", "0.7071067811865475244"], ["pdev", "0.5"], ["lr", "1"], ["corr", "1"],
+            ["10 yhat", "21"], ["21 xhat", "10"], ["5 enter 2 s-", "1"], ["sclr mean", "Error"]],
+    ];
+    for (const steps of cases) {
+        const keyed = [], typed = [];
+        await enterLine(RESET);
+        for (const [line] of steps) {
+            await press(line);
+            keyed.push(await state());
+        }
+        await enterLine(RESET);
+        for (const [line] of steps) {
+            await enterLine(line);
+            typed.push(await state());
+        }
+        steps.forEach(([line, x], i) => {
+            expect(`${line}: keys and field`, JSON.stringify(keyed[i]), JSON.stringify(typed[i]));
+            expect(`${line}: X`, keyed[i].stack.split(" ")[0], x);
+        });
+    }
+    expect("x<> 3: memory 3", (await reading("#memories li:nth-child(4) output")).trim(), "0");
+    await enterLine("8 sto 3 5");
+    await click("x<>", "3");
+    expect("x<> 3: memory 3", (await reading("#memories li:nth-child(4) output")).trim(), "5");
+    await click("sclr", "mean");
+    expect("the reason", await text("message"), "Error: mean needs data (s+)");
+});
+
+await check("DEF, SOLVE, ∫, FORGET and WORDS: the user words from keys and the LCD's menu", async () => {
+    const menu = () => page.$$eval("#menu:not([hidden]) .menu-key", (bs) => bs.map((b) => b.textContent).join(" "));
+    const lastxShown = () => page.$eval(".level.lastx", (e) => e.getClientRects().length > 0);
+    await click(":");
+    expect("DEF starts a definition", await page.$eval("#line", (e) => e.value), ": ");
+    expect("in the field", await page.evaluate(() => document.activeElement.id), "line");
+    await type("g x cos x - ;");
+    await key("Enter");
+    await words(": q x x * chs e^x ;");
+    await words("digits 16");
+
+    await click("0", "enter", "1", "solve");
+    expect("the prompt", await text("prompt"), "SOLVE _");
+    expect("the menu", await menu(), "g q");
+    expect("LAST X gives the menu its place", await lastxShown(), false);
+    await page.click("#menu .menu-key[data-name=g]");
+    const keyed = await state();
+    expect("g solve from the menu", keyed.stack.split(" ")[0], "0.7390851332151606");
+    expect("the menu gone", `${await menu()}|${await text("prompt")}|${await lastxShown()}`, "||true");
+    await words("clear 0 1 g solve");
+    expect("as the word field solves", JSON.stringify(await state()), JSON.stringify(keyed));
+
+    await click("clear", "1", "0", "chs", "enter", "1", "0");
+    await page.type("#line", "q"); // the name typed, not run
+    await click("integrate");
+    expect("q integrate, the name typed", (await display()).trim(), "1.772453850905516");
+    expect("the field emptied", await page.$eval("#line", (e) => e.value), "");
+
+    await click("clear", "5", "integrate");
+    await click("enter"); // closes the menu and does nothing else
+    expect("ENTER closes the menu", `${await menu()}|${await text("prompt")}`, "|");
+    expect("and runs nothing", (await state()).stack, "5 0 0 0 0");
+    await click("solve", "7");
+    expect("another key closes it and does its work", `${await menu()}|${(await display()).trim()}`, "|57");
+
+    await click("clx", "words");
+    expect("WORDS lists them", await text("message"), ": g x cos x - ; · : q x x * chs e^x ;");
+    await page.click("#menu .menu-key[data-name=q]");
+    expect("WORDS runs one: q of 0", (await display()).trim(), "1");
+
+    await click("forget");
+    await page.click("#menu .menu-key[data-name=g]");
+    await click("words");
+    expect("FORGET g", await text("message"), ": q x x * chs e^x ;");
+    expect("kept so", await page.evaluate(() => localStorage.getItem("real10-calc words")), ": q x x * chs e^x ;");
+    await words("forget q");
+    await click("solve");
+    expect("no words", `${await menu()}|${await text("message")}`,
+        "|no words of yours yet: DEF defines one, : NAME WORDS ;");
+});
+
 await check("a letter typed at the keys starts a word in the word field", async () => {
     await page.click(".lcd"); // out of the field, back to the keys
     await type("16");
@@ -329,6 +450,7 @@ const SIZES = [
     { ...DESKTOP, phone: false, shot: "calculator-web.png" },
     { width: 390, height: 844, phone: true, shot: "calculator-web-390.png" },
     { width: 360, height: 740, phone: true },
+    { width: 360, height: 640, phone: true },
     { width: 320, height: 640, phone: true, shot: "calculator-web-320.png" },
 ];
 // Labels wider than their box or broken over two lines, boxes their text runs out of, and a
@@ -357,7 +479,7 @@ const offScreen = () => page.$$eval(".lcd, .pads button", (es) => es.filter((e) 
     if (!e.getClientRects().length) return false; // not on this layer
     return !(r.top >= 0 && r.left >= 0 && r.bottom <= innerHeight && r.right <= innerWidth);
 }).map((e) => e.dataset.word ?? e.className).join(" "));
-const shownKeys = () => page.$$eval("#functions button[data-word]", (bs) =>
+const shownKeys = () => page.$$eval("#functions button[data-word], #more button[data-word]", (bs) =>
     bs.filter((b) => b.getClientRects().length).map((b) => b.dataset.word));
 const scrollY = () => page.evaluate(() => window.scrollY);
 const box = (selector) => page.$eval(selector, (e) => e.getBoundingClientRect().toJSON());
@@ -384,13 +506,25 @@ for (const size of SIZES) {
     });
 }
 
-await atSize(SIZES[0], "the desktop layout: functions beside the numbers, memories beside", async () => {
-    const [functions, numbers, calculator, memories] = await Promise.all(
-        ["#functions", "#numbers", ".calculator", ".memories"].map(box));
+await atSize(SIZES[0], "the desktop layout: functions beside the numbers, more below, memories beside", async () => {
+    const [functions, numbers, more, calculator, memories] = await Promise.all(
+        ["#functions", "#numbers", "#more", ".calculator", ".memories"].map(box));
     if (!(numbers.left > functions.right && memories.left > calculator.right))
         throw new Error(`pads or memories not side by side: ${JSON.stringify({ functions, numbers })}`);
+    if (!(more.top > functions.bottom && more.top > numbers.bottom && more.left <= functions.left
+        && more.right >= numbers.right))
+        throw new Error(`the more pad not across below: ${JSON.stringify({ more, functions, numbers })}`);
     expect("keys off the first screen", await offScreen(), "");
-    expect("the fn key", await page.$eval("#fn", (e) => e.getClientRects().length), 0);
+    expect("the layer keys", await page.$$eval(".key.layer", (es) => es.filter((e) => e.getClientRects().length).length), 0);
+    await words(": g x cos x - ; 0 1");
+    await click("solve");
+    expect("too wide or wrapped with the menu", (await misfits()).join(", "), "");
+    expect("the LCD's height with the menu", (await box(".lcd")).height, await page.evaluate(() => {
+        document.querySelector("#menu").hidden = true;
+        document.querySelector(".level.lastx").hidden = false;
+        return document.querySelector(".lcd").getBoundingClientRect().height;
+    }));
+    await words("forget g");
 });
 
 for (const size of SIZES.filter((s) => s.phone)) {
@@ -403,16 +537,25 @@ for (const size of SIZES.filter((s) => s.phone)) {
         near("78.5 sqrt 2 x^2 +", await display(), Math.sqrt(78.5) + 4, 1e-15);
     });
 
-    await atSize(size, "fn shows the other function keys for one key", async () => {
+    await atSize(size, "fn and more show the other keys for one key", async () => {
         const first = await shownKeys();
         await page.tap("button[data-word='2']");
-        await page.tap("#fn");
+        await page.tap("#more-layer");
+        expect("more lit", await page.$eval("#more-layer", (e) => e.getAttribute("aria-pressed")), "true");
+        const third = await shownKeys();
+        expect("third layer off the first screen", await offScreen(), "");
+        expect("too wide or wrapped on the third layer", (await misfits()).join(", "), "");
+        await page.tap("#fn"); // from the third layer straight to the second
         expect("fn lit", await page.$eval("#fn", (e) => e.getAttribute("aria-pressed")), "true");
+        expect("more no longer", await page.$eval("#more-layer", (e) => e.getAttribute("aria-pressed")), "false");
         const second = await shownKeys();
-        expect("keys on both layers", first.filter((w) => second.includes(w)).join(" "), "");
-        const all = await page.$$eval("#functions button[data-word]", (bs) => bs.map((b) => b.dataset.word));
-        expect("keys on neither layer", all.filter((w) => !first.includes(w) && !second.includes(w)).join(" "), "");
+        const layers = [first, second, third];
+        const all = await page.$$eval("#functions button[data-word], #more button[data-word]",
+            (bs) => bs.map((b) => b.dataset.word));
+        expect("keys on no layer or on two", all.filter((w) =>
+            layers.filter((l) => l.includes(w)).length !== 1).join(" "), "");
         expect("second layer off the first screen", await offScreen(), "");
+        expect("too wide or wrapped on the second layer", (await misfits()).join(", "), "");
         expect("the digits on the second layer", await page.$eval("#numbers", (e) => e.getClientRects().length), 0);
         await page.tap("button[data-word='sinh']");
         near("2 sinh", await display(), Math.sinh(2), 1e-15);
@@ -421,18 +564,40 @@ for (const size of SIZES.filter((s) => s.phone)) {
         await page.tap("button[data-word='fix']");
         await page.tap("button[data-word='3']");
         expect("FIX takes its digit from the first layer", (await display()).trim(), Math.sinh(2).toFixed(3));
+        await page.tap("#more-layer");
+        await page.tap("button[data-word='x<>']");
+        expect("x<> back on the first layer", (await shownKeys()).join(" "), first.join(" "));
+        await page.tap("button[data-word='4']");
+        expect("x<> takes its digit there", await reading("#memories li:nth-child(5) output"), Math.sinh(2).toFixed(3));
+        await page.tap("#more-layer");
+        await page.tap("button[data-word='undo']");
+        expect("UNDO from the third layer", await reading("#memories li:nth-child(5) output"), "0.000");
         expect("scrollY", await scrollY(), 0);
     });
 }
 
-// The pictures: the stack full, degrees, two memories, an exponent in X.
+// The pictures: the stack full, degrees, two memories, an exponent in X; on the smallest phone
+// SOLVE's menu of two user words, and at 390 x 844 the third layer.
 await mkdir(artifacts, { recursive: true });
 const shots = [];
+const picture = async (name) => {
+    shots.push(join(artifacts, name));
+    await page.screenshot({ path: shots.at(-1) });
+};
 for (const size of SIZES.filter((s) => s.shot)) {
     await atSize(size, "the picture", async () => {
         await words("deg pi sto 1 2 sqrt sto 2 2.25 enter 1.5 * 6.02214076e23 enter 1.5 / 1.602176634e-19");
-        shots.push(join(artifacts, size.shot));
-        await page.screenshot({ path: shots.at(-1) });
+        if (size.width === 320) {
+            await words(": g x cos x - ; : f x x * 2 - ; 0 enter 1");
+            await page.tap("#more-layer");
+            await page.tap("button[data-word=solve]");
+        }
+        await picture(size.shot);
+        if (size.width === 390) {
+            await page.tap("#more-layer");
+            await picture("calculator-web-390-more.png");
+        }
+        await page.evaluate(() => localStorage.clear());
     });
 }
 

@@ -118,7 +118,7 @@ void to_int32(Fields* c) {
 #define IN_FAMILY(n) (VECTOR_FAMILY == 0 || VECTOR_FAMILY == (n))
 
 static const Operation operations[] = {
-#if IN_FAMILY(1) /* conversions, square root, powers, logarithms, Gamma */
+#if IN_FAMILY(1) /* conversions, square root, powers, logarithms */
     {"from_int32", "i>r", from_int32},
     {"to_int32", "r>i", to_int32},
     {"square_root", "r>r", in_place<real_square_root>},
@@ -128,13 +128,15 @@ static const Operation operations[] = {
     {"expm1", "r>r", in_place<real_expm1>},
     {"pow", "rr>r", binary<real_pow>},
     {"root", "rr>r", binary<real_root>},
+#endif
+#if IN_FAMILY(4) /* Gamma and the counts */
     {"gamma", "r>r", in_place<real_gamma>},
     {"lngamma", "r>r", in_place<real_lngamma>},
     {"factorial", "r>r", in_place<real_factorial>},
     {"ncr", "rr>r", binary<real_ncr>},
     {"npr", "rr>r", binary<real_npr>},
 #endif
-#if IN_FAMILY(2) /* circular and hyperbolic functions */
+#if IN_FAMILY(2) /* circular functions */
     {"sin", "ru>r", in_unit<real_sin>},
     {"cos", "ru>r", in_unit<real_cos>},
     {"tan", "ru>r", in_unit<real_tan>},
@@ -144,6 +146,8 @@ static const Operation operations[] = {
     {"convert_angle", "ruu>r", convert_angle},
     {"to_polar", "rru>rr", coordinates<real_to_polar>},
     {"to_rect", "rru>rr", coordinates<real_to_rect>},
+#endif
+#if IN_FAMILY(5) /* hyperbolic functions */
     {"sinh", "r>r", in_place<real_sinh>},
     {"cosh", "r>r", in_place<real_cosh>},
     {"tanh", "r>r", in_place<real_tanh>},

@@ -1,12 +1,15 @@
-/* ln Gamma(x) for x > 0 in extra precision. From x = 10 on, Stirling's series as the
- * continued fraction of functions/powers.h:
+/* ln Gamma(x) for x > 0 in extra precision. At WIDE_BYTES, from x = 10 on, Stirling's series
+ * as the continued fraction of functions/powers.h:
  *   ln Gamma(x) = (x - 1/2) ln x - x + ln(2 pi)/2 + a0/(x + a1/(x + ... a11/x)),
  * the logarithm, the products and the sums in Wide arithmetic with the 128-bit ln(2 pi)/2,
  * the continued fraction in Real arithmetic from a11 up to a1 and its last quotient
  * a0 / (x + ...) = 1 / (12 (x + ...)) in Wide arithmetic, so that its rounding stays under
- * 2^-80 (its truncation is under 2^-79). Below 10, x + n >= 10 for the
- * smallest n and ln Gamma(x) = ln Gamma(x + n) - ln(x (x + 1) ... (x + n - 1)), the product
- * in Wide arithmetic. Absolute error below 2^-78, plus 2^-93 of the result. */
+ * 2^-80 (its truncation is under 2^-79). At the longer lengths the continued
+ * fraction stops short, and from x = 40 on the sum of the first 24 terms of the series takes
+ * its place (wide_stirling_series.cpp). Below the length's bound t (10 or 40), x + n >= t for
+ * the smallest n and ln Gamma(x) = ln Gamma(x + n) - ln(x (x + 1) ... (x + n - 1)), the
+ * product in Wide arithmetic. Error at the length n (N = 8 n): ln Gamma(x + n) is within
+ * 2^(17.6-N) + 2^(8-N) of itself; the bounds with the product are derived in rounding.cpp. */
 #include "functions/gamma/wide_gamma.h"
 #include "functions/powers.h"
 #include "functions/wide/wide_exp_ln.h"
@@ -43,16 +46,21 @@ void wide_stirling(const Wide* x, Wide* r) {
     wide_sub(&a, x, &a);
     wide_half_ln_two_pi(&b);
     wide_add(&a, &b, &a);
-    continued_fraction(x, &b);
+    if (wide_bytes > WIDE_BYTES) {
+        wide_stirling_series(x, &b);
+    } else {
+        continued_fraction(x, &b);
+    }
     wide_add(&a, &b, r);
 }
 
 void wide_shift_up(Wide* x, Wide* p) {
-    Wide ten, one;
-    wide_from_int32(10, &ten);
+    uint8_t from = wide_bytes > WIDE_BYTES ? STIRLING_LONG_FROM : STIRLING_FROM;
+    Wide bound, one;
+    wide_from_int32(from, &bound);
     wide_from_int32(1, &one);
     wide_from_int32(1, p);
-    for (uint8_t n = 0; n < 12 && wide_cmp_magnitude(x, &ten) < 0; n++) {
+    for (uint8_t n = 0; n < from + 2 && wide_cmp_magnitude(x, &bound) < 0; n++) {
         wide_mul(p, x, p);
         wide_add(x, &one, x);
     }

@@ -5,7 +5,8 @@
  * it proves: |v - y| <= 2^lost units of v's last significand bit at that length (weight
  * 2^(v.e - 8 wide_bytes + 1)). wide_round_correctly runs it at WIDE_BYTES and, only when
  * that v lies too close to a midpoint between two Reals for the bound to decide the
- * rounding, once more at the longest length; there the rounding is taken as it falls. */
+ * rounding, once more at the longest length; there the rounding is taken as it falls. A
+ * part built without REAL10_ROUNDING_FALLBACK (platform/compiler.h) keeps the first. */
 #ifndef REAL10_FUNCTIONS_WIDE_WIDE_ROUND_H
 #define REAL10_FUNCTIONS_WIDE_WIDE_ROUND_H
 
@@ -34,8 +35,18 @@ typedef void (*WideEvaluation)(const void* args, Wide* v);
 
 /* x = f's value rounded once (wide_to_real: halfway away from zero, the range error beyond
  * the largest magnitude), f evaluated at WIDE_BYTES and, when wide_rounding_decided(v, lost)
- * is false, at wide_last_bytes; wide_bytes is as before on return. */
+ * is false, at wide_last_bytes; with lost at or above 8 WIDE_BYTES - 66, where no first v can
+ * be decided, at wide_last_bytes alone. wide_bytes is as before on return. */
 void wide_round_correctly(WideEvaluation f, const void* args, uint8_t lost, Real* x);
+
+/* The absolute bound 2^(bound - 8 n) at the length n = wide_bytes in units of the last
+ * significand bit of v (2^(v.e - 8 n + 1)): bound - v.e - 1, from 0 to 255 (saturated). */
+uint8_t wide_absolute_lost(const Wide* v, uint16_t bound);
+
+/* wide_round_correctly for an evaluation with an absolute bound: x = f's value rounded once,
+ * the error of f at the length n below 2^(bound - 8 n), so that next to a zero of f, where the
+ * first length cannot decide, the last length does. A zero v is never taken as decided. */
+void wide_round_absolute(WideEvaluation f, const void* args, uint16_t bound, Real* x);
 
 } // namespace real10
 
