@@ -95,9 +95,12 @@ void write_two_over_pi() {
         Scratch i;
         mpfr_trunc(i.v, t.v);
         mpfr_sub(t.v, t.v, i.v, MPFR_RNDN);
-        std::printf("%s0x%02lX,%s", j % 12 == 0 ? "    " : "", mpfr_get_ui(i.v, MPFR_RNDN),
+        if (j == TWO_OVER_PI_SHORT) std::printf("\n#if CIRCULAR_LONG /* the longest window's */\n");
+        bool line_start = j % 12 == 0 || j == TWO_OVER_PI_SHORT;
+        std::printf("%s0x%02lX,%s", line_start ? "    " : "", mpfr_get_ui(i.v, MPFR_RNDN),
                     j % 12 == 11 || j + 1 == two_over_pi_bytes ? "\n" : " ");
     }
+    if (two_over_pi_bytes > TWO_OVER_PI_SHORT) std::printf("#endif\n");
     std::printf("};\n\n} // namespace real10\n");
 }
 
