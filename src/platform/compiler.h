@@ -40,9 +40,9 @@
  * of flash (the ATmega328P of the Uno and the Nano), whose flash and 2 KB of RAM have no room
  * for the longer paths beside the calculator: there each function rounds its first
  * evaluation once, which gives the same Real as everywhere else but for an argument whose
- * value lies within that evaluation's bound of a midpoint (at random one argument in 10^4
- * to 10^7, by the function) or on it (the exact ties of y^x), where it can be the
- * neighbour. Define it to choose. */
+ * value lies within that evaluation's bound of a midpoint (at random at most as often as
+ * the fallback rates of docs/numerics.md) or on it (the exact ties of y^x), where it can be
+ * the neighbour. Define it to choose. */
 #ifndef REAL10_ROUNDING_FALLBACK
 #if defined(__AVR__)
 #include <avr/io.h>

@@ -40,7 +40,22 @@ bool read_line(const std::string& text, Line* l) {
     if (!(in >> l->name)) return false;
     std::string t;
     Real x;
-    while (in >> t && hex_real(t, &x)) l->args.push_back(x);
+    std::vector<int> units; /* the circular tables' angle units before the arguments */
+    while (in >> t) {
+        if (hex_real(t, &x))
+            l->args.push_back(x);
+        else if (l->args.empty() && t.size() == 1 && t[0] >= '0' && t[0] <= '2')
+            units.push_back(t[0] - '0');
+        else
+            break;
+    }
+    static const char* const unit_names[] = {"radians", "degrees", "grads"};
+    if (units.size() == 1 && units[0] == 1 && (l->name == "sin" || l->name == "arcsin"))
+        l->name += "_degrees"; /* the catalogue's own functions in degrees */
+    else if (units.size() == 1 && units[0] != 0)
+        l->name += std::string(" in ") + unit_names[units[0]];
+    else if (units.size() == 2)
+        l->name += std::string(" ") + unit_names[units[0]] + " to " + unit_names[units[1]];
     if (l->args.size() < 2) return false;
     l->want = l->args.back();
     l->args.pop_back();
