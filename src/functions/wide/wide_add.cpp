@@ -35,25 +35,25 @@ void wide_add(const Wide* a, const Wide* b, Wide* r) {
     }
     /* Frame byte j: big's byte j - 2 plus small's bytes x = j + d/8 - 2 and x + 1 shifted
      * right by s = d % 8, taken as the high byte of x 2^(8-s) and the low byte of x + 1
-     * 2^(8-s) (for s = 0 small's byte x itself: the factor 1, x one lower). */
-    const uint8_t* bm = big->m + (WIDE_MAX_BYTES - n) - 2;
+     * 2^(8-s) (for s = 0 small's byte x itself: the factor 1, x one lower). A difference adds
+     * the complement of small's bytes and 1: big - small modulo 2^(8 frame), which is big -
+     * small itself, big being the larger. */
+    uint8_t acc[FRAME_MAX];
+    acc[0] = acc[1] = acc[n + 2] = 0;
+    memcpy(acc + 2, big->m + (WIDE_MAX_BYTES - n), n);
     const uint8_t* sm = small->m + (WIDE_MAX_BYTES - n);
     uint8_t s = (uint8_t)(d % 8);
     uint8_t f = (uint8_t)(1u << ((8 - s) & 7));
     int8_t x = (int8_t)(d / 8 - 2 - (s == 0)); /* the byte of high for j = 0 */
     uint8_t high = (uint8_t)x < n ? (uint8_t)(mant_byte_product(sm[x], f) >> 8) : 0;
-    /* A difference adds the complement of small's bytes and 1: big - small modulo 2^(8 frame),
-     * which is big - small itself, big being the larger. */
     uint8_t flip = big->sign != small->sign ? 0xFF : 0;
-    uint8_t acc[FRAME_MAX];
     uint16_t carry = flip & 1;
     for (uint8_t j = 0; j < frame; j++) {
         x++;
         uint16_t w = (uint8_t)x < n ? mant_byte_product(sm[x], f) : 0;
         uint8_t addend = (uint8_t)(((uint8_t)w | high) ^ flip);
         high = (uint8_t)(w >> 8);
-        uint8_t base = j >= 2 && j < n + 2 ? bm[j] : 0;
-        carry = (uint16_t)(base + addend + carry);
+        carry = (uint16_t)(acc[j] + addend + carry);
         acc[j] = (uint8_t)carry;
         carry >>= 8;
     }

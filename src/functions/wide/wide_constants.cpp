@@ -17,9 +17,10 @@ namespace real10 {
 
 /* w = the tail out of program memory, cut to the working length. */
 static void load_tail(const WideTail* tail, Wide* w) {
-    wide_zero(w);
+    uint8_t low = (uint8_t)(WIDE_MAX_BYTES - wide_bytes); /* at least the bytes below the tail's */
+    if (low < WIDE_MAX_BYTES - WIDE_TAIL_BYTES) low = WIDE_MAX_BYTES - WIDE_TAIL_BYTES;
     rom_copy(w->m + (WIDE_MAX_BYTES - WIDE_TAIL_BYTES), tail->m, WIDE_TAIL_BYTES);
-    memset(w->m, 0, WIDE_MAX_BYTES - wide_bytes);
+    memset(w->m, 0, low);
     w->e = (int8_t)rom_byte((const uint8_t*)&tail->e);
     w->sign = rom_byte(&tail->sign);
 }

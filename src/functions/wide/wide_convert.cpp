@@ -35,7 +35,7 @@ void wide_from_int32(int32_t k, Wide* w) {
 }
 
 void wide_from_rom(const WideRom* c, Wide* w) {
-    wide_zero(w);
+    memset(w->m, 0, WIDE_MAX_BYTES - WIDE_BYTES);
     rom_copy(w->m + (WIDE_MAX_BYTES - WIDE_BYTES), c->m, WIDE_BYTES);
     w->e = (int8_t)rom_byte((const uint8_t*)&c->e);
     w->sign = rom_byte(&c->sign);
