@@ -1,5 +1,6 @@
-# The shared library's SONAME must be SONAME, and it must export the public C names and no
-# C++ name (the internal helpers stay local).
+# The shared library's SONAME must be SONAME, and it must export the public C names and, of
+# the C++ names, only the Wide arithmetic (real10::wide_*) that the calculator engine's
+# statistics use: every other internal helper stays local.
 #   cmake -DLIBRARY=<libreal10.so.x.y.z> -DSONAME=<libreal10.so.x> -DNM=<nm>
 #         -P shared_library_test.cmake
 find_program(READELF readelf REQUIRED)
@@ -20,8 +21,9 @@ if(NOT rc STREQUAL "0")
     message(FATAL_ERROR "nm -D ${LIBRARY} failed")
 endif()
 string(REGEX MATCHALL "(^|\n)_Z[^\n]*" mangled "${symbols}")
+list(TRANSFORM mangled STRIP)
+list(FILTER mangled EXCLUDE REGEX "^_ZN6real10[0-9]+wide_")
 if(mangled)
-    list(TRANSFORM mangled STRIP)
     list(JOIN mangled "\n" mangled)
     message(FATAL_ERROR "${LIBRARY} exports C++ names:\n${mangled}")
 endif()
