@@ -7,6 +7,7 @@
  *
  * Compiled once per copy with REAL10_BENCH_VARIANT naming the namespace (fast or stepwise). */
 #include "bench/cases.h"
+#include "bench/firmware/hard_cases_circular.h"
 #include "bench/firmware/hard_cases_exp.h"
 #include "bench/firmware/hard_cases_gamma.h"
 #include "bench/firmware/hardest_display.h"
@@ -43,6 +44,10 @@ const Real kHardest[kOperands] = {
 
 const Real kHardExp[10] = {
     REAL10_HARD_CASES_EXP
+};
+
+const Real kHardCircular[6] = {
+    REAL10_HARD_CASES_CIRCULAR
 };
 
 const Real kHardGamma[10] = {
@@ -338,16 +343,18 @@ void prepare() {
 }
 
 /* the same hard case kOperands times */
-#define REAL10_FALLBACK_RUN(name, function, k)                                                     \
+#define REAL10_TABLE_FALLBACK_RUN(table, name, function, k)                                        \
     RUN(name##_fallback) {                                                                         \
         for (int p = 0; p < passes; p++) {                                                         \
             for (int i = 0; i < kOperands; i++) {                                                  \
-                Real x = kHardExp[k];                                                              \
+                Real x = table[k];                                                                 \
                 function(&x);                                                                      \
                 keep(&x);                                                                          \
             }                                                                                      \
         }                                                                                          \
     }
+#define REAL10_FALLBACK_RUN(name, function, k)                                                     \
+    REAL10_TABLE_FALLBACK_RUN(kHardExp, name, function, k)
 REAL10_HARD_EXP_FUNCTIONS(REAL10_FALLBACK_RUN)
 #define REAL10_GAMMA_FALLBACK_RUN(name, function, k, operands)                                     \
     RUN(name##_fallback) {                                                                         \
@@ -360,6 +367,10 @@ REAL10_HARD_EXP_FUNCTIONS(REAL10_FALLBACK_RUN)
         }                                                                                          \
     }
 REAL10_HARD_GAMMA_FUNCTIONS(REAL10_GAMMA_FALLBACK_RUN)
+
+#define REAL10_CIRCULAR_FALLBACK_RUN(name, function, k)                                            \
+    REAL10_TABLE_FALLBACK_RUN(kHardCircular, name, function, k)
+REAL10_HARD_CIRCULAR_FUNCTIONS(REAL10_CIRCULAR_FALLBACK_RUN)
 
 #define CASE(name, callee, batch)                                                                  \
     { #name, REAL10_STRINGIFY(callee), batch, run_##name }
@@ -415,6 +426,7 @@ const BenchCase kCases[] = {
     CASE(artanh, real_artanh, kOperands),
 #define REAL10_FALLBACK_CASE(name, function, k) CASE(name##_fallback, function, kOperands),
     REAL10_HARD_EXP_FUNCTIONS(REAL10_FALLBACK_CASE)
+    REAL10_HARD_CIRCULAR_FUNCTIONS(REAL10_FALLBACK_CASE)
 #define REAL10_GAMMA_FALLBACK_CASE(name, function, k, operands) \
     CASE(name##_fallback, function, kOperands),
     REAL10_HARD_GAMMA_FUNCTIONS(REAL10_GAMMA_FALLBACK_CASE)

@@ -54,9 +54,9 @@
 
 /* CALC_SMALL 1 is the key set of a part with 32 KB of flash: the engine without x!, gamma, ncr,
  * npr, ln1p, expm1 and the hyperbolic functions, whose words are then unknown words, so that
- * the linker leaves their functions out, and with number entry by the specified real_parse
- * instead of the correctly rounded real_parse_nearest. It is 1 by default on AVR parts with less than 64 KB of
- * flash (the ATmega328P of the Uno), 0 everywhere else; define it to choose. */
+ * the linker leaves their functions out, and with number entry by real_parse instead of the
+ * correctly rounded real_parse_nearest. It is 1 by default on AVR parts with less than 64 KB
+ * of flash (the ATmega328P of the Uno), 0 everywhere else; define it to choose. */
 #ifndef CALC_SMALL
 #if defined(FLASHEND) && FLASHEND < 0xFFFF
 #define CALC_SMALL 1

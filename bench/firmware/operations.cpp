@@ -17,6 +17,7 @@
 #include "check/constants.h"
 #include "functions/trigonometry.h"
 #include "functions/powers.h"
+#include "hard_cases_circular.h"
 #include "hard_cases_exp.h"
 #include "hard_cases_gamma.h"
 #include "hardest_display.h"
@@ -227,6 +228,16 @@ static void to_rect_step(uint8_t i) {
     real_copy(&a[i], &y);
     real_to_rect(&r, &y);
 }
+/* One hard case per circular function, which falls back to the longest length. */
+static const Real hard_circular[6] IN_FLASH = {
+    REAL10_HARD_CASES_CIRCULAR
+};
+#define REAL10_CIRCULAR_FALLBACK_STEP(name, function, k)                                           \
+    static void name##_fallback_step(uint8_t) {                                                    \
+        copy_from_table(&r, &hard_circular[k], sizeof r);                                          \
+        function(&r);                                                                              \
+    }
+REAL10_HARD_CIRCULAR_FUNCTIONS(REAL10_CIRCULAR_FALLBACK_STEP)
 
 #endif
 
@@ -375,6 +386,9 @@ static const Section sections[] IN_FLASH = {
     {"convert_angle, degrees to radians", convert_angle_step, OPERANDS},
     {"to_polar", to_polar_step, OPERANDS},
     {"to_rect", to_rect_step, OPERANDS},
+#define REAL10_CIRCULAR_FALLBACK_SECTION(name, function, k)                                       \
+    {#name ", fallback", name##_fallback_step, 1},
+    REAL10_HARD_CIRCULAR_FUNCTIONS(REAL10_CIRCULAR_FALLBACK_SECTION)
 #endif
 #if REAL10_BENCH_POWERS
     {"log10", log10_step, OPERANDS},

@@ -39,14 +39,15 @@ extern Real c_inv_ln10;       /* 1 / ln 10 */
 extern Real c_half_ln_two_pi; /* ln(2 pi) / 2 */
 extern Real c_stirling[12];   /* a0..a11 of the Stirling continued fraction below */
 
-/* x = log10 x, within 2 ulps; exact on the powers 10^k that a Real holds exactly
- * (0 <= k <= 27 gives k). Zero: the negative largest magnitude and the range error;
+/* x = log10 x, correctly rounded (to nearest, halfway away from zero; the rounding is tested and,
+ * when undecided, computed again at a longer length); exact on the powers 10^k that a Real holds
+ * exactly (0 <= k <= 27 gives k). Zero: the negative largest magnitude and the range error;
  * negative: log10 |x| and the range error. Needs c_inv_ln10. */
 void real_log10(Real* x);
 
-/* x = 10^x, within 2 ulps; exact for the integers 0 <= x <= 27 (10^27 is the largest power of
- * ten a Real holds exactly). Overflow: the largest magnitude and the range error; underflow:
- * ten zero bytes. Needs c_ln10. */
+/* x = 10^x, correctly rounded as real_log10; exact for the integers 0 <= x <= 27 (10^27 is the
+ * largest power of ten a Real holds exactly). Overflow: the largest magnitude and the range error;
+ * underflow: ten zero bytes. Needs c_ln10. */
 void real_exp10(Real* x);
 
 /* x = ln(1 + x), the Real nearest the true value (halfway away from zero) for every x > -1,
@@ -60,18 +61,19 @@ void real_ln1p(Real* x);
  * Needs c_inv_ln2. */
 void real_expm1(Real* x);
 
-/* result = y^x, within 2 ulps for every normal result however large |x ln y| is; exact
- * wherever the true result is a Real (integer powers that fit 64 bits: 2^10, 3^40,
- * (-2)^3 = -8, 0.5^3). x = 0 gives 1, also 0^0 (as C's pow). y = 0 and x < 0: the largest
- * magnitude and the range error. Negative y: the sign of (-1)^x for an integer x; otherwise
- * the range error and |y|^x. Overflow: the largest magnitude with the sign of the true result
- * and the range error. Needs c_inv_ln2. */
+/* result = y^x, correctly rounded as real_log10 for every normal result however large |x ln y| is:
+ * exact wherever the true result is a Real (integer powers that fit 64 bits: 2^10, 3^40, (-2)^3 =
+ * -8, 0.5^3), and the powers exactly halfway between two Reals, such as (2^32 + 1)^2 = 2^64 + 2^33
+ * + 1 or 3^41, go away from zero. x = 0 gives 1, also 0^0 (as C's pow). y = 0 and x < 0: the
+ * largest magnitude and the range error. Negative y: the sign of (-1)^x for an integer x; otherwise
+ * the range error and |y|^x. Overflow: the largest magnitude with the sign of the true result and
+ * the range error. Needs c_inv_ln2. */
 void real_pow(const Real* y, const Real* x, Real* result);
 
-/* result = the x-th root of y, y^(1/x), within 2 ulps; exact on integer roots of perfect
- * powers (27, 3 gives 3; -8, 3 gives -2). Negative y: an odd integer x gives the negative
- * root; any other x the range error and the root of |y|. x = 0, or y = 0 with x < 0: the
- * largest magnitude and the range error. Needs c_inv_ln2. */
+/* result = the x-th root of y, y^(1/x), correctly rounded as real_pow; exact on integer roots of
+ * perfect powers (27, 3 gives 3; -8, 3 gives -2). Negative y: an odd integer x gives the negative
+ * root; any other x the range error and the root of |y|. x = 0, or y = 0 with x < 0: the largest
+ * magnitude and the range error. Needs c_inv_ln2. */
 void real_root(const Real* y, const Real* x, Real* result);
 
 /* The gamma function. For x >= 10 the logarithm comes from Stirling's series in the form

@@ -1,14 +1,15 @@
 /* Circular functions in radians, degrees and grads, and polar conversion.
  *
  * Every function works in place on its argument, like real_ln and real_exp, and leaves g_x
- * alone. All are computed in 96-bit Wide arithmetic and rounded once to 64 bits; measured
- * against MPFR at 256 bits they are within 2 units in the last place (arcsin, arccos and
- * arctan within 3 in degrees and grads); docs/numerics.md has the tables per region.
+ * alone. The circular functions are correctly rounded (the nearest Real, halfway cases away
+ * from zero): each is computed in 96-bit Wide arithmetic within a proven bound and rounded
+ * once, and computed again in 192 bits when the bound cannot decide the rounding (about once
+ * in a million arguments); docs/numerics.md has the tables per region.
  *
  * The argument of sin, cos and tan, and the result of arcsin, arccos, arctan and real_to_polar,
- * are in the unit of g_angle. Radians are reduced by the bits of 2/pi (a 4120-byte table in
- * program memory, enough for every exponent): x = k pi/2 + r with r to 96 bits, whatever the
- * size of x. Degrees and grads are reduced by the exact remainder modulo 360 or 400, so that
+ * are in the unit of g_angle. Radians are reduced by the bits of 2/pi (a 4134-byte table in
+ * program memory, enough for every exponent): x = k pi/2 + r with r to the working
+ * precision, whatever the size of x. Degrees and grads are reduced by the exact remainder modulo 360 or 400, so that
  * the results whose true value is 0, 0.5 or 1 in magnitude come out exactly (sin 30 = 0.5,
  * cos 90 = 0, tan 45 = 1, sin 180 is ten zero bytes).
  *

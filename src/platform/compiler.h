@@ -35,12 +35,14 @@
 #endif
 
 /* 1 where a correctly rounded function may evaluate again at the longest Wide length when
- * its first evaluation does not decide the rounding (functions/wide/wide_round.h). 0 on AVR
- * parts with less than 64 KB of flash (the ATmega328P of the Uno and the Nano), whose flash
- * and 2 KB of RAM have no room for the longer paths: there each function rounds its first
+ * its first evaluation does not decide the rounding (functions/wide/wide_round.h). The CMake
+ * build defines it 1 everywhere; the Arduino library has 0 on AVR parts with less than 64 KB
+ * of flash (the ATmega328P of the Uno and the Nano), whose flash and 2 KB of RAM have no room
+ * for the longer paths beside the calculator: there each function rounds its first
  * evaluation once, which gives the same Real as everywhere else but for an argument whose
- * value lies within that evaluation's bound of a midpoint (at random one argument in 10^4
- * to 10^7, by the function), where it can be the neighbour. Define it to choose. */
+ * value lies within that evaluation's bound of a midpoint (at random at most as often as
+ * the fallback rates of docs/numerics.md) or on it (the exact ties of y^x), where it can be
+ * the neighbour. Define it to choose. */
 #ifndef REAL10_ROUNDING_FALLBACK
 #if defined(__AVR__)
 #include <avr/io.h>

@@ -65,7 +65,7 @@ struct Cursor {
 /* What decides the value: the significant digits, the sign and P. */
 struct Number {
     Cursor digits; /* from the first nonzero digit; empty when there is none */
-    int32_t point; /* the value is 0.d1 d2 ... * 10^point */
+    int16_t point; /* the value is 0.d1 d2 ... * 10^point, held within -9865..9866 */
     bool negative;
 };
 
@@ -101,22 +101,6 @@ static int8_t next_digit(Cursor* c) {
     return (int8_t)(*c->p++ - '0');
 }
 
-/* Finds the significant digits between start and end (before digits before the point). */
-static void find_digits(const char* start, const char* end, int32_t before, Number* x) {
-    int32_t index = 0;
-    for (const char* p = start; p < end; p++) {
-        if (*p == '.') continue;
-        if (*p != '0') {
-            x->digits.p = p;
-            x->point = before - index;
-            return;
-        }
-        index++;
-    }
-    x->digits.p = end;
-    x->point = 0;
-}
-
 /* Reads the text as real_parse does and returns the same end. */
 static const char* scan(const char* text, Number* x) {
     const char* p = text;
@@ -125,16 +109,22 @@ static const char* scan(const char* text, Number* x) {
     x->negative = ch == '-';
     if (x->negative) ch = next_char(&p);
 
-    const char* start = place_of(ch, p);
-    int32_t before = 0;
-    bool digits = false;
-    for (; is_digit(ch); ch = next_char(&p)) before++;
-    if (ch == '.') {
-        for (ch = next_char(&p); is_digit(ch); ch = next_char(&p)) digits = true;
+    int32_t point = 0; /* digits from the first nonzero to the point, or minus the zeros after it */
+    bool digits = false, fraction = false;
+    x->digits.p = 0;
+    for (;; ch = next_char(&p)) {
+        if (ch == '.' && !fraction) {
+            fraction = true;
+            continue;
+        }
+        if (!is_digit(ch)) break;
+        digits = true;
+        if (ch != '0' && !x->digits.p) x->digits.p = place_of(ch, p);
+        if (x->digits.p && !fraction) point++;
+        if (!x->digits.p && fraction) point--;
     }
-    digits = digits || before;
     x->digits.end = place_of(ch, p);
-    find_digits(start, x->digits.end, before, x);
+    if (!x->digits.p) x->digits.p = x->digits.end;
     const char* end = digits ? x->digits.end : text;
 
     while (ch == 'e' || ch == 'E' || ch == '+') ch = next_char(&p);
@@ -144,7 +134,8 @@ static const char* scan(const char* text, Number* x) {
     bool exp_digits = is_digit(ch);
     for (; is_digit(ch); ch = next_char(&p)) exponent = (uint16_t)(exponent * 10 + (ch - '0'));
     if (digits && exp_digits) end = place_of(ch, p);
-    x->point += exp_negative ? -(int32_t)exponent : (int32_t)exponent;
+    point += exp_negative ? -(int32_t)exponent : (int32_t)exponent;
+    x->point = (int16_t)(point < -9865 ? -9865 : point > 9866 ? 9866 : point); /* beyond: 0, max */
     return end;
 }
 
@@ -158,9 +149,9 @@ static uint8_t mul_small(uint8_t* a, uint16_t from, uint16_t to, uint8_t k, uint
     return carry;
 }
 
-/* Byte j of c * 2^s, c of 9 bytes. */
-static uint8_t shifted_byte(const uint8_t* c, int32_t s, uint16_t j) {
-    int32_t pos = (int32_t)8 * j - s;
+/* Byte j of c * 2^s, c of 9 bytes, 8 j - s within 16 bits. */
+static uint8_t shifted_byte(const uint8_t* c, int16_t s, uint16_t j) {
+    int16_t pos = (int16_t)(uint16_t)(8 * j - (uint16_t)s);
     if (pos <= -8 || pos >= 72) return 0;
     if (pos < 0) return (uint8_t)(c[0] << -pos);
     uint8_t i = (uint8_t)(pos >> 3);
@@ -169,7 +160,7 @@ static uint8_t shifted_byte(const uint8_t* c, int32_t s, uint16_t j) {
 }
 
 /* The sign of a - (byte j of c * 2^s), a of len bytes, from the top byte down. */
-static int8_t compare_shifted(const uint8_t* a, uint16_t len, const uint8_t* c, int32_t s) {
+static int8_t compare_shifted(const uint8_t* a, uint16_t len, const uint8_t* c, int16_t s) {
     for (uint16_t j = len; j-- > 0;) {
         uint8_t b = shifted_byte(c, s, j);
         if (a[j] != b) return a[j] > b ? 1 : -1;
@@ -179,10 +170,10 @@ static int8_t compare_shifted(const uint8_t* a, uint16_t len, const uint8_t* c, 
 
 /* x = the integer of the next count digits (missing ones 0), in len bytes; false when it
  * does not fit. */
-static bool integer_part(Cursor* d, int32_t count, uint8_t* x, uint16_t len) {
+static bool integer_part(Cursor* d, int16_t count, uint8_t* x, uint16_t len) {
     memset(x, 0, len);
     uint16_t used = 0;
-    for (int32_t i = 0; i < count; i++) {
+    for (int16_t i = 0; i < count; i++) {
         int8_t digit = next_digit(d);
         uint8_t carry = mul_small(x, 0, used, 10, (uint8_t)(digit < 0 ? 0 : digit));
         if (!carry) continue;
@@ -197,7 +188,7 @@ static bool integer_at_least(const Midpoint* m, uint8_t* x, uint16_t len) {
     Cursor d = m->x->digits;
     if (m->x->point <= 0) return false;
     if (!integer_part(&d, m->x->point, x, len)) return true;
-    return compare_shifted(x, len, m->c, m->f) >= 0;
+    return compare_shifted(x, len, m->c, (int16_t)m->f) >= 0; /* f below 2^15 in range */
 }
 
 /* a[0..*used) *= k, the carry growing *used (the product stays below 2^(8 len)). */
@@ -207,14 +198,13 @@ static void grow(uint8_t* a, uint16_t* used, uint16_t len, uint8_t k) {
 }
 
 /* Leading zeros that both fractions have, at least: those of the text, up to a lower bound
- * of M's, (t - bits of the fraction) * 77/256 < that times log10 2. */
+ * of M's, (t - 65) * 77/256 < (t - 65) log10 2, c being below 2^65 (its top bit is that of
+ * a normalised significand). */
 static uint16_t common_zeros(const Midpoint* m, uint16_t t) {
-    int32_t text = m->x->point < 0 ? -m->x->point : 0;
-    uint8_t bits = 72;
-    while (bits && !((m->c[(bits - 1) >> 3] >> ((bits - 1) & 7)) & 1)) bits--;
-    if (bits > t) bits = (uint8_t)t; /* the fraction has t bits at most */
-    int32_t mid = ((int32_t)(t - bits) * 77) >> 8;
-    return (uint16_t)(text < mid ? text : mid);
+    uint16_t text = m->x->point < 0 ? (uint16_t)-m->x->point : 0;
+    uint16_t below = t > 65 ? (uint16_t)(t - 65) : 0; /* bits of M's fraction below c's top */
+    uint16_t mid = (uint16_t)((below >> 8) * 77 + (((below & 0xFF) * 77) >> 8));
+    return text < mid ? text : mid;
 }
 
 /* Bytes of the fraction array for M = c 2^-t. */
@@ -226,9 +216,9 @@ static uint16_t fraction_bytes(const Midpoint* m, uint16_t t) {
  * the z leading zeros come out of a one at a time, times 10. */
 static void scaled_fraction(const Midpoint* m, uint16_t t, uint16_t z, uint8_t* a, uint16_t len) {
     memset(a, 0, len);
-    for (uint16_t j = 0; j < len && j < 9; j++) { /* the fraction bits of c, below 2^(t - z) */
-        int32_t above = (int32_t)8 * j + 8 - t;   /* bits of byte j at or above the point */
-        uint8_t keep = above <= 0 ? 0xFF : above >= 8 ? 0 : (uint8_t)(0xFF >> above);
+    for (uint8_t j = 0; j < len && j < 9; j++) { /* the fraction bits of c, below 2^(t - z) */
+        uint8_t bit = (uint8_t)(8 * j);          /* the lowest bit of byte j */
+        uint8_t keep = t >= bit + 8u ? 0xFF : t <= bit ? 0 : (uint8_t)((1u << (t - bit)) - 1);
         a[j] = (uint8_t)(m->c[j] & keep);
     }
     uint16_t used = len < 9 ? len : 9;
@@ -241,7 +231,7 @@ static void scaled_fraction(const Midpoint* m, uint16_t t, uint16_t z, uint8_t* 
 }
 
 /* The text's fraction digits at d (after zeros more zeros) >= M's, generated from a. */
-static bool digits_at_least(uint8_t* a, uint16_t len, Cursor d, int32_t zeros) {
+static bool digits_at_least(uint8_t* a, uint16_t len, Cursor d, int16_t zeros) {
     uint16_t low = 0;
     for (;;) {
         while (low < len && !a[low]) low++;
@@ -259,17 +249,17 @@ static bool digits_at_least(uint8_t* a, uint16_t len, Cursor d, int32_t zeros) {
 /* D >= c 2^-t, t = -f >= 1: integer parts, then the fraction digits, in len bytes. */
 static bool fraction_at_least(const Midpoint* m, uint8_t* a, uint16_t len) {
     Cursor d = m->x->digits;
-    int32_t point = m->x->point;
+    int16_t point = m->x->point;
     uint16_t t = (uint16_t)-m->f;
     if (point > 20) return true; /* D >= 10^20 > 2^66 > M */
     uint8_t whole[9];
     integer_part(&d, point, whole, 9); /* below 10^20: fits */
-    int8_t sign = compare_shifted(whole, 9, m->c, m->f);
+    int8_t sign = compare_shifted(whole, 9, m->c, (int16_t)(m->f < -80 ? -80 : m->f)); /* c 2^-80 < 1 */
     if (sign) return sign > 0;
 
     uint16_t z = common_zeros(m, t);
     scaled_fraction(m, t, z, a, len);
-    return digits_at_least(a, len, d, (point < 0 ? -point : 0) - z); /* the text's zeros to come */
+    return digits_at_least(a, len, d, (int16_t)((point < 0 ? -point : 0) - z)); /* the text's zeros to come */
 }
 
 /* D >= M, from a 64-byte frame. */
@@ -330,12 +320,9 @@ static uint8_t first_digits(const Number* x, Long* w, bool* sticky) {
 static void write(const uint8_t* top, int32_t e, bool negative, Real* result) {
     Real r;
     memset(&r, 0, sizeof r);
-    if (top) {
+    if (top) { /* with a carry the 64 bits below it are zeros */
         memcpy(r.b, top, 8);
-        if (top[8]) {
-            memset(r.b, 0, 8);
-            e++;
-        }
+        e += top[8];
     }
     if (e < 1) {
         memset(result, 0, sizeof *result);
@@ -356,8 +343,8 @@ static void write(const uint8_t* top, int32_t e, bool negative, Real* result) {
 static void nearest(const Number* x, Real* result) {
     Long w, y;
     bool sticky;
-    int32_t q = x->point - first_digits(x, &w, &sticky);
-    long_power_of_five((int16_t)q, &y);
+    int16_t q = (int16_t)(x->point - first_digits(x, &w, &sticky));
+    long_power_of_five(q, &y);
     long_mul(&w, &y, &y);
     int32_t e = (int32_t)y.e + q; /* the value lies in [S, S + 2r] * 2^e */
 

@@ -18,7 +18,7 @@ import sys
 import tempfile
 import time
 
-WAIT = 5.0
+WAIT = 15.0  # a hang fails in seconds; a script of integrals takes 2 s under the sanitizers
 BANNER = 'real10-calc: an RPN calculator. "help" lists the words, "quit" ends.'
 
 

@@ -180,7 +180,7 @@ TEST_F(ExpFamily, NearestLnAndExpSpecialResults) {
 
 // The calculator's cases that real_ln and real_exp get wrong: ln(1 - 2^-40), ln(1 - 3 2^-64)
 // and e^x at -10513.6859727576365957, where real_exp is 16521 ulps off.
-TEST_F(ExpFamily, WhereTheSpecifiedLnAndExpLoseDigits) {
+TEST_F(ExpFamily, WhereTheClassicLnAndExpLoseDigits) {
     mpfr_t t;
     mpfr_init2(t, 64);
     mpfr_set_str(t, "-10513.6859727576365957", 10, MPFR_RNDN);

@@ -5,7 +5,10 @@
 // in units of 2^-8n at the length n of n bytes, of the true result (relative), or absolute
 // where a contract is absolute. The arithmetic and the exponential and logarithm state their
 // bounds for every length; the circular and gamma kernels theirs in units of 2^-96, which
-// must hold at every length too.
+// must hold at every length too. The series of e^t - 1 and ln(1 + w) are also held bit for
+// bit to models of their methods (a term more or less, or a branch taken at the wrong
+// exponent, stays far inside the bounds), and the rounding test and the correctly rounded
+// driver of wide_round.h to their contracts.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -19,6 +22,7 @@
 #include "functions/circular/circular.h"
 #include "functions/gamma/wide_gamma.h"
 #include "functions/wide/wide_exp_ln.h"
+#include "functions/wide/wide_round.h"
 #include "support/mpfr_real.h"
 #include "support/splitmix.h"
 
@@ -854,4 +858,245 @@ TEST_P(WideKernels, GammaAndLnGammaAreWithinTheirBounds) {
     EXPECT_FALSE(wide_gamma(&zero, &r));
     Wide pole = wide_int(-3);
     EXPECT_FALSE(wide_gamma(&pole, &r));
+}
+
+namespace {
+
+// The stop rule of the series as the kernels document it: the term just added is zero or
+// lies more than 8n + 2 binary places below the sum.
+bool term_below_sum(const Wide& sum, const Wide& term) {
+    return wide_is_zero(&term) || term.e < sum.e - (bits() + 2);
+}
+
+// A model of e^t - 1 for |t| < 0.34, where the reduction leaves r = t (k = 0): the series of
+// e^(t/16) - 1 from t/16, each term the last times t/16 over j, summed until the stop rule
+// holds, then four times s (2 + s). Built on the primitives, each tested above.
+Wide model_expm1_near(const Wide& t) {
+    Wide x = t, s = t, p = t;
+    if (wide_is_zero(&t)) return t;
+    x.e -= 4;
+    s = p = x;
+    for (int j = 2; j < 200; j++) {
+        wide_mul(&p, &x, &p);
+        wide_div_small(&p, static_cast<uint8_t>(j));
+        wide_add(&s, &p, &s);
+        if (term_below_sum(s, p)) break;
+    }
+    for (int i = 0; i < 4; i++) {
+        Wide sq;
+        wide_mul(&s, &s, &sq);
+        s.e++;
+        wide_add(&s, &sq, &s);
+    }
+    return s;
+}
+
+// A model of ln(1 + w) for -1/4 < w < 1/2 (the range where the series runs on w itself):
+// 2 (u + u^3/3 + ...) at u = w / (2 + w).
+Wide model_ln1p_near(const Wide& w) {
+    if (wide_is_zero(&w)) return w;
+    Wide two = wide_int(2), d, u;
+    wide_add(&w, &two, &d);
+    wide_div(&w, &d, &u);
+    Wide r = u, p = u, q;
+    wide_mul(&u, &u, &q);
+    for (int k = 3; k < 400; k += 2) {
+        wide_mul(&p, &q, &p);
+        Wide t = p;
+        wide_div_small(&t, static_cast<uint8_t>(k));
+        wide_add(&r, &t, &r);
+        if (term_below_sum(r, t)) break;
+    }
+    r.e++;
+    return r;
+}
+
+} // namespace
+
+// e^t - 1 and e^t next to zero against the model of their method, bit for bit: a series
+// that stopped one term early or late, or a squaring too few, changes the last bits, which
+// the error bounds (far above such a term) cannot see.
+TEST_P(WideKernels, Expm1NearZeroIsItsMethodBitForBit) {
+    std::vector<Wide> args = random_args(rng, 2000, -60, -3);
+    for (const Wide& w : random_args(rng, 400, -2, -2)) // 1/4 to 0.34, where k is still 0
+        if (magnitude(w) < 0.34) args.push_back(w);
+    int differ = 0;
+    for (const Wide& t : args) {
+        Wide got, want = model_expm1_near(t);
+        wide_expm1(&t, &got);
+        differ += !same(got, want);
+        EXPECT_TRUE(same(got, want)) << describe(t);
+        Wide e, one_plus = want;
+        wide_exp(&t, &e);
+        Wide one = wide_int(1);
+        wide_add(&one, &want, &one_plus);
+        EXPECT_TRUE(same(e, one_plus)) << describe(t);
+        if (differ > 10) break;
+    }
+}
+
+// ln(1 + w) against the model of its series on w itself wherever that series runs: below
+// 1/4 in magnitude and up to 1/2 from above, [1/8, 1/4) included; from 1/2 on and at -1/4
+// and below, 1 + w is formed and its logarithm taken instead.
+TEST_P(WideKernels, Ln1pRunsTheSeriesOnWBelowAQuarterBitForBit) {
+    std::vector<Wide> args = random_args(rng, 1500, -60, -3);
+    for (const Wide& w : random_args(rng, 300, -3, -3)) args.push_back(w); // [1/8, 1/4)
+    for (const Wide& w : random_args(rng, 300, -2, -2, true)) args.push_back(w); // [1/4, 1/2)
+    int differ = 0;
+    for (const Wide& w : args) {
+        Wide got, want = model_ln1p_near(w);
+        wide_ln1p(&w, &got);
+        differ += !same(got, want);
+        EXPECT_TRUE(same(got, want)) << describe(w);
+        if (differ > 10) break;
+    }
+    for (const char* text : {"0.5", "-0.25", "0.75", "-0.5"}) { // the other path
+        Wide w = wide_text(text), got, x, want;
+        wide_ln1p(&w, &got);
+        x = w;
+        Wide one = wide_int(1);
+        wide_add(&x, &one, &x);
+        wide_ln(&x, &want);
+        EXPECT_TRUE(same(got, want)) << text;
+    }
+}
+
+namespace {
+
+// The Wide of 8n bits whose value is (m + 1/2) ulp of the Real with significand m (64 bits,
+// top bit set) plus k 2^lost + c units of its last place at the working length, times 2^e: a
+// midpoint between two Reals moved by that much.
+Wide near_midpoint(uint64_t m, int k, int c, int lost, int32_t e, uint8_t sign) {
+    Big v;
+    mpfr_set_ui(v.v, static_cast<unsigned long>(m >> 32), MPFR_RNDN);
+    mpfr_mul_2ui(v.v, v.v, 32, MPFR_RNDN);
+    mpfr_add_ui(v.v, v.v, static_cast<unsigned long>(m & 0xFFFFFFFFu), MPFR_RNDN);
+    mpfr_mul_2ui(v.v, v.v, 1, MPFR_RNDN);
+    mpfr_add_ui(v.v, v.v, 1, MPFR_RNDN); // 2m + 1 halves of an ulp
+    mpfr_mul_2ui(v.v, v.v, bits() - 65, MPFR_RNDN);
+    Big d;
+    mpfr_set_si(d.v, k, MPFR_RNDN);
+    mpfr_mul_2ui(d.v, d.v, static_cast<unsigned long>(lost), MPFR_RNDN);
+    mpfr_add_si(d.v, d.v, c, MPFR_RNDN);
+    mpfr_add(v.v, v.v, d.v, MPFR_RNDN);
+    mpfr_mul_2si(v.v, v.v, e - (bits() - 1), MPFR_RNDN);
+    if (sign) mpfr_neg(v.v, v.v, MPFR_RNDN);
+    Wide w;
+    EXPECT_TRUE(wide_from_mpfr(v.v, &w));
+    return w;
+}
+
+} // namespace
+
+// The rounding test at the working length: false for every v within 2^lost units of a
+// midpoint between two Reals (some value within the bound rounds the other way), true from
+// twice that distance on; true for zero and next to a Real. Both signs, every lost from 0 to
+// the last bits below the rounding bit.
+TEST_P(WideKernels, RoundingIsDecidedOnlyBeyondTheBound) {
+    const int below = bits() - 65; // the bits under the rounding bit
+    const struct {
+        int k, c; // k 2^lost + c units from the midpoint
+        bool decided;
+    } cases[] = {{0, 0, false},  {0, 1, false},  {0, -1, false}, {1, -1, false},
+                 {1, 0, false},  {-1, 0, false}, {-1, 1, false}, {2, 1, true},
+                 {-2, -1, true}, {4, 0, true},   {-4, 0, true}};
+    for (int lost : {0, 1, 5, 20, below - 3}) {
+        for (int i = 0; i < 20; i++) {
+            uint64_t m = rng.next() | uint64_t{1} << 63;
+            if (i == 0) m = ~uint64_t{0} - 1; // next to a power of two
+            uint8_t sign = rng.coin();
+            int32_t e = static_cast<int32_t>(rng.range(-100, 100));
+            for (const auto& c : cases) {
+                Wide v = near_midpoint(m, c.k, c.c, lost, e, sign);
+                EXPECT_EQ(wide_rounding_decided(&v, static_cast<uint8_t>(lost)), c.decided)
+                    << "lost " << lost << ", " << c.k << " 2^lost + " << c.c << " units";
+            }
+        }
+    }
+    Wide zero, real;
+    wide_zero(&zero);
+    EXPECT_TRUE(wide_rounding_decided(&zero, 0));
+    wide_from_int32(12345, &real); // a Real exactly: far from every midpoint
+    EXPECT_TRUE(wide_rounding_decided(&real, static_cast<uint8_t>(below - 2)));
+}
+
+namespace {
+
+// An evaluation for wide_round_correctly: y (at 400 bits) truncated to the working length
+// plus err units of its last place there, as an evaluation with that error would give; it
+// logs the lengths it ran at.
+struct Evaluation {
+    mpfr_t y;
+    int err;
+    std::vector<int> lengths;
+};
+
+void evaluate(const void* args, Wide* v) {
+    Evaluation* a = static_cast<Evaluation*>(const_cast<void*>(args));
+    a->lengths.push_back(wide_bytes);
+    *v = wide_of(a->y);
+    Wide step = wide_int(a->err);
+    step.e += v->e - (bits() - 1);
+    step.sign ^= v->sign;
+    wide_add(v, &step, v);
+}
+
+} // namespace
+
+// A value 2^-100 of an ulp below a midpoint, evaluated with an error of 2^lost units: at
+// twelve bytes the error carries it across the midpoint and its rounding is not decided, so
+// the driver evaluates again at the longest length, counts the fallback and rounds down;
+// with the fallback switched off (wide_last_bytes = WIDE_BYTES) the first evaluation's
+// misrounded result is the answer. A value far from every midpoint is evaluated once. The
+// working length is as before after each call.
+TEST(WideRound, FallsBackToTheLongestLengthOnlyWhenTheBoundDoesNotDecide) {
+    init_constants();
+    const int lost = 8;
+    Evaluation hard{};
+    mpfr_init2(hard.y, 400);
+    mpfr_set_str(hard.y, "0xB72E5A0C93F4D1E6.8p-63", 16, MPFR_RNDN);
+    mpfr_t tiny;
+    mpfr_init2(tiny, 400);
+    mpfr_set_ui(tiny, 1, MPFR_RNDN);
+    mpfr_mul_2si(tiny, tiny, -63 - 100, MPFR_RNDN); // 2^-100 ulp
+    mpfr_sub(hard.y, hard.y, tiny, MPFR_RNDN);
+    hard.err = 1 << lost;
+
+    Real down{}, up{};
+    { // the Reals on either side
+        Big lo;
+        mpfr_set_str(lo.v, "0xB72E5A0C93F4D1E6p-63", 16, MPFR_RNDN);
+        down = from_mpfr(lo.v);
+        mpfr_set_str(lo.v, "0xB72E5A0C93F4D1E7p-63", 16, MPFR_RNDN);
+        up = from_mpfr(lo.v);
+    }
+
+    wide_bytes = 16; // restored on return
+    uint16_t before = wide_fallbacks;
+    Real x;
+    wide_round_correctly(evaluate, &hard, lost, &x);
+    EXPECT_EQ(wide_bytes, 16);
+    EXPECT_EQ(memcmp(x.b, down.b, sizeof x.b), 0);
+    EXPECT_EQ(static_cast<uint16_t>(wide_fallbacks - before), 1);
+    EXPECT_EQ(hard.lengths, (std::vector<int>{WIDE_BYTES, WIDE_MAX_BYTES}));
+
+    wide_last_bytes = WIDE_BYTES;
+    hard.lengths.clear();
+    before = wide_fallbacks;
+    wide_round_correctly(evaluate, &hard, lost, &x);
+    wide_last_bytes = WIDE_MAX_BYTES;
+    EXPECT_EQ(memcmp(x.b, up.b, sizeof x.b), 0) << "the first evaluation alone misrounds";
+    EXPECT_EQ(wide_fallbacks, before);
+    EXPECT_EQ(hard.lengths, (std::vector<int>{WIDE_BYTES}));
+
+    Evaluation easy{};
+    mpfr_init2(easy.y, 400);
+    mpfr_set_str(easy.y, "0xB72E5A0C93F4D1E6.4p-63", 16, MPFR_RNDN); // a quarter ulp above
+    easy.err = 1 << lost;
+    wide_round_correctly(evaluate, &easy, lost, &x);
+    EXPECT_EQ(memcmp(x.b, down.b, sizeof x.b), 0);
+    EXPECT_EQ(wide_fallbacks, before);
+    EXPECT_EQ(easy.lengths, (std::vector<int>{WIDE_BYTES}));
+    wide_bytes = WIDE_BYTES;
+    mpfr_clears(hard.y, easy.y, tiny, nullptr);
 }

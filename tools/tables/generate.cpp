@@ -95,9 +95,12 @@ void write_two_over_pi() {
         Scratch i;
         mpfr_trunc(i.v, t.v);
         mpfr_sub(t.v, t.v, i.v, MPFR_RNDN);
-        std::printf("%s0x%02lX,%s", j % 12 == 0 ? "    " : "", mpfr_get_ui(i.v, MPFR_RNDN),
+        if (j == TWO_OVER_PI_SHORT) std::printf("\n#if CIRCULAR_LONG /* the longest window's */\n");
+        bool line_start = j % 12 == 0 || j == TWO_OVER_PI_SHORT;
+        std::printf("%s0x%02lX,%s", line_start ? "    " : "", mpfr_get_ui(i.v, MPFR_RNDN),
                     j % 12 == 11 || j + 1 == two_over_pi_bytes ? "\n" : " ");
     }
+    if (two_over_pi_bytes > TWO_OVER_PI_SHORT) std::printf("#endif\n");
     std::printf("};\n\n} // namespace real10\n");
 }
 
@@ -166,7 +169,7 @@ void ln_of(mpfr_t v, unsigned long k) {
     mpfr_log(v, v, MPFR_RNDN);
 }
 
-// The tails of the Wide constants to WIDE_MAX_BYTES bytes: pi/2's, then those added to the
+// The tails of the Wide constants to WIDE_TAIL_BYTES bytes: pi/2's, then those added to the
 // slots of ln 2, ln 10, 1/ln 10 and ln(2 pi)/2.
 void write_wide_constants() {
     init_constants();
@@ -177,7 +180,7 @@ void write_wide_constants() {
         " * (pi - c_pi) / 2. Checked against MPFR at every length by wide_constants_test. */\n"
         "#include \"functions/wide/wide_constant_tails.h\"\n#include \"platform/rom.h\"\n\n"
         "namespace real10 {\n\n",
-        8 * WIDE_MAX_BYTES);
+        8 * WIDE_TAIL_BYTES);
     struct Entry {
         const char* name;
         const Real* slot;
@@ -204,8 +207,8 @@ void write_wide_constants() {
         tail(v.v, entry.slot, entry.exact);
         if (entry.slot == &c_pi) mpfr_div_2ui(v.v, v.v, 1, MPFR_RNDN);
         long e;
-        std::string m = significand(v.v, WIDE_MAX_BYTES, "     ", &e);
-        std::printf("const Wide %s REAL10_ROM = {\n    {%s},\n    %ld, %d};\n", entry.name,
+        std::string m = significand(v.v, WIDE_TAIL_BYTES, "     ", &e);
+        std::printf("const WideTail %s REAL10_ROM = {\n    {%s},\n    %ld, %d};\n", entry.name,
                     m.c_str(), e, mpfr_signbit(v.v) ? 1 : 0);
     }
     std::printf("\n} // namespace real10\n");

@@ -5,11 +5,49 @@
 
 #include "functions/wide/wide.h"
 #include "functions/wide/wide_exp_ln.h"
+#include "functions/wide/wide_round.h"
+#include "platform/compiler.h"
+#include "platform/rom.h"
+
+/* CIRCULAR_LONG: the family's longer paths (the series without the 96-bit tables, the last
+ * bytes of the 2/pi window), there where the correctly rounded functions evaluate again at
+ * the longest length (REAL10_ROUNDING_FALLBACK, platform/compiler.h); without them each
+ * rounds its 96-bit evaluation once. */
+#define CIRCULAR_LONG REAL10_ROUNDING_FALLBACK
+
+/* The bytes of 2/pi: enough for the window of the largest exponent, 4120 for the window of
+ * 12 bytes and 14 more for the longest. */
+#define TWO_OVER_PI_SHORT 4120
+#if CIRCULAR_LONG
+#define TWO_OVER_PI_BYTES 4134
+#else
+#define TWO_OVER_PI_BYTES TWO_OVER_PI_SHORT
+#endif
 
 namespace real10 {
 
-#define TWO_OVER_PI_BYTES 4120 /* reaches the window of the largest exponent */
-#define REDUCE_WINDOW 32       /* bytes of 2/pi multiplied by the argument */
+/* x = f's value rounded: wide_round_correctly, or with CIRCULAR_LONG 0, or for lost 0xFF (an
+ * evaluation that always decides), the one evaluation at WIDE_BYTES rounded. */
+#if defined(__GNUC__)
+__attribute__((always_inline)) /* the evaluation then inlined where its pointer is known */
+#endif
+inline void circular_round(WideEvaluation f, const void* args, uint8_t lost, Real* x) {
+    if (CIRCULAR_LONG && lost != 0xFF) {
+        wide_round_correctly(f, args, lost, x);
+        return;
+    }
+    Wide v;
+    f(args, &v);
+    wide_to_real(&v, x);
+}
+
+/* True while an evaluation runs beyond WIDE_BYTES (never with CIRCULAR_LONG 0). */
+inline bool circular_long() {
+    return CIRCULAR_LONG && wide_bytes > WIDE_BYTES;
+}
+
+#define REDUCE_WINDOW 32       /* bytes of 2/pi multiplied by the argument at WIDE_BYTES */
+#define REDUCE_WINDOW_MAX (REDUCE_WINDOW + WIDE_MAX_BYTES - WIDE_BYTES + 2)
 #define SIN_TERMS 12
 #define COS_TERMS 13
 #define ATAN_TERMS 10
@@ -49,20 +87,37 @@ uint8_t angle_unit();
 void wide_from_radians(Wide* w, uint8_t unit);
 void wide_to_radians(Wide* w, uint8_t unit);
 
-/* |x| in radians reduced: x = (4j + quadrant) pi/2 + r for an integer j, r within 2^-93.5 of
- * its true value (relative); special is 0. */
+/* |x| in radians reduced at the length wide_bytes (n): x = (4j + quadrant) pi/2 + r for an
+ * integer j, r within 3.01 2^-(8n-1) of its true value (relative; 2^-93.5 at n = 12);
+ * special is 0. */
 void reduce_radians(const Real* x, Reduced* out);
 
 /* |x| in degrees (unit 1) or grads (unit 2) reduced by the exact remainder modulo 360 or 400,
- * then to the nearest quarter turn; r is the exact remainder converted to radians, within
- * 2^-93.5 of its true value (relative). */
+ * then to the nearest quarter turn; r is that remainder minus the quarter turns, exactly, in
+ * the unit (at most 73 significant bits: valid at every length). */
+void degree_remainder(const Real* x, uint8_t unit, Reduced* out);
+
+/* degree_remainder with r converted to radians at the length n, within 3.01 2^-(8n-1) of its
+ * true value (relative). */
 void reduce_degrees(const Real* x, uint8_t unit, Reduced* out);
 
-/* |x| in the unit of g_angle reduced by one of the two above. */
-void reduce_angle(const Real* x, Reduced* out);
+/* The argument of sin, cos, tan and to_rect: x, the unit of g_angle and, in degrees and grads,
+ * the exact remainder, taken once for every length an evaluation runs at. */
+struct Angle {
+    const Real* x;
+    uint8_t unit;
+    Reduced exact;
+};
 
-/* s = sin r and c = cos r for a reduced argument, exactly 0.5 at the special points; s within
- * 28 2^-96 and c within 12 2^-96 of the result. */
+/* a = |x| in the unit of g_angle, its exact part (degree_remainder) done. */
+void angle_argument(const Real* x, Angle* a);
+
+/* out = a reduced at the length wide_bytes: reduce_radians, or the exact remainder converted
+ * to radians. */
+void angle_reduce(const Angle* a, Reduced* out);
+
+/* s = sin r and c = cos r for a reduced argument at the length wide_bytes (n), exactly 0.5 at
+ * the special points; s within 14 2^-(8n-1) and c within 12.5 2^-(8n-1) of the result. */
 void reduced_sin(const Reduced* a, Wide* s);
 void reduced_cos(const Reduced* a, Wide* c);
 
@@ -70,11 +125,12 @@ void reduced_cos(const Reduced* a, Wide* c);
  * with the sign of its quarter turn. */
 void quadrant_sin(const Reduced* a, uint8_t turns, Wide* v);
 
-/* a = atan t in radians, for any t; an error below 2^-92 of the result. */
+/* a = atan t in radians, for any t, at the length n: an error below 2^-92 of the result at
+ * n = 12 (8 2^-(8n-1)), below 47 2^-(8n-1) at the longer lengths. */
 void wide_atan(const Wide* t, Wide* a);
 
 /* a = the angle of the point (x, y) in radians, in (-pi, pi]; 0 for (0, 0). An error below
- * 2^-92 of the result. */
+ * 8 2^-(8n-1) of the result at n = 12, 50 2^-(8n-1) at the longer lengths. */
 void wide_atan2(const Wide* y, const Wide* x, Wide* a);
 
 } // namespace real10

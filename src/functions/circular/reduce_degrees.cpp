@@ -2,9 +2,11 @@
  * modulo 4Q (Q = 90 or 100: a quarter turn) one at a time, then multiplied by 2^s modulo 4Q by
  * doubling; s is first brought below 64 by steps of 60, a period of 2^s modulo 360 (for s >= 3)
  * and 400 (s >= 4). The fraction bits of M are kept, so the remainder b = (x mod 4Q) is exact,
- * and so are the quarter turn q = b div Q, b - qQ and, above Q/2, b - (q + 1)Q. Only the
- * conversion of that remainder to radians rounds: the 96-bit pi/2 (2^-95.6), the product
- * (2^-95 (1 + 2^-11)) and the division by Q (2^-95), below 2^-93.5 of r. */
+ * and so are the quarter turn q = b div Q, b - qQ and, above Q/2, b - (q + 1)Q: at most 9
+ * integer bits and 64 below the point, 73 significant bits, exact at every length. Only the
+ * conversion of that remainder to radians at the length n rounds: pi/2 (within 2^-(8n-1)), the
+ * product (2^-(8n-1) (1 + 2^-11)) and the division by Q (2^-(8n-1)), below 3.01 2^-(8n-1) of r
+ * (2^-93.5 at n = 12). */
 #include "functions/circular/circular.h"
 #include "functions/trigonometry.h"
 
@@ -51,7 +53,7 @@ static uint8_t special_point(uint16_t b, bool whole, uint16_t quarter, uint8_t u
     return b == 30 ? 1 : b == 60 ? 2 : 0;
 }
 
-void reduce_degrees(const Real* x, uint8_t unit, Reduced* out) {
+void degree_remainder(const Real* x, uint8_t unit, Reduced* out) {
     uint16_t quarter = quarter_turn(unit);
     int32_t s = (int32_t)real_exponent(x) - 0x8000 - 63;
     uint8_t m[8];
@@ -79,18 +81,29 @@ void reduce_degrees(const Real* x, uint8_t unit, Reduced* out) {
         q++;
         if (special == 1 || special == 2) special = (uint8_t)(3 - special);
     }
-    wide_to_radians(&r, unit);
     memcpy(&out->r, &r, sizeof r);
     out->quadrant = (uint8_t)(q & 3);
     out->special = special;
 }
 
-void reduce_angle(const Real* x, Reduced* out) {
-    uint8_t unit = angle_unit();
-    if (unit == 0)
-        reduce_radians(x, out);
-    else
-        reduce_degrees(x, unit, out);
+void reduce_degrees(const Real* x, uint8_t unit, Reduced* out) {
+    degree_remainder(x, unit, out);
+    wide_to_radians(&out->r, unit);
+}
+
+void angle_argument(const Real* x, Angle* a) {
+    a->x = x;
+    a->unit = angle_unit();
+    if (a->unit != 0) degree_remainder(x, a->unit, &a->exact);
+}
+
+void angle_reduce(const Angle* a, Reduced* out) {
+    if (a->unit == 0) {
+        reduce_radians(a->x, out);
+        return;
+    }
+    memcpy(out, &a->exact, sizeof *out);
+    wide_to_radians(&out->r, a->unit);
 }
 
 } // namespace real10

@@ -1,13 +1,14 @@
-/* Reduction of |x| in radians by the bits of 2/pi. With x = M 2^s (M the 64-bit significand), x
- * 2/pi is needed only modulo 4, so the table bits whose products with M are multiples of 4 are
- * skipped: from byte k = (s - 2) / 8 on (k = 0 for s < 2), a window of 32 bytes W is multiplied
- * by M exactly. Of the 320-bit product the bits above the point give the quadrant (two bits),
- * those below it the fraction f; the bottom 64 carry the truncation of the table. f >= 1/2 is
- * taken as f - 1 toward the next quadrant, and r = f pi/2 keeps 96 bits of f, whose valid bits
- * reach at least 183 places below the point: far more than the closest approach of any Real to
- * a multiple of pi/2 needs. r's error: f truncated to 96 bits (2^-95), the 96-bit pi/2
- * (2^-95.6) and the product (2^-95 (1 + 2^-11)), below 2^-93.5 of r. |x| < 1/2 is returned
- * as it is. */
+/* Reduction of |x| in radians by the bits of 2/pi at the length n = wide_bytes. With x = M 2^s
+ * (M the 64-bit significand), x 2/pi is needed only modulo 4, so the table bits whose products
+ * with M are multiples of 4 are skipped: from byte k = (s - 2) / 8 on (k = 0 for s < 2), a
+ * window of W bytes is multiplied by M exactly, W = 32 at n = 12 and 32 + (n - 12) + 2 beyond.
+ * Of the product the bits above the point give the quadrant (two bits), those below it the
+ * fraction f; the table's truncation leaves f within 2^(73 - 8W) (absolute): 2^-183 at n = 12,
+ * 2^-(8n + 87 + 16) beyond. f >= 1/2 is taken as f - 1 toward the next quarter turn, and
+ * r = f pi/2 keeps 8n bits of f. As long as |f| >= 2^-88, a bound that the closest approach of
+ * a Real to a multiple of pi/2 keeps far from, f is then within 2^-(8n-1) of its value; with
+ * pi/2 (2^-(8n-1)) and the product (2^-(8n-1) (1 + 2^-11)), r is within 3.01 2^-(8n-1) of its
+ * true value (relative; 2^-93.5 at n = 12). |x| < 1/2 is returned as it is. */
 #include "functions/circular/circular.h"
 #include "platform/rom.h"
 
@@ -15,7 +16,7 @@
 
 namespace real10 {
 
-static const uint8_t product_bytes = REDUCE_WINDOW + 9; /* M times the window, one spare */
+enum { PRODUCT_MAX = REDUCE_WINDOW_MAX + 9 }; /* M times the longest window, one spare */
 
 void reduce_radians(const Real* x, Reduced* out) {
     out->special = 0;
@@ -31,18 +32,21 @@ void reduce_radians(const Real* x, Reduced* out) {
     uint16_t k = s >= 2 ? (uint16_t)((s - 2) >> 3) : 0;
     int16_t d = (int16_t)(s - 8 * (int32_t)k);
 
-    uint8_t m[8], p[product_bytes];
+    uint8_t window = REDUCE_WINDOW;
+    if (circular_long()) window = (uint8_t)(window + wide_bytes - WIDE_BYTES + 2);
+    uint8_t product_bytes = (uint8_t)(window + 9);
+    uint8_t m[8], p[PRODUCT_MAX];
     mant_unpack(x, m);
     memset(p, 0, sizeof p);
-    const uint8_t* w = &two_over_pi[k + REDUCE_WINDOW - 1]; /* window byte j at w - j */
-    for (uint8_t j = 0; j < REDUCE_WINDOW; j++) {
+    const uint8_t* w = &two_over_pi[k + window - 1]; /* window byte j at w - j */
+    for (uint8_t j = 0; j < window; j++) {
         uint8_t t = rom_byte(w - j);
         uint16_t c = 0;
         for (uint8_t i = 0; i < 8; i++) c = mant_row_step(p + i + j, t, m[i], c);
         p[j + 8] = (uint8_t)c;
     }
 
-    uint16_t point = (uint16_t)(8 * REDUCE_WINDOW - d);
+    uint16_t point = (uint16_t)(8 * window - d);
     uint8_t shift = (uint8_t)((8 - (point & 7)) & 7);
     for (uint8_t n = 0; n < shift; n++) {
         uint8_t carry = 0;
@@ -53,7 +57,7 @@ void reduce_radians(const Real* x, Reduced* out) {
         }
     }
     uint8_t f = (uint8_t)((point + shift) >> 3);
-    uint8_t quadrant = f < sizeof p ? (uint8_t)(p[f] & 3) : 0;
+    uint8_t quadrant = f < product_bytes ? (uint8_t)(p[f] & 3) : 0;
 
     uint8_t negative = p[f - 1] >> 7;
     if (negative) {
@@ -66,7 +70,8 @@ void reduce_radians(const Real* x, Reduced* out) {
         }
     }
     Wide h;
-    wide_normalize(p + f - 24, 24, -1, 0, &out->r);
+    uint8_t kept = (uint8_t)(2 * wide_bytes < f ? 2 * wide_bytes : f);
+    wide_normalize(p + f - kept, kept, -1, 0, &out->r);
     wide_half_pi(&h);
     wide_mul(&out->r, &h, &out->r);
     out->r.sign = negative;

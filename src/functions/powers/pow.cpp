@@ -1,9 +1,10 @@
-/* y^x = e^(x ln |y|), the logarithm, the product and the exponential in extra precision
- * (exp_ln_power.cpp, shared with the roots; wide/wide_ln.cpp, wide_exp.cpp: 96-bit
- * significands, errors below 2^-88 relative plus |x ln y| 2^-95), rounded once: within 2
- * ulps for every normal result however large |x ln y| is, and exact wherever the true
- * result is a Real (2^10, 3^40, (-2)^3, 0.5^3, 10^-27 included), being within 2^-78 of it.
- * Measured: 0 ulps, every sample correctly rounded (docs/numerics.md).
+/* y^x = e^(x ln |y|), correctly rounded (exp_ln_power.cpp, shared with the roots): the
+ * powers w^p 2^j with w odd and p >= 2 computed exactly, such as 3^40 and the ties between
+ * two Reals, (2^32 + 1)^2 = 2^64 + 2^33 + 1 or 3^41, which go away from zero; every other
+ * power evaluated in Wide arithmetic within 45 + 128 |x ln y| units of its last bit and
+ * rounded by wide_round_correctly, which runs it again at the longest length when that
+ * bound does not decide. The other exact values (y^1, powers of two) are Reals, as far from
+ * a midpoint as a value can be, and the evaluation decides them.
  *
  * x = 0 gives 1, also for y = 0 (0^0 = 1, as C's pow). y = 0 gives 0 for x > 0, and for
  * x < 0 the largest magnitude with the range error (as division by zero). A negative y

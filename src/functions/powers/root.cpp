@@ -1,8 +1,10 @@
-/* The x-th root of y, y^(1/x) = e^(ln |y| / x), the logarithm, the quotient and the
- * exponential in extra precision (exp_ln_power.cpp, shared with y^x; wide/wide_ln.cpp,
- * wide_exp.cpp), rounded once: within 2 ulps for every normal result, and exact on the
- * integer roots of perfect powers (27, 3 gives 3; -8, 3 gives -2; 2^64, 64 gives 2), being
- * within 2^-78 of them. Measured: 0 ulps, every sample correctly rounded (docs/numerics.md).
+/* The x-th root of y, y^(1/x) = e^(ln |y| / x), correctly rounded (exp_ln_power.cpp, shared
+ * with y^x): the roots of order 1/p that are powers w^p, p >= 2, computed exactly, ties
+ * between two Reals included (the root of order 1/2 of 2^32 + 1 is halfway and goes away
+ * from zero); every other root evaluated in Wide arithmetic within 45 + 128 |ln y / x| units
+ * of its last bit and rounded by wide_round_correctly. The integer roots of perfect powers
+ * (27, 3 gives 3; -8, 3 gives -2) are Reals, as far from a midpoint as a value can be, and
+ * the evaluation decides them.
  *
  * A negative y has a root of odd integer x, negative; for any other x (an even root, a
  * non-integer one) the range error and the root of |y|. x = 0: the range error and the

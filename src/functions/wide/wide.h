@@ -41,10 +41,10 @@ struct Wide {
 };
 
 /* A Wide of WIDE_BYTES significand bytes in program memory: the form of the tables, the same
- * size at every length. */
+ * size at every length (an entry's exponent beyond a byte's range does not compile). */
 struct WideRom {
     uint8_t m[WIDE_BYTES]; /* significand, lowest byte first */
-    int16_t e;             /* binary exponent of the top bit of m */
+    int8_t e;              /* binary exponent of the top bit of m */
     uint8_t sign;          /* 0 or 1 */
 };
 

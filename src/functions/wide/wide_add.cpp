@@ -42,22 +42,20 @@ void wide_add(const Wide* a, const Wide* b, Wide* r) {
     uint8_t f = (uint8_t)(1u << ((8 - s) & 7));
     int8_t x = (int8_t)(d / 8 - 2 - (s == 0)); /* the byte of high for j = 0 */
     uint8_t high = (uint8_t)x < n ? (uint8_t)(mant_byte_product(sm[x], f) >> 8) : 0;
-    bool subtract = big->sign != small->sign;
+    /* A difference adds the complement of small's bytes and 1: big - small modulo 2^(8 frame),
+     * which is big - small itself, big being the larger. */
+    uint8_t flip = big->sign != small->sign ? 0xFF : 0;
     uint8_t acc[FRAME_MAX];
-    uint16_t carry = 0; /* the carry, or the borrow as 0xFFFF */
+    uint16_t carry = flip & 1;
     for (uint8_t j = 0; j < frame; j++) {
         x++;
         uint16_t w = (uint8_t)x < n ? mant_byte_product(sm[x], f) : 0;
-        uint8_t addend = (uint8_t)((uint8_t)w | high);
+        uint8_t addend = (uint8_t)(((uint8_t)w | high) ^ flip);
         high = (uint8_t)(w >> 8);
         uint8_t base = j >= 2 && j < n + 2 ? bm[j] : 0;
-        if (subtract) {
-            carry = (uint16_t)(base - addend - (carry & 1));
-        } else {
-            carry = (uint16_t)(base + addend + carry);
-        }
+        carry = (uint16_t)(base + addend + carry);
         acc[j] = (uint8_t)carry;
-        carry = subtract ? (uint16_t)((carry >> 8) & 1) : (uint16_t)(carry >> 8);
+        carry >>= 8;
     }
     wide_normalize(acc, frame, big->e + 8, big->sign, r);
 }

@@ -1,6 +1,6 @@
 /* The constants of the extra-precision functions at the working length: each is its table
  * slot, built by init_constants with the library's own arithmetic, plus the difference between
- * the true constant and that slot (wide_constant_tails.cpp, 192 bits), taken to the working
+ * the true constant and that slot (wide_constant_tails.cpp, 160 bits), taken to the working
  * length and added. pi's difference belongs to pi/2, which is on the path of every circular
  * function: it is added with no conversion, and pi is pi/2 doubled.
  * The slot values are fixed bit for bit by the constant report; a test checks at every length
@@ -16,13 +16,16 @@
 namespace real10 {
 
 /* w = the tail out of program memory, cut to the working length. */
-static void load_tail(const Wide* tail, Wide* w) {
-    rom_copy(w, tail, sizeof *w);
+static void load_tail(const WideTail* tail, Wide* w) {
+    wide_zero(w);
+    rom_copy(w->m + (WIDE_MAX_BYTES - WIDE_TAIL_BYTES), tail->m, WIDE_TAIL_BYTES);
     memset(w->m, 0, WIDE_MAX_BYTES - wide_bytes);
+    w->e = (int8_t)rom_byte((const uint8_t*)&tail->e);
+    w->sign = rom_byte(&tail->sign);
 }
 
 /* w = slot + tail. */
-static void slot_plus_tail(const Real* slot, const Wide* tail, Wide* w) {
+static void slot_plus_tail(const Real* slot, const WideTail* tail, Wide* w) {
     load_tail(tail, w);
     Wide t;
     wide_from_real(slot, &t);

@@ -35,12 +35,10 @@ void wide_from_int32(int32_t k, Wide* w) {
 }
 
 void wide_from_rom(const WideRom* c, Wide* w) {
-    WideRom t;
-    rom_copy(&t, c, sizeof t);
-    memset(w->m, 0, WIDE_MAX_BYTES - WIDE_BYTES);
-    memcpy(w->m + (WIDE_MAX_BYTES - WIDE_BYTES), t.m, WIDE_BYTES);
-    w->e = t.e;
-    w->sign = t.sign;
+    wide_zero(w);
+    rom_copy(w->m + (WIDE_MAX_BYTES - WIDE_BYTES), c->m, WIDE_BYTES);
+    w->e = (int8_t)rom_byte((const uint8_t*)&c->e);
+    w->sign = rom_byte(&c->sign);
 }
 
 void wide_to_real(const Wide* w, Real* x) {

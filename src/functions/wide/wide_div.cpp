@@ -1,11 +1,11 @@
 /* Wide division. By a byte: short division from the top byte, one mant_divide_step per byte
  * (the real_div of a one-byte divisor uses the same), 16 bits of quotient below the 8n before
  * normalizing. By a Wide: the Real quotient 1 / b, within 2^-64, as the start of Newton steps
- * y (2 - b y), each of which squares the error, until it is below 2^-8n; then the product a y.
- * Error, with u = 2^-(8n-1): the two products of a step (u (1 + 2^-10) each) raise y by at
- * most 2u of it, its difference truncates y by at most u and the squared error lowers it by
- * at most u/2, the product a y truncates by u (1 + 2^-10) more: within 2.6u, below 4u =
- * 2^-(8n-3) of the result. */
+ * y (2 - b y), each of which squares the error, until it is below 2^-8n (one step up to
+ * sixteen bytes, two beyond); then the product a y. Error, with u = 2^-(8n-1): the two
+ * products of the last step (u (1 + 2^-10) each) raise y by at most 2u of it, its difference
+ * truncates y by at most u and the squared error lowers it by at most u/2, the product a y
+ * truncates by u (1 + 2^-10) more: within 2.6u, below 4u = 2^-(8n-3) of the result. */
 #include "functions/wide/wide.h"
 #include "platform/compiler.h"
 
@@ -19,9 +19,8 @@ void wide_div_small(Wide* w, uint8_t d) {
     const uint8_t* num = w->m + (WIDE_MAX_BYTES - n) - 2; /* w's bytes from num[2] up */
     uint8_t q[WIDE_MAX_BYTES + 2];
     uint8_t rem = 0;
-    for (uint8_t i = (uint8_t)(n + 2); i-- != 2;) q[i] = mant_divide_step(&rem, num[i], d);
-    q[1] = mant_divide_step(&rem, 0, d);
-    q[0] = mant_divide_step(&rem, 0, d);
+    for (uint8_t i = (uint8_t)(n + 2); i-- != 0;)
+        q[i] = mant_divide_step(&rem, i >= 2 ? num[i] : 0, d);
     wide_normalize(q, (uint8_t)(n + 2), w->e, w->sign, w);
 }
 

@@ -15,7 +15,8 @@
  *     -e  end the run, successfully, after UART0 has written this line (ended by "\n" or
  *         "\r\n")
  *     -c  print on standard error at the end the cycles run and the peak stack depth in
- *         bytes below the top of RAM: "cycles <n> stack <bytes>"
+ *         bytes below the top of RAM: "cycles <n> stack <bytes>" (leaving out the states
+ *         between the two halves of a new stack pointer, whose high byte is written first)
  *     -i  send the bytes of the file input to UART0's receiver, as fast as the firmware
  *         takes them: the UART's XON and XOFF pace the sending, so nothing is dropped
  *         (bytes arrive only while the firmware has its receiver enabled)
@@ -125,6 +126,24 @@ static void set_frame_time(void) {
 
 /* -b: sends the next byte of the input, or opens the next file after the pause, and returns
  * the cycle of the next call (0 when everything has been sent). */
+/* The I/O address an OUT instruction writes, or -1 for any other instruction (the word at
+ * the byte address pc of program memory). */
+static int out_address(const avr_t* avr, uint32_t pc) {
+    if (pc + 1 > avr->flashend) return -1;
+    uint16_t w = (uint16_t)(avr->flash[pc] | avr->flash[pc + 1] << 8);
+    if ((w & 0xF800) != 0xB800) return -1;
+    return ((w >> 5) & 0x30) | (w & 0x0F);
+}
+
+/* True when the next instruction completes a new stack pointer whose high byte is already
+ * written: OUT to SPL (0x3D), or OUT to SREG (0x3F, restoring the interrupt flag) just before
+ * it, as compilers write a frame's stack pointer. Until then SP reads up to 255 bytes too
+ * low. */
+static int between_stack_pointer_halves(const avr_t* avr) {
+    int next = out_address(avr, avr->pc);
+    return next == 0x3D || (next == 0x3F && out_address(avr, avr->pc + 2) == 0x3D);
+}
+
 static avr_cycle_count_t send_at_line_speed(avr_t* sim, avr_cycle_count_t when, void* param) {
     (void)sim;
     (void)param;
@@ -295,7 +314,7 @@ int main(int argc, char** argv) {
     while (state != cpu_Done && state != cpu_Crashed && !end_seen && avr->cycle < limit) {
         state = avr_run(avr);
         uint16_t sp = (uint16_t)(avr->data[R_SPL] | avr->data[R_SPH] << 8);
-        if (sp < lowest_sp) lowest_sp = sp;
+        if (sp < lowest_sp && !between_stack_pointer_halves(avr)) lowest_sp = sp;
         if (byte_cycles && !input && next_input == input_count &&
             avr->cycle - last_output >= frequency)
             end_seen = 1;
