@@ -3,7 +3,8 @@
  * With both significands unpacked, a dividend below the divisor is first doubled (its top
  * bit leaves the byte range and the exponent drops by one), so that 1 <= A/B < 2 and the
  * quotient's integer bit is 1. The remainder R = A - B < B then gives the 64 bits below it,
- * D = floor(R * 2^64 / B), as eight base-256 digits, top first.
+ * D = floor(R * 2^64 / B), as eight base-256 digits, top first (mant_quotient_rounded; on
+ * AVR an assembly kernel that keeps the divisor and the remainder in registers).
  *
  * Each digit is first estimated as the top two bytes of 256 R over B's top byte t: 255 when
  * the top byte of 256 R has reached t, else top * floor(0xFFFF / t) / 2^16 from two byte
@@ -11,13 +12,13 @@
  * mant_reciprocal), which is the byte quotient or one less, fixed by one compare. The estimate is
  * lowered while B's next byte shows it too large, at most twice; that test stays within 16 bits
  * because the estimate is below 256. It is then at most one too high: 256 R - digit * B is formed
- * with byte products, and a negative result adds B back and lowers the digit (mant_divide_digit; on
- * AVR an assembly kernel).
+ * with byte products, and a negative result adds B back and lowers the digit
+ * (mant_divide_digit_rows).
  *
- * When B's fraction bytes 0..6 are zero, B is t * 2^56 and a short division of 256 R by t
- * gives all eight digits (mant_divide_step). The fraction is D / 2 rounded on D's low bit, halfway
- * away from zero: the quotient rounded on its next bit. D is at most 2^64 - 2, so it never rounds
- * to 2.
+ * When B's fraction bytes 0..6 are zero, B is t * 2^56 and the C++ path gives all eight
+ * digits by a short division of 256 R by t (mant_divide_step); the AVR kernel takes the long
+ * division for it too. The fraction is D / 2 rounded on D's low bit, halfway away from zero:
+ * the quotient rounded on its next bit. D is at most 2^64 - 2, so it never rounds to 2.
  *
  * Special cases: b zero sets the range error and gives the largest magnitude with the sign
  * clear, or 1.0 when a is zero too; a zero gives ten zero bytes. Overflow saturates to the
@@ -25,7 +26,7 @@
  *
  * Bounds: one short division step per call for the reciprocal, then eight digits, each with
  * three estimate products, at most two correction products, eight row products and at most
- * one add-back; a one-byte divisor takes eight short division steps instead. */
+ * one add-back; a one-byte divisor takes eight short division steps instead on the C++ path. */
 #include "number/error.h"
 #include "number/pack.h"
 #include "number/real.h"
@@ -54,38 +55,7 @@ void real_div(const Real* a, const Real* b, Real* result) {
     }
 
     uint8_t sign = (a->b[9] ^ b->b[9]) >> 7;
-    uint8_t u[16], m[8], q[8];
-    uint8_t* r = u + 8;
-    mant_unpack(a, r);
-    mant_unpack(b, m);
-    int32_t e = (int32_t)ea - eb + 0x8000;
-    if (mant_bytes_less(r, m)) {
-        mant_bytes_add(r, r, 0);
-        e--;
-    }
-    uint8_t low = (uint8_t)(m[0] | m[1] | m[2] | m[3] | m[4] | m[5] | m[6]);
-    uint8_t prev = 0; /* the digit above, whose low bit enters bit 7 of the fraction byte */
-    if (low == 0) {   /* one-byte divisor: B = d * 2^56 */
-        uint8_t d = m[7];
-        r[7] = (uint8_t)(r[7] - d); /* R = A - B */
-        u[7] = 0;
-        uint8_t rest = r[7];
-        for (uint8_t i = 8; i-- != 0;) {
-            uint8_t digit = mant_divide_step(&rest, u[7 + i], d); /* byte i - 1 of R */
-            q[i] = (uint8_t)((digit >> 1) | (prev << 7));
-            prev = digit;
-        }
-    } else {
-        mant_bytes_sub(r, m, 0); /* R = A - B */
-        memset(u, 0, 8);
-        uint8_t v = mant_reciprocal(m[7]);
-        for (uint8_t j = 8; j-- != 0;) {
-            uint8_t digit = mant_divide_digit(u + j, m, v);
-            q[j] = (uint8_t)((digit >> 1) | (prev << 7));
-            prev = digit;
-        }
-    }
-    if (prev & 1) mant_bytes_increment(q); /* D / 2 rounded on D's low bit */
-
+    uint8_t q[8];
+    int32_t e = (int32_t)ea - eb + 0x8000 - mant_quotient_rounded(a->b, b->b, q);
     real_pack(q, e, sign, result);
 }

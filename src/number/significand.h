@@ -383,12 +383,58 @@ inline uint8_t mant_divide_digit_rows(uint8_t* w, const uint8_t* m, uint8_t v) {
     return q;
 }
 
-/* mant_divide_digit_rows, by the assembly kernel where there is one (REAL10_AVR_ASM). */
-inline uint8_t mant_divide_digit(uint8_t* w, const uint8_t* m, uint8_t v) {
+/* The rounded quotient of two significands, a and b given as the bytes 0..7 of a Real (their
+ * hidden bits are supplied here): q[0..7] = the fraction of A / B, or of 2A / B when A < B
+ * (then 1 <= quotient < 2), rounded on its next bit, halfway away from zero; bit 7 of q[7] is
+ * the fraction's top bit, not the quotient's integer bit. Returns the exponent's decrement: 1
+ * when A < B, else 0. The quotient never rounds up to 2. The C++ path: the remainder
+ * R = A - B (or 2A - B) in eight base-256 digits D = floor(R * 2^64 / B), by
+ * mant_divide_digit_rows, or by mant_divide_step when B's bytes 0..6 are zero; q = D / 2
+ * rounded on D's low bit. */
+inline uint8_t mant_quotient_rounded_rows(const uint8_t* a, const uint8_t* b, uint8_t* q) {
+    uint8_t u[16], m[8];
+    uint8_t* r = u + 8;
+    memcpy(r, a, 8);
+    memcpy(m, b, 8);
+    r[7] = static_cast<uint8_t>(r[7] | 0x80);
+    m[7] = static_cast<uint8_t>(m[7] | 0x80);
+    uint8_t down = 0;
+    if (mant_bytes_less(r, m)) {
+        mant_bytes_add(r, r, 0);
+        down = 1;
+    }
+    uint8_t low = static_cast<uint8_t>(m[0] | m[1] | m[2] | m[3] | m[4] | m[5] | m[6]);
+    uint8_t prev = 0; /* the digit above, whose low bit enters bit 7 of the fraction byte */
+    if (low == 0) {   /* one-byte divisor: B = d * 2^56 */
+        uint8_t d = m[7];
+        r[7] = static_cast<uint8_t>(r[7] - d); /* R = A - B */
+        u[7] = 0;
+        uint8_t rest = r[7];
+        for (uint8_t i = 8; i-- != 0;) {
+            uint8_t digit = mant_divide_step(&rest, u[7 + i], d); /* byte i - 1 of R */
+            q[i] = static_cast<uint8_t>((digit >> 1) | (prev << 7));
+            prev = digit;
+        }
+    } else {
+        mant_bytes_sub(r, m, 0); /* R = A - B */
+        memset(u, 0, 8);
+        uint8_t v = mant_reciprocal(m[7]);
+        for (uint8_t j = 8; j-- != 0;) {
+            uint8_t digit = mant_divide_digit_rows(u + j, m, v);
+            q[j] = static_cast<uint8_t>((digit >> 1) | (prev << 7));
+            prev = digit;
+        }
+    }
+    if (prev & 1) mant_bytes_increment(q); /* D / 2 rounded on D's low bit */
+    return down;
+}
+
+/* mant_quotient_rounded_rows, by the assembly kernel where there is one (REAL10_AVR_ASM). */
+inline uint8_t mant_quotient_rounded(const uint8_t* a, const uint8_t* b, uint8_t* q) {
 #if REAL10_AVR_ASM
-    return mant_avr_divide_digit(w, m, v);
+    return mant_avr_quotient_rounded(a, b, q);
 #else
-    return mant_divide_digit_rows(w, m, v);
+    return mant_quotient_rounded_rows(a, b, q);
 #endif
 }
 

@@ -2,7 +2,8 @@
  * give the bytes of its C++ primitive (number/significand.h) on operands chosen to reach the
  * carries, the roundings and the corrections: fixed edge cases, then pseudo-random ones,
  * many with zero or all-ones bytes. The division digit is checked against the digit and
- * remainder its dividend was built from as well; the aligned sum against its C++ step on
+ * remainder its dividend was built from, and the quotient on dividends built from a known
+ * first digit; the aligned sum against its C++ step on
  * every shift and both signs, and against the exact difference where that is known. Prints "OK", or
  * a line for each case that differs. */
 #include <stdio.h>
@@ -41,22 +42,62 @@ static void print_bytes(const char* name, const uint8_t* x, uint8_t n) {
     printf("\n");
 }
 
-static void check_product(const uint8_t* a, const uint8_t* b) {
+typedef uint8_t (*Pair)(const uint8_t*, const uint8_t*, uint8_t*);
+
+/* A kernel of two significands against its C++ primitive: the same bytes and the same exponent
+ * change. */
+static void check_pair(const char* what, Pair kernel, Pair cxx, const uint8_t* a, const uint8_t* b) {
     uint8_t want[8], got[8];
     memset(got, 0xA5, sizeof got);
-    uint8_t k_want = mant_product_rounded_rows(a, b, want);
-    uint8_t k_got = mant_avr_product_rounded(a, b, got);
+    uint8_t k_want = cxx(a, b, want);
+    uint8_t k_got = kernel(a, b, got);
     if (k_want == k_got && memcmp(want, got, 8) == 0) return;
     failures++;
-    printf("product differs: increment %u against %u\n", k_got, k_want);
+    printf("%s differs: exponent change %u against %u\n", what, k_got, k_want);
     print_bytes("a ", a, 8);
     print_bytes("b ", b, 8);
     print_bytes("asm ", got, 8);
     print_bytes("c++ ", want, 8);
 }
 
-/* W = d M + r for the digit d and a remainder r below M (top bit of M set): both the kernel
- * and the C++ step must give d and leave r. */
+static void check_product(const uint8_t* a, const uint8_t* b) {
+    check_pair("product", mant_avr_product_rounded, mant_product_rounded_rows, a, b);
+}
+
+/* The significands' quotient of a and b, the kernel against the C++ path. */
+static void check_quotient(const uint8_t* a, const uint8_t* b) {
+    check_pair("quotient", mant_avr_quotient_rounded, mant_quotient_rounded_rows, a, b);
+}
+
+/* A quotient whose first digit is known: for w = d M + r with a zero low byte, the first
+ * remainder is R = w / 256, so a = R + M, or (R + M) / 2 when that reaches 2^64 (a below M
+ * is doubled first). The fraction's top seven bits are then d's, unless the rounding carried
+ * into them. */
+static void check_first_digit(const uint8_t* m, uint8_t d, const uint8_t* w) {
+    uint8_t a[8], b[8];
+    memcpy(a, w + 1, 8);
+    memcpy(b, m, 8);
+    if (mant_bytes_add(a, m, 0)) {
+        if (a[0] & 1) return;
+        mant_bytes_halve(a, 1);
+    }
+    b[7] = (uint8_t)(b[7] & 0x7F);
+    a[7] = (uint8_t)(a[7] & 0x7F);
+    check_quotient(a, b);
+    uint8_t q[8];
+    mant_avr_quotient_rounded(a, b, q);
+    bool carried = (q[0] | q[1] | q[2] | q[3] | q[4] | q[5] | q[6]) == 0;
+    if ((q[7] & 0x7F) == (d >> 1) || carried) return;
+    failures++;
+    printf("first digit %u: fraction's top byte %02x\n", d, q[7]);
+    print_bytes("m ", m, 8);
+    print_bytes("w ", w, 9);
+}
+
+/* W = d M + r for the digit d and a remainder r below M (top bit of M set): the C++ step must
+ * give d and leave r. With W's low byte lowered to zero (r less that byte, when r is that
+ * large), W is a window of the long division, whose whole quotient both paths must agree
+ * on. */
 static void check_digit(const uint8_t* m, uint8_t d, const uint8_t* r) {
     uint8_t w[9];
     memcpy(w, r, 8);
@@ -66,20 +107,19 @@ static void check_digit(const uint8_t* m, uint8_t d, const uint8_t* r) {
         failures++;
         printf("reciprocal of %02x: %u, not %u\n", m[7], mant_reciprocal(m[7]), v);
     }
-    uint8_t want[9], got[9];
+    uint8_t want[9];
     memcpy(want, w, 9);
-    memcpy(got, w, 9);
     uint8_t d_want = mant_divide_digit_rows(want, m, v);
-    uint8_t d_got = mant_avr_divide_digit(got, m, v);
-    if (d_got == d && d_want == d && memcmp(got, r, 8) == 0 && memcmp(want, r, 8) == 0 &&
-        got[8] == w[8])
-        return;
-    failures++;
-    printf("digit differs: digit %u, asm %u, c++ %u\n", d, d_got, d_want);
-    print_bytes("m ", m, 8);
-    print_bytes("w ", w, 9);
-    print_bytes("asm ", got, 9);
-    print_bytes("c++ ", want, 9);
+    if (d_want != d || memcmp(want, r, 8) != 0) {
+        failures++;
+        printf("digit differs: digit %u, c++ %u\n", d, d_want);
+        print_bytes("m ", m, 8);
+        print_bytes("w ", w, 9);
+        print_bytes("c++ ", want, 9);
+    }
+    if ((r[1] | r[2] | r[3] | r[4] | r[5] | r[6] | r[7]) == 0 && r[0] < w[0]) return;
+    w[0] = 0;
+    check_first_digit(m, d, w);
 }
 
 /* The aligned sum of y and x for op (shift and flags), the kernel against the C++ step; the
@@ -167,6 +207,25 @@ int main() {
         remainder_below(m, r, n % 5 == 0);
         uint8_t d = n < 2 * sizeof digits ? digits[n >> 1] : next_byte();
         check_digit(m, d, r);
+    }
+
+    /* Quotients of the patterns, of pseudo-random operands, of one-byte divisors (the C++
+     * path's short division against the kernel's long division), of equal operands and of a
+     * dividend a unit below its divisor. */
+    for (uint8_t i = 0; i < PATTERNS; i++)
+        for (uint8_t j = 0; j < PATTERNS; j++) check_quotient(patterns[i], patterns[j]);
+    for (uint16_t n = 0; n < 3000; n++) {
+        uint8_t a[8], b[8];
+        fill(a, 8, n & 1);
+        fill(b, 8, n & 2);
+        if (n % 5 == 0) memset(b, 0, 7);
+        if (n % 17 == 0) memcpy(a, b, 8);
+        if (n % 19 == 0) {
+            memcpy(a, b, 8);
+            for (uint8_t i = 0; i < 8 && a[i]-- == 0; i++) {
+            }
+        }
+        check_quotient(a, b);
     }
 
     /* The short division step on every divisor and remainder, with bytes that reach both

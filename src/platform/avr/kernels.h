@@ -34,10 +34,10 @@ extern "C" {
  * 1 or 2, the exponent's increment. */
 uint8_t mant_avr_product_rounded(const uint8_t* a, const uint8_t* b, uint8_t* m);
 
-/* mant_divide_digit (number/significand.h): for w[0..8] below 256 m[0..7] (top bit set)
- * and v = floor(0xFFFF / m[7]) - 256, returns floor(w / m) and leaves the remainder in
- * w[0..7]. */
-uint8_t mant_avr_divide_digit(uint8_t* w, const uint8_t* m, uint8_t v);
+/* mant_quotient_rounded (number/significand.h): the quotient of the significands of a and b,
+ * given as their bytes 0..7 (the hidden bit supplied here), rounded into q[0..7]; returns 1
+ * when a's significand is below b's, else 0, the exponent's decrement. */
+uint8_t mant_avr_quotient_rounded(const uint8_t* a, const uint8_t* b, uint8_t* q);
 
 /* mant_divide_step (number/significand.h): for rem < d, returns floor((256 rem + byte) / d)
  * and leaves the remainder in rem. */
