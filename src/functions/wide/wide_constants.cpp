@@ -19,6 +19,7 @@ namespace real10 {
 static void load_tail(const WideTail* tail, Wide* w) {
     uint8_t low = (uint8_t)(WIDE_MAX_BYTES - wide_bytes); /* at least the bytes below the tail's */
     if (low < WIDE_MAX_BYTES - WIDE_TAIL_BYTES) low = WIDE_MAX_BYTES - WIDE_TAIL_BYTES;
+    /* cppcheck-suppress ctuuninitvar ; w is written here, every byte of it by the memset */
     rom_copy(w->m + (WIDE_MAX_BYTES - WIDE_TAIL_BYTES), tail->m, WIDE_TAIL_BYTES);
     memset(w->m, 0, low);
     w->e = (int8_t)rom_byte((const uint8_t*)&tail->e);
