@@ -56,13 +56,14 @@ void real_exp_nearest(Real* x);
 
 /* g_x = sqrt |g_x| as exp(ln(g_x) / 2). Zero gives ten zero bytes; a negative g_x sets the
  * range error. Needs what real_ln and real_exp need; without c_exp_min: the range error,
- * g_x unchanged. */
+ * g_x unchanged. real_square_root (functions/powers.h) is the correctly rounded root. */
 void real_sqrt(void);
 
 /* g_x = arcsin g_x in radians. Zero is left unchanged; |g_x| >= 1 gives +-pi/2 (the range
  * error when |g_x| > 1); above 0.75 the series runs on sqrt(1 - x^2). Needs c_one and
  * c_three_quarters, and for |g_x| above 0.75 also c_pi and what real_sqrt needs; without
- * c_three_quarters, or without c_pi there: the range error, g_x unchanged. */
+ * c_three_quarters, or without c_pi there: the range error, g_x unchanged. real_arcsin
+ * (functions/trigonometry.h) is the correctly rounded arcsine, in every angle unit. */
 void real_asin(void);
 
 #ifdef __cplusplus
