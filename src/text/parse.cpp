@@ -17,26 +17,11 @@
  * is consumed. */
 #include "number/error.h"
 #include "text/decimal.h"
+#include "text/scan.h"
 
 #include <string.h>
 
 using namespace real10;
-
-/* Consumes one character; the terminating NUL is never consumed. */
-static char next_char(const char** p) {
-    char ch = **p;
-    if (ch) (*p)++;
-    return ch;
-}
-
-/* Where ch, the character last read from p, stands in the text. */
-static const char* place_of(char ch, const char* p) {
-    return ch ? p - 1 : p;
-}
-
-static bool is_digit(char ch) {
-    return ch >= '0' && ch <= '9';
-}
 
 static void add_digit(char ch, const Real* weight, Real* x) {
     Real t;

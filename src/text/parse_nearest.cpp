@@ -43,6 +43,7 @@
 #include "number/error.h"
 #include "platform/compiler.h"
 #include "text/decimal.h"
+#include "text/scan.h"
 #include "text/exact_scale.h"
 
 #include <string.h>
@@ -77,22 +78,6 @@ struct Midpoint {
 };
 
 } // namespace
-
-/* Consumes one character; the terminating NUL is never consumed. */
-static char next_char(const char** p) {
-    char ch = **p;
-    if (ch) (*p)++;
-    return ch;
-}
-
-/* Where ch, the character last read from p, stands in the text. */
-static const char* place_of(char ch, const char* p) {
-    return ch ? p - 1 : p;
-}
-
-static bool is_digit(char ch) {
-    return ch >= '0' && ch <= '9';
-}
 
 /* The next digit, -1 after the last. */
 static int8_t next_digit(Cursor* c) {
