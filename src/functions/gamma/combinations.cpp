@@ -6,7 +6,10 @@
  * beyond, for n below 2^20, both come from ln Gamma: e^(ln Gamma(n + 1) - ln Gamma(k + 1) -
  * ln Gamma(n - k + 1)) (the differences keep an absolute error below 2^-70); for larger n
  * the steps go on with Wide quotients and stop as soon as the product passes the largest
- * magnitude (at most a few thousand steps). nPr likewise with the factors n - i.
+ * magnitude (at most a few thousand steps). nPr likewise with the factors n - i. While the
+ * factors are below 46341 they go two at a time, as their product (below 2^31), then the two
+ * byte divisors: c (n - k + i) (n - k + i + 1) / i is an integer too, so the partial products
+ * stay integers, and a pair takes one product and two quotients where two steps took more.
  *
  * r > n (integers): 0. A negative or non-integer n or r: the range error and 0. Overflow:
  * the largest magnitude and the range error. With c_stirling[11] not filled yet the range
@@ -42,7 +45,7 @@
 
 using namespace real10;
 
-enum { BYTE_STEPS = 255, GAMMA_BELOW_EXPONENT = 20, PAST_LARGEST = 0x8000 };
+enum { BYTE_STEPS = 255, GAMMA_BELOW_EXPONENT = 20, PAST_LARGEST = 0x8000, PAIRS_BELOW = 46341 };
 
 /* True when n and r are non-negative integers; otherwise the range error and result 0. With
  * r > n result is 0 too (and false). */
@@ -91,13 +94,30 @@ static REAL10_NOINLINE uint16_t count_of(const Wide* k) {
     return real_to_uint16(&kr);
 }
 
+/* p *= (b + s) (b + s + 1), divided by s (s + 1) when dividing; only (b + s) and s for the
+ * last step. Returns the steps taken. */
+static uint8_t pair_step(uint16_t b, uint16_t s, uint16_t steps, bool dividing, Wide* p) {
+    Wide factor;
+    uint16_t f = (uint16_t)(b + s);
+    bool two = s < steps;
+    wide_from_int32(two ? (int32_t)f * (int32_t)(f + 1) : (int32_t)f, &factor);
+    wide_mul(p, &factor, p);
+    if (dividing) wide_div_small(p, (uint8_t)s);
+    if (dividing && two) wide_div_small(p, (uint8_t)(s + 1));
+    return two ? 2 : 1;
+}
+
 /* p = the product over i = 1..steps of (base + i), divided by i when dividing; stops once
  * p has passed the largest magnitude. */
 static REAL10_NOINLINE void in_steps(const Wide* base, uint16_t steps, bool dividing, Wide* p) {
     Wide factor, i;
+    uint16_t b = count_of(base);
+    bool pairs = (uint32_t)b + steps < PAIRS_BELOW && (!dividing || steps <= BYTE_STEPS);
     wide_from_int32(1, p);
     wide_zero(&i);
-    for (uint16_t s = 1; s <= steps && p->e < PAST_LARGEST; s++) {
+    for (uint16_t s = 1; pairs && s <= steps && p->e < PAST_LARGEST;)
+        s = (uint16_t)(s + pair_step(b, s, steps, dividing, p));
+    for (uint16_t s = 1; !pairs && s <= steps && p->e < PAST_LARGEST; s++) {
         wide_from_int32(s, &i);
         wide_add(base, &i, &factor);
         wide_mul(p, &factor, p);
