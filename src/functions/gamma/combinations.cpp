@@ -3,8 +3,12 @@
  *
  * nCr runs over the smaller of r and n - r, call it k: c = c (n - k + i) / i for i = 1..k,
  * an integer after every step. Up to k = 255 the steps run as they stand (byte divisors);
- * beyond, for n below 2^20, both come from ln Gamma: e^(ln Gamma(n + 1) - ln Gamma(k + 1) -
- * ln Gamma(n - k + 1)) (the differences keep an absolute error below 2^-70); for larger n
+ * beyond, for n below 2^20, both come from Stirling's formula: nCr = e^t with a = k + 1,
+ * b = n - k + 1 and c = n + 1 = a + b - 1 (so that c - 1/2 = (a - 1/2) + (b - 1/2) - 1/2),
+ *   t = (a - 1/2) ln(c/a) + (b - 1/2) ln(c/b) - ln(c)/2 + 1 - ln(2 pi)/2 + S(c) - S(a) - S(b),
+ * S Stirling's correction (wide_stirling_correction; a, b >= 257), which takes the large
+ * terms (x - 1/2) ln x apart before they cancel, and nPr = e^(ln Gamma(n + 1) - ln Gamma(n -
+ * r + 1)); for larger n
  * the steps go on with Wide quotients and stop as soon as the product passes the largest
  * magnitude (at most a few thousand steps). nPr likewise with the factors n - i. While the
  * factors are below 46341 they go two at a time, as their product (below 2^31), then the two
@@ -22,9 +26,18 @@
  * (n + 1) ln(n + 1) < 2^(e+1) (e + 2), the sums 2^(1-N) and e^ 2^(5-N) + |t| 2^(2-N): a
  * relative error below 2^(19.2-N) + 2^(e + 10.5 + bits(e + 2) - N), 2^(e + 12 + bits(e + 2))
  * units at most (past the first length's 31 bits from n = 2^14 on, where the driver runs the
- * longest length alone). The bound is read from r rather than from the steps (at least k, as
- * r >= k); with r above 255 and n below 2^20 it is the ln Gamma one, which covers the steps of
- * a k = n - r below 256 as well.
+ * longest length alone). nCr through Stirling's formula: each ratio within 2^(3-N) and its
+ * logarithm within 2^(6.81-N) of itself (wide_ln: (4n + 16) 2^-8n), so (a - 1/2) ln(c/a) is
+ * within a 2^(3.01-N) + 2^(6.81-N) a ln(c/a) + 2^(1.01-N) of itself, and b's likewise; as
+ * a + b = c + 1 <= 2^(e+1) + 2 and a ln(c/a) + b ln(c/b) <= (c + 1) ln(2c / (c + 1)) < (c + 1)
+ * ln 2 < 2^(e + 0.48) (concave in a for a fixed sum), the two terms carry below 2^(e + 7.28 -
+ * N) + 2^(e + 4.02 - N) + 2^(e + 1.5 - N); the three corrections 3 2^(17.6-N) (rounding.cpp),
+ * ln(c)/2 and ln(2 pi)/2 below 2^(9.7-N), the seven sums of partial sums below 2^(e + 0.48)
+ * 7 2^(1-N) = 2^(e + 4.29 - N), and e^ 2^(5-N) + |t| 2^(2-N) < 2^(5-N) + 2^(e + 2.48 - N):
+ * a relative error below 2^(19.2-N) + 2^(e + 7.64 - N), below 2^(max(20, e + 8) + 1) units
+ * (21 up to n = 2^13, 28 at most). The bound is read from r rather than from the steps (at
+ * least k, as r >= k); with r above 255 and n below 2^20 it is the Stirling one, which covers
+ * the steps of a k = n - r below 256 as well.
  *
  * Exact results and ties are decided by the longest length: by Kummer's theorem the power of
  * 2 in nCr (k >= 2) is at most bits(n), and nCr >= n^2 / 4, so its odd part is at least n / 8:
@@ -71,12 +84,55 @@ static void add_ln_factorial(const Wide* x, const Wide* y, uint8_t negative, Wid
     wide_add(t, &z, t);
 }
 
+/* t += (x - 1/2) ln(c/x). */
+static REAL10_NOINLINE void add_ratio_term(const Wide* x, const Wide* c, Wide* t) {
+    Wide u, h;
+    wide_div(c, x, &u);
+    wide_ln(&u, &u);
+    wide_from_int32(1, &h);
+    h.e = -1;
+    wide_sub(x, &h, &h);
+    wide_mul(&u, &h, &u);
+    wide_add(t, &u, t);
+}
+
+/* t += S(x) (sign 0) or t -= S(x) (sign 1). */
+static REAL10_NOINLINE void add_correction(const Wide* x, uint8_t negative, Wide* t) {
+    Wide s;
+    wide_stirling_correction(x, &s);
+    s.sign = (uint8_t)(s.sign ^ negative);
+    wide_add(t, &s, t);
+}
+
+/* t = ln nCr by Stirling's formula, a = k + 1 and b = base + 1 both 257 or more. */
+static REAL10_NOINLINE void ln_choose(const Wide* base, const Wide* k, Wide* t) {
+    Wide a = *k, b = *base, c, u;
+    wide_add_int(&a, 1);
+    wide_add_int(&b, 1);
+    wide_add(&a, base, &c);
+    wide_zero(t);
+    add_ratio_term(&a, &c, t);
+    add_ratio_term(&b, &c, t);
+    wide_ln(&c, &u);
+    u.e--;
+    wide_sub(t, &u, t);
+    wide_add_int(t, 1);
+    wide_half_ln_two_pi(&u);
+    wide_sub(t, &u, t);
+    add_correction(&c, 0, t);
+    add_correction(&a, 1, t);
+    add_correction(&b, 1, t);
+}
+
 /* p = e^(ln (base + k)! - ln base! [- ln k!]). */
 static REAL10_NOINLINE void through_gamma(const Wide* base, const Wide* k, bool dividing, Wide* p) {
-    wide_zero(p);
-    add_ln_factorial(base, k, 0, p);
-    add_ln_factorial(base, nullptr, 1, p);
-    if (dividing) add_ln_factorial(k, nullptr, 1, p);
+    if (dividing) {
+        ln_choose(base, k, p);
+    } else {
+        wide_zero(p);
+        add_ln_factorial(base, k, 0, p);
+        add_ln_factorial(base, nullptr, 1, p);
+    }
     wide_exp(p, p);
 }
 
@@ -163,6 +219,7 @@ uint8_t wide_count_lost(const WideCount* c) {
     int16_t e = (int16_t)((int32_t)real_exponent(&c->n) - 0x8000);
     if (r <= (uint16_t)BYTE_STEPS || e >= (int16_t)GAMMA_BELOW_EXPONENT)
         return (uint8_t)(bits_of(r) + 4);
+    if (c->choose) return (uint8_t)((e + 8 > 20 ? e + 8 : 20) + 1);
     return (uint8_t)(e + 12 + bits_of((uint16_t)(e + 2))); /* 8 <= e: n >= r > 255 */
 }
 

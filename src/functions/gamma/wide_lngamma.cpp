@@ -46,12 +46,16 @@ void wide_stirling(const Wide* x, Wide* r) {
     wide_sub(&a, x, &a);
     wide_half_ln_two_pi(&b);
     wide_add(&a, &b, &a);
-    if (wide_bytes > WIDE_BYTES) {
-        wide_stirling_series(x, &b);
-    } else {
-        continued_fraction(x, &b);
-    }
+    wide_stirling_correction(x, &b);
     wide_add(&a, &b, r);
+}
+
+void wide_stirling_correction(const Wide* x, Wide* r) {
+    if (wide_bytes > WIDE_BYTES) {
+        wide_stirling_series(x, r);
+    } else {
+        continued_fraction(x, r);
+    }
 }
 
 void wide_shift_up(Wide* x, Wide* p) {
