@@ -3,9 +3,10 @@
  *
  * nCr runs over the smaller of r and n - r, call it k: c = c (n - k + i) / i for i = 1..k,
  * an integer after every step. Up to k = 255 the steps run as they stand (byte divisors);
- * beyond, for n below 2^20, both come from Stirling's formula: nCr = e^t with a = k + 1,
- * b = n - k + 1 and c = n + 1 = a + b - 1 (so that c - 1/2 = (a - 1/2) + (b - 1/2) - 1/2),
- *   t = (a - 1/2) ln(c/a) + (b - 1/2) ln(c/b) - ln(c)/2 + 1 - ln(2 pi)/2 + S(c) - S(a) - S(b),
+ * beyond, for n below 2^20, both come from Stirling's formula: nCr = e^t / sqrt(2 pi c)
+ * with a = k + 1, b = n - k + 1 and c = n + 1 = a + b - 1 (so that c - 1/2 = (a - 1/2) +
+ * (b - 1/2) - 1/2),
+ *   t = (a - 1/2) ln(c/a) + (b - 1/2) ln(c/b) + 1 + S(c) - S(a) - S(b),
  * S Stirling's correction (wide_stirling_correction; a, b >= 257), which takes the large
  * terms (x - 1/2) ln x apart before they cancel, and nPr = e^(ln Gamma(n + 1) - ln Gamma(n -
  * r + 1)); for larger n
@@ -32,8 +33,9 @@
  * a + b = c + 1 <= 2^(e+1) + 2 and a ln(c/a) + b ln(c/b) <= (c + 1) ln(2c / (c + 1)) < (c + 1)
  * ln 2 < 2^(e + 0.48) (concave in a for a fixed sum), the two terms carry below 2^(e + 7.28 -
  * N) + 2^(e + 4.02 - N) + 2^(e + 1.5 - N); the three corrections 3 2^(17.6-N) (rounding.cpp),
- * ln(c)/2 and ln(2 pi)/2 below 2^(9.7-N), the seven sums of partial sums below 2^(e + 0.48)
- * 7 2^(1-N) = 2^(e + 4.29 - N), and e^ 2^(5-N) + |t| 2^(2-N) < 2^(5-N) + 2^(e + 2.48 - N):
+ * the five sums of partial sums below 2^(e + 0.48) 5 2^(1-N) = 2^(e + 3.8 - N), e^ 2^(5-N) +
+ * |t| 2^(2-N) < 2^(5-N) + 2^(e + 2.48 - N), and the quotient by sqrt(2 pi c) (pi and the
+ * product 2^(1-N) each, the root 2^(3-N) and half of theirs, the quotient 2^(3-N)) 2^(4.2-N):
  * a relative error below 2^(19.2-N) + 2^(e + 7.64 - N), below 2^(max(20, e + 8) + 1) units
  * (21 up to n = 2^13, 28 at most). The bound is read from r rather than from the steps (at
  * least k, as r >= k); with r above 255 and n below 2^20 it is the Stirling one, which covers
@@ -104,35 +106,37 @@ static REAL10_NOINLINE void add_correction(const Wide* x, uint8_t negative, Wide
     wide_add(t, &s, t);
 }
 
-/* t = ln nCr by Stirling's formula, a = k + 1 and b = base + 1 both 257 or more. */
-static REAL10_NOINLINE void ln_choose(const Wide* base, const Wide* k, Wide* t) {
+/* p = nCr by Stirling's formula, a = k + 1 and b = base + 1 both 257 or more: e^t over
+ * sqrt(2 pi c). */
+static REAL10_NOINLINE void choose_by_stirling(const Wide* base, const Wide* k, Wide* p) {
     Wide a = *k, b = *base, c, u;
     wide_add_int(&a, 1);
     wide_add_int(&b, 1);
     wide_add(&a, base, &c);
-    wide_zero(t);
-    add_ratio_term(&a, &c, t);
-    add_ratio_term(&b, &c, t);
-    wide_ln(&c, &u);
-    u.e--;
-    wide_sub(t, &u, t);
-    wide_add_int(t, 1);
-    wide_half_ln_two_pi(&u);
-    wide_sub(t, &u, t);
-    add_correction(&c, 0, t);
-    add_correction(&a, 1, t);
-    add_correction(&b, 1, t);
+    wide_zero(p);
+    add_ratio_term(&a, &c, p);
+    add_ratio_term(&b, &c, p);
+    wide_add_int(p, 1);
+    add_correction(&c, 0, p);
+    add_correction(&a, 1, p);
+    add_correction(&b, 1, p);
+    wide_exp(p, p);
+    wide_pi(&u);
+    wide_mul(&u, &c, &u);
+    u.e++;
+    wide_sqrt(&u, &u);
+    wide_div(p, &u, p);
 }
 
-/* p = e^(ln (base + k)! - ln base! [- ln k!]). */
+/* p = e^(ln (base + k)! - ln base!) (nPr), or nCr by Stirling's formula. */
 static REAL10_NOINLINE void through_gamma(const Wide* base, const Wide* k, bool dividing, Wide* p) {
     if (dividing) {
-        ln_choose(base, k, p);
-    } else {
-        wide_zero(p);
-        add_ln_factorial(base, k, 0, p);
-        add_ln_factorial(base, nullptr, 1, p);
+        choose_by_stirling(base, k, p);
+        return;
     }
+    wide_zero(p);
+    add_ln_factorial(base, k, 0, p);
+    add_ln_factorial(base, nullptr, 1, p);
     wide_exp(p, p);
 }
 
