@@ -154,38 +154,31 @@ static REAL10_NOINLINE uint16_t count_of(const Wide* k) {
     return real_to_uint16(&kr);
 }
 
-/* p *= (b + s) (b + s + 1), divided by s (s + 1) when dividing; only (b + s) and s for the
- * last step. Returns the steps taken. */
-static uint8_t pair_step(uint16_t b, uint16_t s, uint16_t steps, bool dividing, Wide* p) {
-    Wide factor;
-    uint16_t f = (uint16_t)(b + s);
-    bool two = s < steps;
-    wide_from_int32(two ? (int32_t)f * (int32_t)(f + 1) : (int32_t)f, &factor);
-    wide_mul(p, &factor, p);
-    if (dividing) wide_div_small(p, (uint8_t)s);
-    if (dividing && two) wide_div_small(p, (uint8_t)(s + 1));
-    return two ? 2 : 1;
-}
-
 /* p = the product over i = 1..steps of (base + i), divided by i when dividing; stops once
- * p has passed the largest magnitude. */
+ * p has passed the largest magnitude. Two factors at a time while they are below
+ * PAIRS_BELOW (with byte divisors when dividing). */
 static REAL10_NOINLINE void in_steps(const Wide* base, uint16_t steps, bool dividing, Wide* p) {
     Wide factor, i;
     uint16_t b = count_of(base);
     bool pairs = (uint32_t)b + steps < PAIRS_BELOW && (!dividing || steps <= BYTE_STEPS);
     wide_from_int32(1, p);
-    wide_zero(&i);
-    for (uint16_t s = 1; pairs && s <= steps && p->e < PAST_LARGEST;)
-        s = (uint16_t)(s + pair_step(b, s, steps, dividing, p));
-    for (uint16_t s = 1; !pairs && s <= steps && p->e < PAST_LARGEST; s++) {
+    for (uint16_t s = 1; s <= steps && p->e < PAST_LARGEST; s++) {
+        bool two = pairs && s < steps;
+        int32_t f = (int32_t)(b + s);
         wide_from_int32(s, &i);
-        wide_add(base, &i, &factor);
-        wide_mul(p, &factor, p);
-        if (!dividing) continue;
-        if (s <= BYTE_STEPS) {
-            wide_div_small(p, (uint8_t)s);
+        if (pairs) {
+            wide_from_int32(two ? f * (f + 1) : f, &factor);
         } else {
+            wide_add(base, &i, &factor);
+        }
+        wide_mul(p, &factor, p);
+        if (!dividing) {
+            s = (uint16_t)(s + two);
+        } else if (s > BYTE_STEPS) {
             wide_div(p, &i, p);
+        } else {
+            wide_div_small(p, (uint8_t)s);
+            if (two) wide_div_small(p, (uint8_t)++s);
         }
     }
 }
