@@ -5,7 +5,6 @@
  * (ra + 1)(rb + 1) u < 1/2), 0 for an exact one. 5^k comes by squaring and multiplying, from
  * 5 for k >= 0 (exact while the products fit) and from 0.2 truncated for k < 0. */
 #include "text/exact_scale.h"
-#include "number/significand.h"
 
 #include <string.h>
 
@@ -16,10 +15,13 @@ void long_mul_bytes(const uint8_t* a, uint8_t na, const uint8_t* b, uint8_t nb, 
     for (uint8_t i = 0; i < na; i++) {
         uint8_t k = a[i];
         if (!k) continue; /* the row adds nothing; p[i + nb] stays 0 */
-        uint8_t* row = p + i;
-        uint16_t carry = 0;
-        for (const uint8_t* m = b; m < b + nb; m++) carry = mant_row_step(row++, k, *m, carry);
-        *row = (uint8_t)carry;
+        uint8_t carry = 0;
+        for (uint8_t j = 0; j < nb; j++) {
+            uint16_t t = (uint16_t)((uint16_t)k * b[j] + p[i + j] + carry);
+            p[i + j] = (uint8_t)t;
+            carry = (uint8_t)(t >> 8);
+        }
+        p[i + nb] = carry;
     }
 }
 

@@ -36,8 +36,9 @@
  * the five sums of partial sums below 2^(e + 0.48) 5 2^(1-N) = 2^(e + 3.8 - N), e^ 2^(5-N) +
  * |t| 2^(2-N) < 2^(5-N) + 2^(e + 2.48 - N), and the quotient by sqrt(2 pi c) (pi and the
  * product 2^(1-N) each, the root 2^(3-N) and half of theirs, the quotient 2^(3-N)) 2^(4.2-N):
- * a relative error below 2^(19.2-N) + 2^(e + 7.64 - N), below 2^(max(20, e + 8) + 1) units
- * (21 up to n = 2^13, 28 at most). The bound is read from r rather than from the steps (at
+ * a relative error below 2^(19.2-N) + 2^(e + 7.64 - N): below 2^21 units up to n = 2^12
+ * (2^19.95 at most), 2^(e + 9) for e = 12 and 13 (2^20.44, 2^21.09), and from e = 14 on,
+ * where the first term is below 2^-2.44 of the second, 2^(e + 7.91) < 2^(e + 8) (27 at most). The bound is read from r rather than from the steps (at
  * least k, as r >= k); with r above 255 and n below 2^20 it is the Stirling one, which covers
  * the steps of a k = n - r below 256 as well.
  *
@@ -216,7 +217,7 @@ uint8_t wide_count_lost(const WideCount* c) {
     int16_t e = (int16_t)((int32_t)real_exponent(&c->n) - 0x8000);
     if (r <= (uint16_t)BYTE_STEPS || e >= (int16_t)GAMMA_BELOW_EXPONENT)
         return (uint8_t)(bits_of(r) + 4);
-    if (c->choose) return (uint8_t)((e + 8 > 20 ? e + 8 : 20) + 1);
+    if (c->choose) return (uint8_t)(e >= 14 ? e + 8 : e >= 12 ? e + 9 : 21);
     return (uint8_t)(e + 12 + bits_of((uint16_t)(e + 2))); /* 8 <= e: n >= r > 255 */
 }
 
