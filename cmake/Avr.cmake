@@ -140,6 +140,21 @@ if(NOT REAL10_AVR_SMALL_MCU STREQUAL REAL10_AVR_MCU)
     real10_avr_parse_nearest_test(real10_${_small} ${_small})
 endif()
 
+# The small part once more with the tables c_pow10, c_round and c_stirling read from program
+# memory, as the Arduino library builds it there (platform/compiler.h): the report, whose
+# lines of those tables then show what the library reads there, the slots left in RAM, and
+# the correctly rounded reading, on the chip (tests avr_*_<part>_rom).
+if(NOT REAL10_CONSTANT_ARRAYS_IN_ROM)
+    set(_small ${REAL10_AVR_SMALL_MCU})
+    real10_avr_library(real10_${_small}_rom ${_small} REAL10_CONSTANT_ARRAYS_IN_ROM=1)
+    add_executable(constcheck_${_small}_rom ${PROJECT_SOURCE_DIR}/apps/constcheck/main.cpp)
+    target_link_libraries(constcheck_${_small}_rom PRIVATE real10_${_small}_rom)
+    real10_avr_firmware(constcheck_${_small}_rom ${_small})
+    real10_avr_report_test(constcheck_${_small}_rom ${_small} _rom)
+    real10_avr_constant_table_test(real10_${_small}_rom ${_small} _rom)
+    real10_avr_parse_nearest_test(real10_${_small}_rom ${_small} _rom)
+endif()
+
 # The library's own static RAM (src/number/, src/functions/, src/text/; read-only data included, since
 # avr-gcc places it in RAM) is printed after each build and must stay within 1 KB.
 set(_ram_check ${CMAKE_COMMAND} -DSIZE=${REAL10_AVR_SIZE} -DLIMIT=1024
