@@ -71,7 +71,7 @@ enum { FRAGMENTS_COUNT = 15 };
     P(STATISTICS_TEXT("% needs y values that differ")) P(STATISTICS_TEXT("% of a level line")) \
     P(PROGRAM_TEXT("too many steps")) P(PROGRAM_TEXT("words nested too deep"))             \
     P(PROGRAM_TEXT("# calls itself")) P(PROGRAM_TEXT("no root found"))                    \
-    P(SHORT_RADIANS_TEXT("angle too large for this part"))
+    SHORT_RADIANS(P)
 
 /* A text of the full key set only: the small one (CALC_SMALL) lacks the words it is for. */
 #if CALC_SMALL
@@ -80,11 +80,12 @@ enum { FRAGMENTS_COUNT = 15 };
 #define FULL(text) text
 #endif
 
-/* The text of radian angles beyond the library's short table of 2/pi (platform/compiler.h). */
+/* The pattern of radian angles beyond the library's short table of 2/pi (platform/compiler.h),
+ * the last one: none with the full table. */
 #if REAL10_FULL_RADIAN_TABLE
-#define SHORT_RADIANS_TEXT(text) ""
+#define SHORT_RADIANS(P)
 #else
-#define SHORT_RADIANS_TEXT(text) text
+#define SHORT_RADIANS(P) P("angle too large for this part")
 #endif
 
 /* Texts of the groups of words a board may leave out (calc.h). */
