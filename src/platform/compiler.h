@@ -57,6 +57,24 @@
 #define REAL10_ROUNDING_FALLBACK 1
 #endif
 
+/* 1 where the table of the bits of 2/pi covers every exponent of a Real (some 4 KB), so that
+ * sin, cos, tan and to_rect reduce any argument in radians. 0 on AVR parts with less than
+ * 64 KB of flash (the ATmega328P of the Uno and the Nano), where the table keeps only its
+ * first bytes, those for |x| < 2^1024 (functions/circular/circular.h), and a radian argument
+ * of 2^1024 or more in magnitude gives the range error with REAL_REASON_TOO_LARGE; degrees
+ * and grads reduce exactly without the table and keep every argument. Define it to choose. */
+#ifndef REAL10_FULL_RADIAN_TABLE
+#if defined(__AVR__)
+#include <avr/io.h>
+#if defined(FLASHEND) && FLASHEND < 0xFFFF
+#define REAL10_FULL_RADIAN_TABLE 0
+#endif
+#endif
+#endif
+#ifndef REAL10_FULL_RADIAN_TABLE
+#define REAL10_FULL_RADIAN_TABLE 1
+#endif
+
 /* 1 where the tables c_pow10, c_round and c_stirling (620 bytes) stay in program memory and
  * the library reads their entries from there (number/decimal_tables.h,
  * functions/gamma/stirling_table.h), instead of keeping them in RAM: c_tenth, c_one and c_ten
