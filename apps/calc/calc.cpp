@@ -104,20 +104,19 @@ uint8_t type_keys(Calc* c, const char* w, size_t n) {
     return status;
 }
 
-/* What a number word may change: the stack, the entry line and the flags, which lie first in
- * the Calc. */
-enum { NUMBER_STATE = offsetof(Calc, last_x) };
-static_assert(offsetof(Calc, stack) == 0 && offsetof(Calc, flags) < NUMBER_STATE,
-    "the stack, the entry line and the flags lie first");
-
+/* What a number word may change: the entry line, its length and the flags, which lie together
+ * in the Calc (the size of calc_work), and the stack: X, or all four levels when the number
+ * lifts it (T then lost). */
 uint8_t number_word(Calc* c, const char* w, size_t n) {
-    static uint8_t saved[NUMBER_STATE]; /* static: a small frame, less code on AVR */
-    memcpy(saved, c, sizeof saved);
-
+    char* state = c->entry;
+    memcpy(calc_work, state, sizeof calc_work);
     c->flags &= (uint8_t)~FLAG_ERROR;
     size_t sign = sign_length(w, n);
     bool exponent = (c->flags & FLAG_ENTRY) && awaits_exponent(c) && n > sign &&
         digits(w + sign, n - sign) == n - sign;
+    bool lifts = !exponent && (c->flags & FLAG_LIFT);
+    Real lost; /* the level the number overwrites: T when it lifts, otherwise X */
+    real_copy(&c->stack[lifts ? 3 : 0], &lost);
     if (!exponent) calc_open_entry(c);
     uint8_t status = type_keys(c, w, n);
     if (status == CALC_OK) return CALC_OK;
@@ -125,13 +124,15 @@ uint8_t number_word(Calc* c, const char* w, size_t n) {
     if (c->failure == FAIL_OVERFLOW || c->failure == FAIL_UNDERFLOW) {
         /* the message names the number as typed, not the part the entry had reached */
         char text[CALC_WORD_SIZE]; /* enough to be shown cut */
-        size_t m = exponent ? saved[offsetof(Calc, entry_length)] : 0;
-        memcpy(text, saved + offsetof(Calc, entry), m);
+        size_t m = exponent ? (uint8_t)calc_work[CALC_ENTRY_SIZE] : 0; /* the entry's length */
+        memcpy(text, calc_work, m);
         if (n > sizeof text - m) n = sizeof text - m;
         memcpy(text + m, w, n);
         calc_fail(c, c->failure, OP_NONE, text, m + n);
     }
-    memcpy(c, saved, sizeof saved);
+    if (lifts) calc_drop(c);
+    real_copy(&lost, &c->stack[lifts ? 3 : 0]);
+    memcpy(state, calc_work, sizeof calc_work);
     return status;
 }
 
