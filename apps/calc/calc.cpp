@@ -283,10 +283,10 @@ void calc_init(Calc* c) {
     memset(c, 0, sizeof *c);
     c->digits = 16;
     if (real_is_zero(&c_grad_to_rad)) { /* the last slot both fill */
-#if CALC_SMALL
-        load_constants_except_stirling(); /* no word of the small set reads c_stirling */
-#else
+#if CALC_FUNCTIONS
         load_constants();
+#else
+        load_constants_except_stirling(); /* no word but those of gamma reads c_stirling */
 #endif
     }
     g_error = 0;

@@ -52,42 +52,48 @@
 #include <avr/io.h>
 #endif
 
-/* CALC_SMALL 1 is the key set of a part with 32 KB of flash: the engine without x!, gamma, ncr,
- * npr, ln1p, expm1 and the hyperbolic functions, whose words are then unknown words, so that
- * the linker leaves their functions out, and with number entry by real_parse instead of the
- * correctly rounded real_parse_nearest. It is 1 by default on AVR parts with less than 64 KB
- * of flash (the ATmega328P of the Uno), 0 everywhere else; define it to choose. */
-#ifndef CALC_SMALL
-#if defined(FLASHEND) && FLASHEND < 0xFFFF
-#define CALC_SMALL 1
-#else
-#define CALC_SMALL 0
-#endif
-#endif
-
-/* The groups of words beyond the basic set, each of which a board may leave out (define it to 0)
- * to save flash and RAM; their words are then unknown words. By default every group is in
- * where CALC_SMALL is 0; with the small key set only those that fit a 32 KB part.
+/* The groups beyond the basic set of words, each of which a board may leave out (define it to
+ * 0) to save flash and RAM; the words of a group left out are unknown words, and the linker
+ * leaves its functions out. Every group is in by default, but on AVR parts with less than
+ * 64 KB of flash (CALC_ROOMY 0: the ATmega328P of the Uno and the Nano), where only those that
+ * fit 30 KB of flash with 300 B of RAM to spare are (none of these yet); define any of them
+ * to choose. A smaller part (an ATmega168) leaves out all of them.
+ *   CALC_FUNCTIONS   x! gamma ncr npr ln1p expm1 sinh cosh tanh asinh acosh atanh (and the
+ *                    Stirling constant slots that gamma reads)
+ *   CALC_NEAREST     number entry correctly rounded (real_parse_nearest), the display's 19
+ *                    digits too (real_nearest_digits); without it entry by real_parse and the
+ *                    digits of the library's full display (real_decimal_scale)
  *   CALC_KEYS        % %ch %t mod rnd r^ x<> N
  *   CALC_TIME        d>r r>d >hms hms> hms+ hms- (with CALC_KEYS)
  *   CALC_UNDO        undo (a copy of the stack, LAST X and the memories: 184 B of RAM)
  *   CALC_STATISTICS  s+ s- n mean sdev pdev lr corr yhat xhat sclr (168 B of RAM)
  *   CALC_PROGRAMS    : NAME WORDS ;  forget NAME  NAME solve  NAME integrate (and the front
  *                    ends' "words"): CALC_PROGRAM_SPACE bytes of RAM for the definitions */
+#if defined(FLASHEND) && FLASHEND < 0xFFFF
+#define CALC_ROOMY 0
+#else
+#define CALC_ROOMY 1
+#endif
+#ifndef CALC_FUNCTIONS
+#define CALC_FUNCTIONS CALC_ROOMY
+#endif
+#ifndef CALC_NEAREST
+#define CALC_NEAREST CALC_ROOMY
+#endif
 #ifndef CALC_KEYS
-#define CALC_KEYS (!CALC_SMALL)
+#define CALC_KEYS CALC_ROOMY
 #endif
 #ifndef CALC_TIME
-#define CALC_TIME (CALC_KEYS && !CALC_SMALL)
+#define CALC_TIME (CALC_KEYS && CALC_ROOMY)
 #endif
 #ifndef CALC_UNDO
-#define CALC_UNDO (!CALC_SMALL)
+#define CALC_UNDO CALC_ROOMY
 #endif
 #ifndef CALC_STATISTICS
-#define CALC_STATISTICS (!CALC_SMALL)
+#define CALC_STATISTICS CALC_ROOMY
 #endif
 #ifndef CALC_PROGRAMS
-#define CALC_PROGRAMS (!CALC_SMALL)
+#define CALC_PROGRAMS CALC_ROOMY
 #endif
 
 /* The room for user words: their names and words, two bytes more each, and one byte. */
@@ -153,7 +159,7 @@ typedef struct Calc { /* the stack, the entry line and the flags first: what a n
 
 /* Clears the stack, LAST X, the memories and the entry; modes to radians, floating display
  * with 16 digits; fills the library's constants the first time, from their table
- * (load_constants, or with CALC_SMALL load_constants_except_stirling: none of its words
+ * (load_constants, or without CALC_FUNCTIONS load_constants_except_stirling: no other word
  * needs the Stirling slots). */
 void calc_init(Calc* c);
 

@@ -38,7 +38,7 @@ void calc_open_entry(Calc* c);
 uint8_t calc_entry_key(Calc* c, char key);
 
 /* value = the number in text, as number entry reads it: the nearest Real (real_parse_nearest),
- * or by real_parse in the small key set. */
+ * or by real_parse without CALC_NEAREST. */
 void calc_read(const char* text, Real* value);
 
 /* Scratch memory of the display (its text before it is right-aligned) and of a number word (the

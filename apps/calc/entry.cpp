@@ -135,9 +135,9 @@ uint8_t calc_entry_key(Calc* c, char key) {
 }
 
 void calc_read(const char* text, Real* value) {
-#if CALC_SMALL
-    real_parse(text, value); /* no room for the correctly rounded reading on 32 KB parts */
-#else
+#if CALC_NEAREST
     real_parse_nearest(text, value);
+#else
+    real_parse(text, value); /* 2.8 KB less flash than the correctly rounded reading */
 #endif
 }

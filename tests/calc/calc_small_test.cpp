@@ -1,4 +1,4 @@
-// The small key set (CALC_SMALL 1, the engine of a 32 KB part): the words it leaves out are
+// The key set of a 32 KB part (the groups of calc.h it leaves out): the words it leaves out are
 // unknown words that change nothing, every other word is still a key, and the keys around
 // the gaps in its function tables still reach their own functions.
 #include "calc_fixture.h"
@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-static_assert(CALC_SMALL, "this test is built with the small key set");
+static_assert(!CALC_FUNCTIONS && !CALC_NEAREST && !CALC_KEYS && !CALC_UNDO && !CALC_STATISTICS &&
+    !CALC_PROGRAMS, "this test is built with the key set of a 32 KB part");
 
 namespace {
 
