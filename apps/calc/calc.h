@@ -66,7 +66,7 @@
  *   CALC_KEYS        % %ch %t mod rnd r^ x<> N
  *   CALC_TIME        d>r r>d >hms hms> hms+ hms- (with CALC_KEYS)
  *   CALC_UNDO        undo (a copy of the stack, LAST X and the memories: 184 B of RAM)
- *   CALC_STATISTICS  s+ s- n mean sdev pdev lr corr yhat xhat sclr (168 B of RAM)
+ *   CALC_STATISTICS  s+ s- n mean sdev pdev lr corr yhat xhat sclr (149 B of RAM on AVR)
  *   CALC_PROGRAMS    : NAME WORDS ;  forget NAME  NAME solve  NAME integrate (and the front
  *                    ends' "words"): CALC_PROGRAM_SPACE bytes of RAM for the definitions */
 #if defined(FLASHEND) && FLASHEND < 0xFFFF
@@ -106,7 +106,13 @@
 #endif
 
 #define CALC_UNDO_SIZE 184       /* the Calc up to its modes: stack, entry, LAST X, memories */
-#define CALC_STATISTICS_WORDS 42 /* 32-bit words of the statistics accumulators */
+/* The statistics accumulators (statistics.cpp): a 32-bit count and five Wides of 29 bytes,
+ * each padded to 32 where a 32-bit field aligns to 4. */
+#if defined(__AVR__)
+#define CALC_STATISTICS_SIZE 149
+#else
+#define CALC_STATISTICS_SIZE 164
+#endif
 #define CALC_NAME_SIZE 16        /* a user word's name: at most 15 characters */
 
 #ifdef __cplusplus
@@ -146,7 +152,7 @@ typedef struct Calc { /* the stack, the entry line and the flags first: what a n
     uint8_t undo_state;           /* whether undo holds a state, and whether it is to be taken */
 #endif
 #if CALC_STATISTICS
-    uint32_t statistics[CALC_STATISTICS_WORDS]; /* the accumulators (statistics.cpp) */
+    uint8_t statistics[CALC_STATISTICS_SIZE]; /* the accumulators (statistics.cpp) */
 #endif
 #if CALC_PROGRAMS
     char programs[CALC_PROGRAM_SPACE]; /* "NAME\0WORDS\0" after each other, then a NUL */
