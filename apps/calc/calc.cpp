@@ -230,12 +230,8 @@ uint8_t run_word(Calc* c, const char* w, size_t n, const char* a, size_t an) {
     bool error = (c->flags & FLAG_ERROR) != 0;
     c->flags &= (uint8_t)~FLAG_ERROR;
 #if CALC_UNDO
-    if (op == OP_UNDO) {
+    if (op == OP_UNDO && !(c->undo_state & UNDO_HELD)) {
         calc_end_entry(c);
-        if (c->undo_state & UNDO_HELD) {
-            calc_operate(c, op, 0);
-            c->undo_state = (uint8_t)((c->undo_state & UNDO_BY_LINE) | UNDO_HELD); /* and back */
-        }
         return CALC_OK;
     }
 #endif
@@ -251,8 +247,12 @@ uint8_t run_word(Calc* c, const char* w, size_t n, const char* a, size_t an) {
         calc_entry_key(c, 'e');
         return CALC_OK;
     }
-    uint8_t status = calc_operate(c, op, arg);
+    uint8_t status = calc_operate(c, op, arg); /* the one call: inlined here on AVR */
     g_error = 0;
+#if CALC_UNDO
+    if (op == OP_UNDO) /* the state it replaced is held: undo again takes it back */
+        c->undo_state = (uint8_t)((c->undo_state & UNDO_BY_LINE) | UNDO_HELD);
+#endif
     if (status == CALC_RANGE) {
         c->flags |= FLAG_ERROR;
         calc_fail(c, FAIL_RANGE, op, w, 0);

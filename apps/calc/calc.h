@@ -4,7 +4,7 @@
  * 21-character display and the same message (calc_message). The whole state lives in one
  * Calc; nothing is allocated and nothing is global except the library's g_angle, which the
  * engine sets from its mode before every angle function, and g_display, the text of
- * calc_register.
+ * calc_display and calc_register.
  *
  * The display. Every display starts from the value's 19 significant decimal digits (those of
  * the library's full display) and rounds that digit string in decimal, so that fewer digits
@@ -142,7 +142,6 @@ typedef struct Calc { /* the stack, the entry line and the flags first: what a n
     uint8_t notation; /* 0 all, 1 fix, 2 sci, 3 eng */
     uint8_t places;   /* n of fix n, sci n, eng n */
     uint8_t digits;   /* significant digits of the floating display, 1..19 (19 all) */
-    char display[22];
     uint8_t failure;            /* what the last call could not do (engine.h), 0 nothing */
     uint8_t failed_op;          /* the operation of that word */
     uint8_t reason;             /* why its operation failed (engine.h) */
@@ -190,7 +189,8 @@ uint8_t calc_entry(Calc* c, char key);
 
 /* The display the user sees now, 21 characters and NUL: the entry line while a number is
  * typed ("0" before a leading point), "Error" after a range error, otherwise X formatted
- * under the modes. */
+ * under the modes. The text is the library's g_display, as calc_register's: it holds until
+ * the next calc_display or calc_register. */
 const char* calc_display(Calc* c);
 
 /* Register level formatted under the modes, 21 characters and NUL: 0 X, 1 Y, 2 Z, 3 T,

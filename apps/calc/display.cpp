@@ -200,8 +200,8 @@ const char* calc_display(Calc* c) {
     rom_copy(t, error_text, sizeof error_text);
     if (!(c->flags & FLAG_ERROR)) {
         if (!(c->flags & FLAG_ENTRY)) {
-            calc_format(c, &c->stack[0], c->display);
-            return c->display;
+            calc_format(c, &c->stack[0], g_display);
+            return g_display;
         }
         const char* e = c->entry;
         n = 0;
@@ -209,12 +209,12 @@ const char* calc_display(Calc* c) {
         if (*e == '.' || *e == 0) t[n++] = '0';
         while (*e) t[n++] = *e++;
         if (n > WIDTH) {
-            format(&c->stack[0], 0, ALL_DIGITS, c->display);
-            return c->display;
+            format(&c->stack[0], 0, ALL_DIGITS, g_display);
+            return g_display;
         }
     }
-    show(c->display, t, n);
-    return c->display;
+    show(g_display, t, n);
+    return g_display;
 }
 
 const char* calc_register(Calc* c, uint8_t level) {
