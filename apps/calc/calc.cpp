@@ -121,18 +121,18 @@ uint8_t number_word(Calc* c, const char* w, size_t n) {
     uint8_t status = type_keys(c, w, n);
     if (status == CALC_OK) return CALC_OK;
 
-    if (c->failure == FAIL_OVERFLOW || c->failure == FAIL_UNDERFLOW) {
-        /* the message names the number as typed, not the part the entry had reached */
-        char text[CALC_WORD_SIZE]; /* enough to be shown cut */
-        size_t m = exponent ? (uint8_t)calc_work[CALC_ENTRY_SIZE] : 0; /* the entry's length */
-        memcpy(text, calc_work, m);
-        if (n > sizeof text - m) n = sizeof text - m;
-        memcpy(text + m, w, n);
-        calc_fail(c, c->failure, OP_NONE, text, m + n);
-    }
     if (lifts) calc_drop(c);
     real_copy(&lost, &c->stack[lifts ? 3 : 0]);
     memcpy(state, calc_work, sizeof calc_work);
+    if (c->failure == FAIL_OVERFLOW || c->failure == FAIL_UNDERFLOW) {
+        /* the message names the number as typed, not the part the entry had reached: built
+         * in calc_work, free again, which holds enough to be shown cut */
+        size_t m = exponent ? c->entry_length : 0;
+        memcpy(calc_work, c->entry, m);
+        if (n > CALC_WORD_SIZE - m) n = CALC_WORD_SIZE - m;
+        memcpy(calc_work + m, w, n);
+        calc_fail(c, c->failure, OP_NONE, calc_work, m + n);
+    }
     return status;
 }
 
