@@ -174,6 +174,18 @@ set(REAL10_HOST_CALC_SMALL ${PROJECT_BINARY_DIR}/host/apps/calc/real10-calc-smal
 # through the C++ path (real10_cxx, tests avr_vectors_<part>_cxx_<operation>): both must give
 # the host's bytes.
 set(_table ${PROJECT_SOURCE_DIR}/tools/avr/vectors.cpp)
+# Whether the part keeps the short table of 2/pi, as platform/compiler.h chooses for it.
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -mmcu=${REAL10_AVR_MCU} -I${REAL10_INCLUDE_DIR}
+        -dM -E -x c++ ${REAL10_INCLUDE_DIR}/platform/compiler.h
+    OUTPUT_VARIABLE _macros RESULT_VARIABLE _status)
+if(NOT _status EQUAL 0 OR NOT _macros MATCHES "#define REAL10_FULL_RADIAN_TABLE ([01])")
+    message(FATAL_ERROR "platform/compiler.h gives no REAL10_FULL_RADIAN_TABLE for ${REAL10_AVR_MCU}")
+endif()
+if(CMAKE_MATCH_1 STREQUAL "0")
+    set(_short_radians ON)
+else()
+    set(_short_radians OFF)
+endif()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_table})
 file(STRINGS ${_table} _lines
     REGEX "^(#if IN_FAMILY\\([0-9]+\\)|    {\"[a-z0-9_]+\", \"[riu]*>[riu]+\", )")
@@ -206,6 +218,7 @@ foreach(_path IN LISTS _paths)
                 -DRUN=${REAL10_AVR_RUN} -DFIRMWARE=$<TARGET_FILE:${_firmware}>
                 -DMCU=${REAL10_AVR_MCU} -DTABLE=${_table} -DLIMIT=4000000000 -DOPERATION=${_op}
                 -DWORK_DIR=${PROJECT_BINARY_DIR}/vectors${_suffix}/${_op}
+                -DSHORT_RADIANS=${_short_radians}
                 -P ${PROJECT_SOURCE_DIR}/tools/avr/vectors.cmake)
         set_tests_properties(${_test} PROPERTIES TIMEOUT 120)
     endforeach()

@@ -70,6 +70,11 @@ void real_set_range_error(void);
  *   REAL_REASON_ARGUMENT  an argument of the wrong kind: nCr and nPr of a negative or
  *                         non-integer n or r.
  *   REAL_REASON_UNFILLED  an operation that reads constant slots ran before they were filled.
+ *   REAL_REASON_TOO_LARGE an argument beyond what this build reduces: sin, cos, tan and
+ *                         to_rect of an angle in radians of 2^1024 or more in magnitude where
+ *                         the library keeps the short table of 2/pi (REAL10_FULL_RADIAN_TABLE
+ *                         0, the choice on AVR parts below 64 KB of flash); the argument is
+ *                         left as it is. Never set with the full table.
  *
  * Underflow gives zero silently everywhere, so no reason stands for it. */
 enum {
@@ -78,7 +83,8 @@ enum {
     REAL_REASON_POLE = 2,
     REAL_REASON_OVERFLOW = 3,
     REAL_REASON_ARGUMENT = 4,
-    REAL_REASON_UNFILLED = 5
+    REAL_REASON_UNFILLED = 5,
+    REAL_REASON_TOO_LARGE = 6
 };
 
 /* The reason of the last range error since the start or real_clear_error_reason:
