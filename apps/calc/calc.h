@@ -56,8 +56,8 @@
  * 0) to save flash and RAM; the words of a group left out are unknown words, and the linker
  * leaves its functions out. Every group is in by default, but on AVR parts with less than
  * 64 KB of flash (CALC_ROOMY 0: the ATmega328P of the Uno and the Nano), where only those that
- * fit 30 KB of flash with 300 B of RAM to spare are (none of these yet); define any of them
- * to choose. A smaller part (an ATmega168) leaves out all of them.
+ * fit 30 KB of flash with 300 B of RAM to spare are: CALC_KEYS and CALC_TIME. Define any of
+ * them to choose; a smaller part (an ATmega168) leaves out all of them.
  *   CALC_FUNCTIONS   x! gamma ncr npr ln1p expm1 sinh cosh tanh asinh acosh atanh (and the
  *                    Stirling constant slots that gamma reads)
  *   CALC_NEAREST     number entry correctly rounded (real_parse_nearest), the display's 19
@@ -81,10 +81,10 @@
 #define CALC_NEAREST CALC_ROOMY
 #endif
 #ifndef CALC_KEYS
-#define CALC_KEYS CALC_ROOMY
+#define CALC_KEYS 1
 #endif
 #ifndef CALC_TIME
-#define CALC_TIME (CALC_KEYS && CALC_ROOMY)
+#define CALC_TIME CALC_KEYS
 #endif
 #ifndef CALC_UNDO
 #define CALC_UNDO CALC_ROOMY
