@@ -57,7 +57,7 @@
  * leaves its functions out. Every group is in by default, but on AVR parts with less than
  * 64 KB of flash (CALC_ROOMY 0: the ATmega328P of the Uno and the Nano), where only those that
  * fit 30 KB of flash with 300 B of RAM to spare are: CALC_KEYS and CALC_TIME. Define any of
- * them to choose; a smaller part (an ATmega168) leaves out all of them.
+ * them to choose (all of them 0 for the smallest engine).
  *   CALC_FUNCTIONS   x! gamma ncr npr ln1p expm1 sinh cosh tanh asinh acosh atanh (and the
  *                    Stirling constant slots that gamma reads)
  *   CALC_NEAREST     number entry correctly rounded (real_parse_nearest), the display's 19

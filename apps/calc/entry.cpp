@@ -96,7 +96,6 @@ uint8_t entry_value(const Calc* c, Real* value) {
     return range ? failure : (uint8_t)FAIL_NONE;
 }
 
-
 } // namespace
 
 void calc_end_entry(Calc* c) {
