@@ -28,6 +28,7 @@
 #endif
 
 #include "number/version.h"
+#include "platform/compiler.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -199,26 +200,40 @@ void real_floor(Real* x);
 
 /* ---- Working constants and decimal tables -------------------------------------------- */
 
-/* c_pow10[14 + j] = 10^(2^(j-1)), c_pow10[14 - j] its reciprocal, j = 1..14; entry 14 is 1. */
+/* c_pow10[14 + j] = 10^(2^(j-1)), c_pow10[14 - j] its reciprocal, j = 1..14; entry 14 is 1.
+ * c_round[k] = 0.5 * 10^-k, each entry the one before times c_tenth.
+ *
+ * With REAL10_CONSTANT_ARRAYS_IN_ROM (platform/compiler.h; on by default in the Arduino
+ * library for AVR parts with less than 64 KB of flash) neither table is in RAM and neither
+ * name exists: their entries, the same bytes, are read from program memory, and entries 13,
+ * 14 and 15 are also kept in RAM as c_pow10_middle[0..2], still named c_tenth, c_one and
+ * c_ten. */
+#if REAL10_CONSTANT_ARRAYS_IN_ROM
+extern Real c_pow10_middle[3];
+#define REAL10_POW10_ENTRY(k) (c_pow10_middle[(k) - 13])
+#else
 extern Real c_pow10[29];
-/* c_round[k] = 0.5 * 10^-k, each entry the one before times c_tenth. */
 extern Real c_round[21];
+#define REAL10_POW10_ENTRY(k) (c_pow10[k])
+#endif
 extern Real c_minus_one;
 extern Real c_two;
 extern Real c_three_quarters;
 
-/* Names of c_pow10 entries, not separate storage. */
+/* Names of c_pow10 entries (of c_pow10_middle with the tables in program memory), not
+ * separate storage. */
 #ifdef __cplusplus
-static constexpr Real& c_tenth = c_pow10[13];
-static constexpr Real& c_one = c_pow10[14];
-static constexpr Real& c_ten = c_pow10[15];
+static constexpr Real& c_tenth = REAL10_POW10_ENTRY(13);
+static constexpr Real& c_one = REAL10_POW10_ENTRY(14);
+static constexpr Real& c_ten = REAL10_POW10_ENTRY(15);
 #else
-#define c_tenth (c_pow10[13])
-#define c_one (c_pow10[14])
-#define c_ten (c_pow10[15])
+#define c_tenth (REAL10_POW10_ENTRY(13))
+#define c_one (REAL10_POW10_ENTRY(14))
+#define c_ten (REAL10_POW10_ENTRY(15))
 #endif
 
-/* Fills every slot above with the library's own arithmetic. Runs first in init_constants.
+/* Fills every slot above with the library's own arithmetic (with the tables in program
+ * memory: c_pow10_middle and the three slots after it). Runs first in init_constants.
  * Until it has run every slot holds ten zero bytes; the arithmetic above needs none of them,
  * real_floor, the functions and the decimal text do. */
 void init_working_constants(void);
