@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-static_assert(!CALC_FUNCTIONS && !CALC_NEAREST && CALC_KEYS && CALC_TIME && !CALC_UNDO &&
+static_assert(!CALC_FUNCTIONS && !CALC_NEAREST && CALC_KEYS && CALC_TIME && CALC_UNDO &&
     !CALC_STATISTICS && !CALC_PROGRAMS, "this test is built with the key set of a 32 KB part");
 
 namespace {
@@ -24,7 +24,7 @@ const char* const left_out[] = {
     "sinh", "cosh", "tanh", "asinh", "acosh", "atanh",
     // the groups that do not fit a 32 KB part with the rest (calc.h)
     "s+", "s-", "n", "mean", "sdev", "pdev", "lr", "corr", "yhat", "xhat", "sclr",
-    ":", ";", "forget", "solve", "integrate", "undo",
+    ":", ";", "forget", "solve", "integrate",
 };
 
 bool is_left_out(const std::string& word) {
