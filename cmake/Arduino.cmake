@@ -67,13 +67,14 @@ foreach(_board uno:atmega328p mega:atmega2560)
 endforeach()
 
 # Calculator answers a typed session on each board: tests/data/calculator_input.txt on the
-# Mega and tests/data/calculator_uno_input.txt on the Uno, whose engine has the small key set
-# (the words of the keys it leaves out are unknown words there), a line after each prompt,
+# Mega and tests/data/calculator_uno_input.txt on the Uno, whose engine leaves out the groups
+# of keys that do not fit it (their words are unknown words there), a line after each prompt,
 # must give tests/data/calculator.txt and calculator_uno.txt, and the stack must stay clear
-# of the static data. Its engine_*.cpp tabs compile the engine's sources from apps/calc/.
+# of the static data, on the Uno by 300 B (SPARE) that no part of the session reaches. Its
+# engine_*.cpp tabs compile the engine's sources from apps/calc/.
 file(GLOB _engine_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/apps/calc/*.cpp
     ${PROJECT_SOURCE_DIR}/apps/calc/*.h)
-function(real10_calculator_session board mcu ram data)
+function(real10_calculator_session board mcu ram spare data)
     real10_arduino_sketch(Calculator ${board} ${mcu} DEPENDS ${_engine_files})
     add_test(NAME arduino_calculator_${board}
         COMMAND ${CMAKE_COMMAND} -DRUN=${REAL10_AVR_RUN} -DMCU=${mcu}
@@ -81,12 +82,12 @@ function(real10_calculator_session board mcu ram data)
             -DFIRMWARE=${PROJECT_BINARY_DIR}/arduino/${board}/Calculator/Calculator.ino.elf
             -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/${data}_input.txt
             -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/data/${data}.txt
-            -DVERSION=${PROJECT_VERSION} -DSIZE=${REAL10_AVR_SIZE} -DRAM=${ram}
+            -DVERSION=${PROJECT_VERSION} -DSIZE=${REAL10_AVR_SIZE} -DRAM=${ram} -DSPARE=${spare}
             -P ${PROJECT_SOURCE_DIR}/tests/packaging/arduino_test.cmake)
     set_tests_properties(arduino_calculator_${board} PROPERTIES TIMEOUT 30)
 endfunction()
-real10_calculator_session(mega atmega2560 8192 calculator)
-real10_calculator_session(uno atmega328p 2048 calculator_uno)
+real10_calculator_session(mega atmega2560 8192 0 calculator)
+real10_calculator_session(uno atmega328p 2048 300 calculator_uno)
 
 # Calculator fed as a serial line feeds it, at 115200 baud with no regard for the prompt
 # (tests/packaging/arduino_serial_test.cmake), against real10-calc on the host: 2 KB of
@@ -109,7 +110,7 @@ function(real10_calculator_serial name board mcu flow shows)
     set(test arduino_serial_${name}_${board})
     set(calc ${REAL10_HOST_CALC})
     if(board STREQUAL "uno")
-        set(calc ${REAL10_HOST_CALC_SMALL}) # the small key set
+        set(calc ${REAL10_HOST_CALC_SMALL}) # the key set of 32 KB parts
     endif()
     string(REPLACE ";" "\\;" inputs "${ARGN};${_serial}/stack.txt")
     add_test(NAME ${test}

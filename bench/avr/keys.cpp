@@ -8,8 +8,9 @@
  *
  * The operands of each word span its regions: small and large, negative where the word takes
  * them (gamma's reflection), the huge arguments of the circular functions (their exact
- * reduction, 1e308 on the parts whose table of 2/pi ends at 2^1024), and the near-one arguments of arcsin and arcosh. The small key set (CALC_SMALL,
- * the ATmega328P's) has only the cases of its own keys. */
+ * reduction, 1e308 on the parts whose table of 2/pi ends at 2^1024), and the near-one
+ * arguments of arcsin and arcosh. Without CALC_FUNCTIONS (the ATmega328P's default) only the
+ * cases of the keys it has. */
 #include <avr/pgmspace.h>
 #include <stdio.h>
 #include <string.h>
@@ -34,7 +35,7 @@ struct Case {
 
 /* clang-format off */
 static const Case cases[] PROGMEM = {
-#if !CALC_SMALL
+#if CALC_FUNCTIONS
     {"gamma", "0.5"}, {"gamma", "4.5"}, {"gamma", "69.5"}, {"gamma", "170.5"}, {"gamma", "1000.5"},
     {"gamma", "1e-5"}, {"gamma", "-3.7"}, {"gamma", "-150.5"}, {"gamma", "-1000.5"},
     {"x!", "5"}, {"x!", "3.5"}, {"x!", "69"}, {"x!", "170"}, {"x!", "449.5"}, {"x!", "1000"},
@@ -52,7 +53,7 @@ static const Case cases[] PROGMEM = {
     {"tan", "1.5"}, {"tan", HUGE_RADIANS},
     {"r>p", "3 4"}, {"r>p", "-1e-3 5"},
     {"p>r", "2 0.5"}, {"p>r", "1 1e22"},
-#if !CALC_SMALL
+#if CALC_FUNCTIONS
     {"sinh", "0.5"}, {"sinh", "1e-5"}, {"sinh", "20"},
     {"cosh", "0.5"}, {"cosh", "20"},
     {"tanh", "0.5"}, {"tanh", "1e-5"},
@@ -64,7 +65,7 @@ static const Case cases[] PROGMEM = {
     {"exp", "0.5"}, {"exp", "-100"},
     {"log", "7"},
     {"10^x", "0.5"},
-#if !CALC_SMALL
+#if CALC_FUNCTIONS
     {"ln1p", "1e-5"},
     {"expm1", "1e-5"},
 #endif
