@@ -106,14 +106,14 @@ foreach(_name uno mega)
 endforeach()
 
 # Calculator answers a typed session on each board: tests/data/calculator_input.txt on the
-# Mega and tests/data/calculator_uno_input.txt on the Uno and both Nanos, whose engine has the
-# small key set (the words of the keys it leaves out are unknown words there), a line after
+# Mega and tests/data/calculator_uno_input.txt on the Uno and both Nanos, whose engine leaves
+# out the groups of keys that do not fit it (their words are unknown words there), a line after
 # each prompt, must give tests/data/calculator.txt and calculator_uno.txt, and the stack must
-# stay clear of the static data. Its engine_*.cpp tabs compile the engine's sources from
-# apps/calc/.
+# stay clear of the static data, on the small parts by 300 B (SPARE) that no part of the
+# session reaches. Its engine_*.cpp tabs compile the engine's sources from apps/calc/.
 file(GLOB _engine_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/apps/calc/*.cpp
     ${PROJECT_SOURCE_DIR}/apps/calc/*.h)
-function(real10_calculator_session board ram data)
+function(real10_calculator_session board ram spare data)
     real10_arduino_sketch(Calculator ${board} DEPENDS ${_engine_files})
     add_test(NAME arduino_calculator_${board}
         COMMAND ${CMAKE_COMMAND} -DRUN=${REAL10_AVR_RUN} -DMCU=${REAL10_ARDUINO_MCU_${board}}
@@ -121,15 +121,15 @@ function(real10_calculator_session board ram data)
             -DFIRMWARE=${PROJECT_BINARY_DIR}/arduino/${board}/Calculator/Calculator.ino.elf
             -DINPUT=${PROJECT_SOURCE_DIR}/tests/data/${data}_input.txt
             -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/data/${data}.txt
-            -DVERSION=${PROJECT_VERSION} -DSIZE=${REAL10_AVR_SIZE} -DRAM=${ram}
+            -DVERSION=${PROJECT_VERSION} -DSIZE=${REAL10_AVR_SIZE} -DRAM=${ram} -DSPARE=${spare}
             -P ${PROJECT_SOURCE_DIR}/tests/packaging/arduino_test.cmake)
     set_tests_properties(arduino_calculator_${board} PROPERTIES TIMEOUT 30)
     set(REAL10_ARDUINO_FLASH_${board} ${REAL10_ARDUINO_FLASH_${board}} PARENT_SCOPE)
 endfunction()
-real10_calculator_session(mega 8192 calculator)
-real10_calculator_session(uno 2048 calculator_uno)
-real10_calculator_session(nano 2048 calculator_uno)
-real10_calculator_session(nano_old 2048 calculator_uno)
+real10_calculator_session(mega 8192 0 calculator)
+real10_calculator_session(uno 2048 300 calculator_uno)
+real10_calculator_session(nano 2048 300 calculator_uno)
+real10_calculator_session(nano_old 2048 300 calculator_uno)
 
 # The Nano's sketch must also leave 512 B of its flash free, room for the next fix.
 math(EXPR _margin "${REAL10_ARDUINO_FLASH_nano} - 512")
@@ -188,7 +188,7 @@ function(real10_calculator_serial name board mcu flow shows)
     set(test arduino_serial_${name}_${board})
     set(calc ${REAL10_HOST_CALC})
     if(board STREQUAL "uno")
-        set(calc ${REAL10_HOST_CALC_SMALL}) # the small key set
+        set(calc ${REAL10_HOST_CALC_SMALL}) # the key set of 32 KB parts
     endif()
     string(REPLACE ";" "\\;" inputs "${ARGN};${_serial}/stack.txt")
     add_test(NAME ${test}

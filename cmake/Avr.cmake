@@ -195,7 +195,7 @@ ExternalProject_Add(host_vectors
         ${PROJECT_BINARY_DIR}/host/apps/calc/real10-calc
         ${PROJECT_BINARY_DIR}/host/apps/calc/real10-calc-small)
 # The Arduino sketch's serial tests (cmake/Arduino.cmake) compare with this real10-calc, and
-# on the Uno with its small key set.
+# on the Uno with the key set of 32 KB parts.
 set(REAL10_HOST_CALC ${PROJECT_BINARY_DIR}/host/apps/calc/real10-calc)
 set(REAL10_HOST_CALC_SMALL ${PROJECT_BINARY_DIR}/host/apps/calc/real10-calc-small)
 # One firmware a family of the table (all of them do not fit the ATmega328P) and one test an

@@ -11,8 +11,8 @@
  * reduction, 1e308 on the parts whose table of 2/pi ends at 2^1024), the near-one arguments
  * of arcsin, arcosh and ln. Number entry is timed too: a long number typed from a cleared
  * calculator, carried out as the word it is, reported as the word "entry" with the number as
- * its operands. The small key set (CALC_SMALL, the ATmega328P's) has only the cases of its own
- * keys. */
+ * its operands. Without CALC_FUNCTIONS (the ATmega328P's default) only the cases of the keys
+ * it has. */
 #include <avr/pgmspace.h>
 #include <stdio.h>
 #include <string.h>
@@ -37,7 +37,7 @@ struct Case {
 
 /* clang-format off */
 static const Case cases[] PROGMEM = {
-#if !CALC_SMALL
+#if CALC_FUNCTIONS
     {"gamma", "0.5"}, {"gamma", "4.5"}, {"gamma", "69.5"}, {"gamma", "170.5"}, {"gamma", "1000.5"},
     {"gamma", "1e-5"}, {"gamma", "-3.7"}, {"gamma", "-150.5"}, {"gamma", "-1000.5"},
     {"x!", "5"}, {"x!", "3.5"}, {"x!", "69"}, {"x!", "170"}, {"x!", "449.5"}, {"x!", "1000"},
@@ -55,7 +55,7 @@ static const Case cases[] PROGMEM = {
     {"tan", "1.5"}, {"tan", HUGE_RADIANS},
     {"r>p", "3 4"}, {"r>p", "-1e-3 5"},
     {"p>r", "2 0.5"}, {"p>r", "1 1e22"},
-#if !CALC_SMALL
+#if CALC_FUNCTIONS
     {"sinh", "0.5"}, {"sinh", "1e-5"}, {"sinh", "20"},
     {"cosh", "0.5"}, {"cosh", "20"},
     {"tanh", "0.5"}, {"tanh", "1e-5"},
@@ -67,7 +67,7 @@ static const Case cases[] PROGMEM = {
     {"exp", "0.5"}, {"exp", "-100"},
     {"log", "7"},
     {"10^x", "0.5"},
-#if !CALC_SMALL
+#if CALC_FUNCTIONS
     {"ln1p", "1e-5"},
     {"expm1", "1e-5"},
 #endif
