@@ -336,19 +336,15 @@ static void write(const uint8_t* top, int32_t e, bool negative, Real* result) {
 
 /* The nearest Real to 0.d1 d2 ... * 10^point, point within the range's reach. */
 static void nearest(const Number* x, Real* result) {
-    Long w, y;
+    Long y;
     bool sticky;
-    int16_t q = (int16_t)(x->point - first_digits(x, &w, &sticky));
-    long_power_of_five(q, &y);
-    long_mul(&w, &y, &y);
+    int16_t q = (int16_t)(x->point - first_digits(x, &y, &sticky));
+    uint8_t low[n + 1], high[n + 1];
+    long_scale(&y, q, high);
     int32_t e = (int32_t)y.e + q; /* the value lies in [S, S + 2r] * 2^e */
 
-    uint8_t low[n + 1], high[n + 1];
     memcpy(low, y.s, n);
     low[n] = 0;
-    memcpy(high, low, n + 1);
-    long_add_small(high, n + 1, y.r);
-    long_add_small(high, n + 1, y.r);
     if (sticky) long_add_small(high + 5, n + 1 - 5, 1);
     long_add_small(low + n - 9, 10, 0x80); /* half an ulp of the top 64 bits */
     long_add_small(high + n - 9, 10, 0x80);
