@@ -83,32 +83,29 @@ static void beyond_range(uint8_t negative, Wide* r) {
     r->e = negative ? -0x1000000 : 0x1000000;
 }
 
-void wide_exp(const Wide* t, Wide* r) {
+/* r = e^t, or e^t - 1 when minus_one. */
+static void exp_value(const Wide* t, Wide* r, bool minus_one) {
     Wide s;
     int32_t k;
+    uint8_t negative = t->sign;
     if (!exp_parts(t, &s, &k)) {
-        beyond_range(t->sign, r);
+        beyond_range(negative, r);
+        if (minus_one && negative) wide_from_int32(-1, r);
         return;
     }
     *r = s;
+    if (minus_one && k == 0) return;
     wide_add_int(r, 1);
     r->e += k;
+    if (minus_one) wide_add_int(r, -1);
+}
+
+void wide_exp(const Wide* t, Wide* r) {
+    exp_value(t, r, false);
 }
 
 void wide_expm1(const Wide* t, Wide* r) {
-    Wide s;
-    int32_t k;
-    if (!exp_parts(t, &s, &k)) {
-        uint8_t negative = t->sign;
-        beyond_range(negative, r);
-        if (negative) wide_from_int32(-1, r);
-        return;
-    }
-    *r = s;
-    if (k == 0) return;
-    wide_add_int(r, 1);
-    r->e += k;
-    wide_add_int(r, -1);
+    exp_value(t, r, true);
 }
 
 } // namespace real10
