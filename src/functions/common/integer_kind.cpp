@@ -8,7 +8,7 @@ namespace real10 {
 
 IntegerKind real_integer_kind(const Real* x) {
     if (real_is_zero(x)) return EVEN_INTEGER;
-    int32_t e = (int32_t)real_exponent(x) - 0x8000;
+    int16_t e = (int16_t)(real_exponent(x) - 0x8000u);
     if (e < 0) return NOT_INTEGER;
     if (e > 63) return EVEN_INTEGER;
 

@@ -31,7 +31,7 @@ static int32_t nearest_int32(const Real* x) {
     if (real_sign(x)) real_neg(&half);
     Real y;
     real_add(x, &half, &y);
-    int32_t e = (int32_t)real_exponent(&y) - 0x8000;
+    int16_t e = (int16_t)(real_exponent(&y) - 0x8000u);
     if (real_is_zero(&y) || e < 0) return 0;
     if (e > 23) return real_sign(&y) ? -0x1000000 : 0x1000000;
     uint32_t v = (uint32_t)y.b[7] << 24 | (uint32_t)y.b[6] << 16 | (uint32_t)y.b[5] << 8 | y.b[4];
