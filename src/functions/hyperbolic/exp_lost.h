@@ -19,10 +19,11 @@
 #define REAL10_FUNCTIONS_HYPERBOLIC_EXP_LOST_H
 
 #include "number/real.h"
+#include "platform/compiler.h"
 
 namespace real10 {
 
-inline uint8_t exp_lost(const Real* x, uint8_t fixed, uint8_t offset) {
+REAL10_PURE inline uint8_t exp_lost(const Real* x, uint8_t fixed, uint8_t offset) {
     int16_t e = (int16_t)(real_exponent(x) - 0x8000u);
     if (e > 16) e = 16;
     int16_t lost = (int16_t)(e + offset);
