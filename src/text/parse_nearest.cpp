@@ -40,8 +40,7 @@
  * zero bytes, as a product gives (a text just below it that rounds up to it gives it). A text
  * whose mantissa has no nonzero digit is zero with the sign clear. No constant slot is read;
  * g_error is touched only for an overflow. */
-#include "functions/wide/wide.h"
-#include "number/error.h"
+#include "number/pack.h"
 #include "platform/compiler.h"
 #include "text/decimal.h"
 #include "text/scan.h"
@@ -317,21 +316,14 @@ static uint8_t first_digits(const Number* x, Long* w, bool* sticky) {
 }
 
 /* result = the significand top[0..7] with the carry top[8] (a carry makes it 2^64, one
- * binade up; no top: 2^63), its top bit standing for 2^e, and the sign, through wide_to_real
- * with nothing below the 64 bits to round: zero below the smallest magnitude, the largest
- * magnitude with the range error beyond it. */
+ * binade up; no top: 2^63), its top bit standing for 2^e, and the sign, through the core's
+ * packing: zero below the smallest magnitude, the largest magnitude with the range error
+ * beyond it. */
 static void write(const uint8_t* top, int32_t e, bool negative, Real* result) {
-    Wide w;
-    wide_zero(&w);
-    uint8_t* m = w.m + (WIDE_MAX_BYTES - 8);
-    if (top) memcpy(m, top, 8);
-    if (!top || top[8]) { /* with a carry the 64 bits below it are zeros */
-        m[7] = 0x80;
-        e += top ? 1 : 0;
-    }
-    w.e = e;
-    w.sign = negative;
-    wide_to_real(&w, result);
+    uint8_t m[8] = {0, 0, 0, 0, 0, 0, 0, 0x80}; /* with a carry the 64 bits below it are zeros */
+    if (top && !top[8]) memcpy(m, top, 8);
+    if (top && top[8]) e++;
+    real_pack_call(m, e + 0x8000, negative, result);
 }
 
 /* The nearest Real to 0.d1 d2 ... * 10^point, point within the range's reach. */
