@@ -27,11 +27,10 @@ void wide_from_real(const Real* x, Wide* w) {
 }
 
 void wide_from_int32(int32_t k, Wide* w) {
-    Real x;
     uint32_t magnitude = k < 0 ? 0u - (uint32_t)k : (uint32_t)k;
-    real_from_uint32(magnitude, &x);
-    wide_from_real(&x, w);
-    w->sign = k < 0;
+    uint8_t b[4] = {(uint8_t)magnitude, (uint8_t)(magnitude >> 8), (uint8_t)(magnitude >> 16),
+                    (uint8_t)(magnitude >> 24)};
+    wide_normalize(b, 4, 31, k < 0, w); /* zero: wide_zero */
 }
 
 void wide_from_rom(const WideRom* c, Wide* w) {
