@@ -109,6 +109,7 @@ REAL10_NOINLINE void real_to_rect(Real* r, Real* theta) {
     a.r = r;
     a.negative = real_sign(theta);
     angle_argument(theta, &a.theta);
+    if (angle_too_large(&a.theta)) return;
 
     Wide x, y;
 #if CIRCULAR_LONG /* else wide_bytes is never written: WIDE_BYTES, a constant to the optimizer */
