@@ -46,6 +46,7 @@ void wide_stirling(const Wide* x, Wide* r) {
     wide_sub(&a, x, &a);
     wide_half_ln_two_pi(&b);
     wide_add(&a, &b, &a);
+    /* cppcheck-suppress knownConditionTrueFalse ; false on parts without the longer paths */
     if (wide_long()) {
         wide_stirling_series(x, &b);
     } else {
@@ -55,6 +56,7 @@ void wide_stirling(const Wide* x, Wide* r) {
 }
 
 void wide_shift_up(Wide* x, Wide* p) {
+    /* cppcheck-suppress knownConditionTrueFalse ; false on parts without the longer paths */
     uint8_t from = wide_long() ? STIRLING_LONG_FROM : STIRLING_FROM;
     Wide bound, one;
     wide_from_int32(from, &bound);
