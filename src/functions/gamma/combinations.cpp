@@ -38,9 +38,10 @@
  * product 2^(1-N) each, the root 2^(3-N) and half of theirs, the quotient 2^(3-N)) 2^(4.2-N):
  * a relative error below 2^(19.2-N) + 2^(e + 7.64 - N): below 2^21 units up to n = 2^12
  * (2^19.95 at most), 2^(e + 9) for e = 12 and 13 (2^20.44, 2^21.09), and from e = 14 on,
- * where the first term is below 2^-2.44 of the second, 2^(e + 7.91) < 2^(e + 8) (27 at most). The bound is read from r rather than from the steps (at
- * least k, as r >= k); with r above 255 and n below 2^20 it is the Stirling one, which covers
- * the steps of a k = n - r below 256 as well.
+ * where the first term is below 2^-2.44 of the second, 2^(e + 7.91) < 2^(e + 8) (27 at most).
+ * The bound is read from r rather than from the steps (at least k, as r >= k); with r above
+ * 255 and n below 2^20 it is the Stirling one, which covers the steps of a k = n - r below 256
+ * as well.
  *
  * Exact results and ties are decided by the longest length: by Kummer's theorem the power of
  * 2 in nCr (k >= 2) is at most bits(n), and nCr >= n^2 / 4, so its odd part is at least n / 8:

@@ -51,7 +51,8 @@ void wide_stirling(const Wide* x, Wide* r) {
 }
 
 void wide_stirling_correction(const Wide* x, Wide* r) {
-    if (wide_bytes > WIDE_BYTES) {
+    /* cppcheck-suppress knownConditionTrueFalse ; false on parts without the longer paths */
+    if (wide_long()) {
         wide_stirling_series(x, r);
     } else {
         continued_fraction(x, r);
@@ -59,7 +60,8 @@ void wide_stirling_correction(const Wide* x, Wide* r) {
 }
 
 void wide_shift_up(Wide* x, Wide* p) {
-    uint8_t from = wide_bytes > WIDE_BYTES ? STIRLING_LONG_FROM : STIRLING_FROM;
+    /* cppcheck-suppress knownConditionTrueFalse ; false on parts without the longer paths */
+    uint8_t from = wide_long() ? STIRLING_LONG_FROM : STIRLING_FROM;
     Wide bound, one;
     wide_from_int32(from, &bound);
     wide_from_int32(1, &one);
