@@ -4,11 +4,15 @@
  * many with zero or all-ones bytes. The division digit is checked against the digit and
  * remainder its dividend was built from, and the quotient on dividends built from a known
  * first digit; the aligned sum against its C++ step on
- * every shift and both signs, and against the exact difference where that is known. Prints "OK", or
- * a line for each case that differs. */
+ * every shift and both signs, and against the exact difference where that is known. The Wide
+ * kernels (functions/wide/wide_rows.h) against their C++ loops at 12, 16 and 24 bytes and at
+ * the shortest length each takes: every window offset and shift, both signs of the frame
+ * sum, operands of all-ones, zero and random bytes, with a guard byte past each output that
+ * must stay as it was. Prints "OK", or a line for each case that differs. */
 #include <stdio.h>
 #include <string.h>
 
+#include "functions/wide/wide_rows.h"
 #include "number/significand.h"
 
 using namespace real10;
@@ -176,7 +180,102 @@ static void remainder_below(const uint8_t* m, uint8_t* r, bool largest) {
     r[7] = (uint8_t)(r[7] % m[7]);
 }
 
+enum { WIDE_LONGEST = 24 };
+
+/* Two outputs of len bytes, the kernel's and the C++ loop's, each followed by a guard byte. */
+static bool same_output(const char* what, const uint8_t* got, const uint8_t* want, uint8_t len,
+                        uint8_t n, int8_t x, uint8_t f) {
+    if (memcmp(got, want, len + 1) == 0) return true;
+    failures++;
+    printf("%s differs: n %u, x %d, f %u\n", what, n, x, f);
+    print_bytes("asm ", got, (uint8_t)(len + 1));
+    print_bytes("c++ ", want, (uint8_t)(len + 1));
+    return false;
+}
+
+/* The product rows of a and b at length n. */
+static void check_wide_product(const uint8_t* a, const uint8_t* b, uint8_t n) {
+    uint8_t got[WIDE_LONGEST + 4], want[WIDE_LONGEST + 4];
+    memset(got, 0x5A, sizeof got);
+    memset(want, 0x5A, sizeof want);
+    wide_avr_product(got, a, b, n);
+    wide_product_rows_cxx(want, a, b, n);
+    if (!same_output("wide product", got, want, (uint8_t)(n + 3), n, 0, 0)) {
+        print_bytes("a ", a, n);
+        print_bytes("b ", b, n);
+    }
+}
+
+/* The window of buf[0..len-1] from x at length n, for every shift. */
+static void check_wide_window(const uint8_t* buf, int8_t x, uint8_t n) {
+    for (uint8_t k = 0; k < 8; k++) {
+        uint8_t f = (uint8_t)(1u << k);
+        uint8_t got[WIDE_LONGEST + 1], want[WIDE_LONGEST + 1];
+        memset(got, 0x5A, sizeof got);
+        memset(want, 0x5A, sizeof want);
+        wide_avr_window(got, buf, x, n, f);
+        wide_window_rows_cxx(want, buf, x, n, f);
+        same_output("wide window", got, want, n, n, x, f);
+    }
+}
+
+/* The frame sum of acc and s from x at length n, for every shift and both signs. */
+static void check_wide_add(const uint8_t* acc, const uint8_t* s, int8_t x, uint8_t n) {
+    for (uint8_t k = 0; k < 16; k++) {
+        uint8_t f = (uint8_t)(1u << (k & 7));
+        uint8_t flip = k < 8 ? 0 : 0xFF;
+        uint8_t got[WIDE_LONGEST + 4], want[WIDE_LONGEST + 4];
+        memcpy(got, acc, n + 3);
+        memcpy(want, acc, n + 3);
+        got[n + 3] = want[n + 3] = 0x5A;
+        wide_avr_add_window(got, s, x, n, f, flip);
+        wide_add_rows_cxx(want, s, x, n, f, flip);
+        same_output(flip ? "wide frame difference" : "wide frame sum", got, want,
+                    (uint8_t)(n + 3), n, x, f);
+    }
+}
+
+/* Operand bytes of the Wide kernels: all ones, zero below a top byte, alternating, random. */
+static void wide_operand(uint8_t* m, uint8_t len, uint16_t kind) {
+    switch (kind % 6) {
+    case 0: memset(m, 0xFF, len); break;
+    case 1:
+        memset(m, 0, len);
+        m[len - 1] = 0x80;
+        break;
+    case 2:
+        for (uint8_t i = 0; i < len; i++) m[i] = (i & 1) ? 0xFF : 0;
+        break;
+    case 3: fill(m, len, false); break;
+    default: fill(m, len, true); break;
+    }
+}
+
+static void check_wide_kernels() {
+    static const uint8_t lengths[] = {4, 12, 16, 24};
+    for (uint8_t l = 0; l < sizeof lengths; l++) {
+        uint8_t n = lengths[l];
+        for (uint16_t c = 0; c < 300; c++) {
+            uint8_t a[WIDE_LONGEST], b[WIDE_LONGEST];
+            wide_operand(a, n, c);
+            wide_operand(b, n, c / 6);
+            check_wide_product(a, b, n);
+        }
+        for (uint16_t c = 0; c < 12; c++) {
+            uint8_t buf[2 * WIDE_LONGEST + 3];
+            uint8_t len = (uint8_t)(n + 3);
+            wide_operand(buf, len, c);
+            for (int8_t x = -3; x + n < len; x++) check_wide_window(buf, x, n);
+            uint8_t acc[WIDE_LONGEST + 3], s[WIDE_LONGEST];
+            wide_operand(acc, len, c / 2);
+            wide_operand(s, n, c);
+            for (int8_t x = -4; x <= n + 1; x++) check_wide_add(acc, s, x, n);
+        }
+    }
+}
+
 int main() {
+    check_wide_kernels();
     static const uint8_t patterns[][8] = {
         {0, 0, 0, 0, 0, 0, 0, 0},                         /* 1.0 */
         {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, /* just below 2 */

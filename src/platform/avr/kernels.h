@@ -48,6 +48,21 @@ uint8_t mant_avr_divide_step(uint8_t* rem, uint8_t byte, uint8_t d);
  * the normalising shift for a difference (64: zero). */
 uint8_t mant_avr_add_aligned(const uint8_t* y, const uint8_t* x, uint8_t op, uint8_t* r);
 
+/* wide_product_rows_cxx (functions/wide/wide_rows.h): p[0..n+2] = the bytes n - 3 up of the
+ * product of a[0..n-1] and b[0..n-1] less the byte products below byte n - 3; 4 <= n <= 24,
+ * p neither a nor b. */
+void wide_avr_product(uint8_t* p, const uint8_t* a, const uint8_t* b, uint8_t n);
+
+/* wide_window_rows_cxx (functions/wide/wide_rows.h): out[j] = the bits of buf[x + j + 1]
+ * buf[x + j] shifted left by k for f = 2^k, j = 0..n-1, n >= 1; bytes below buf[0] zero. */
+void wide_avr_window(uint8_t* out, const uint8_t* buf, int8_t x, uint8_t n, uint8_t f);
+
+/* wide_add_rows_cxx (functions/wide/wide_rows.h): acc[0..n+2] plus (flip 0) or minus (flip
+ * 0xFF) the bytes of s[0..n-1] from s[x] up shifted left by k for f = 2^k, modulo
+ * 2^(8(n + 3)); bytes outside s[0..n-1] zero. */
+void wide_avr_add_window(uint8_t* acc, const uint8_t* s, int8_t x, uint8_t n, uint8_t f,
+                         uint8_t flip);
+
 } // extern "C"
 #endif
 
