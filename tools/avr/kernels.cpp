@@ -198,7 +198,7 @@ static void check_wide_product(const uint8_t* a, const uint8_t* b, uint8_t n) {
     uint8_t got[WIDE_LONGEST + 4], want[WIDE_LONGEST + 4];
     memset(got, 0x5A, sizeof got);
     memset(want, 0x5A, sizeof want);
-    wide_avr_product(got, a, b, n);
+    wide_avr_product(got, a, b, n, (uint8_t)(n - 3));
     wide_product_rows_cxx(want, a, b, n);
     if (!same_output("wide product", got, want, (uint8_t)(n + 3), n, 0, 0)) {
         print_bytes("a ", a, n);
@@ -251,6 +251,31 @@ static void wide_operand(uint8_t* m, uint8_t len, uint16_t kind) {
     }
 }
 
+/* The short division of s[0..n-1] 2^16 by d, the kernel against the C++ loop and against
+ * the division's own rule: s 2^16 - q d is the remainder, below d. */
+static void check_wide_division(const uint8_t* s, uint8_t n, uint8_t d) {
+    uint8_t got[WIDE_LONGEST + 3], want[WIDE_LONGEST + 3];
+    memset(got, 0x5A, sizeof got);
+    memset(want, 0x5A, sizeof want);
+    wide_avr_divide_row(got, s, n, d);
+    wide_divide_rows_cxx(want, s, n, d);
+    if (!same_output("wide division", got, want, (uint8_t)(n + 2), n, 0, d)) print_bytes("s ", s, n);
+    uint16_t carry = 0, borrow = 0;
+    uint8_t rest = 0;
+    for (uint8_t i = 0; i < n + 3; i++) {
+        uint8_t qd = 0; /* byte i of q d */
+        carry = mant_row_step(&qd, d, i < n + 2 ? got[i] : 0, carry);
+        uint8_t dividend = i >= 2 && i < n + 2 ? s[i - 2] : 0;
+        uint16_t v = (uint16_t)(dividend - qd - borrow);
+        borrow = (v >> 8) & 1;
+        if (i == 0 ? (uint8_t)v >= d : (uint8_t)v != 0) rest = 1;
+    }
+    if (borrow == 0 && rest == 0 && carry == 0) return;
+    failures++;
+    printf("wide division by %u leaves no remainder below it: n %u\n", d, n);
+    print_bytes("s ", s, n);
+}
+
 static void check_wide_kernels() {
     static const uint8_t lengths[] = {4, 12, 16, 24};
     for (uint8_t l = 0; l < sizeof lengths; l++) {
@@ -270,6 +295,12 @@ static void check_wide_kernels() {
             wide_operand(acc, len, c / 2);
             wide_operand(s, n, c);
             for (int8_t x = -4; x <= n + 1; x++) check_wide_add(acc, s, x, n);
+        }
+        static const uint8_t divisors[] = {1, 2, 3, 7, 10, 127, 128, 200, 254, 255};
+        for (uint16_t c = 0; c < 60; c++) {
+            uint8_t s[WIDE_LONGEST];
+            wide_operand(s, n, c);
+            check_wide_division(s, n, c < 6 * sizeof divisors ? divisors[c % sizeof divisors] : next_byte() | 1);
         }
     }
 }

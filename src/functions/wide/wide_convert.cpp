@@ -86,7 +86,7 @@ void wide_normalize(const uint8_t* buf, uint8_t len, int32_t e, uint8_t sign, Wi
     int8_t x = (int8_t)(top - n - 1);
     wide_window_rows(out, buf, x, n, f);
     memset(r->m, 0, low);
-    r->e = e - 8 * (int32_t)(len - top) - zeros;
+    r->e = e - (int32_t)(uint16_t)(8 * (len - top) + zeros); /* a 16-bit shift count */
     r->sign = sign;
 }
 

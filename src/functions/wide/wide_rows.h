@@ -28,7 +28,7 @@ inline void wide_product_rows_cxx(uint8_t* p, const uint8_t* am, const uint8_t* 
 
 inline void wide_product_rows(uint8_t* p, const uint8_t* am, const uint8_t* bm, uint8_t n) {
 #if REAL10_AVR_ASM
-    wide_avr_product(p, am, bm, n);
+    wide_avr_product(p, am, bm, n, (uint8_t)(n - 3));
 #else
     wide_product_rows_cxx(p, am, bm, n);
 #endif
@@ -81,6 +81,22 @@ inline void wide_add_rows(uint8_t* acc, const uint8_t* s, int8_t x, uint8_t n, u
     wide_avr_add_window(acc, s, x, n, f, flip);
 #else
     wide_add_rows_cxx(acc, s, x, n, f, flip);
+#endif
+}
+
+/* wide_div_small's digits: q[0..len+1] = the quotient of s[0..len-1] 2^16 by d >= 1,
+ * truncated: one short division step a byte from the top. */
+inline void wide_divide_rows_cxx(uint8_t* q, const uint8_t* s, uint8_t len, uint8_t d) {
+    uint8_t rem = 0;
+    for (uint8_t i = (uint8_t)(len + 2); i-- != 0;)
+        q[i] = mant_divide_step_bits(&rem, i >= 2 ? s[i - 2] : 0, d);
+}
+
+inline void wide_divide_rows(uint8_t* q, const uint8_t* s, uint8_t len, uint8_t d) {
+#if REAL10_AVR_ASM
+    wide_avr_divide_row(q, s, len, d);
+#else
+    wide_divide_rows_cxx(q, s, len, d);
 #endif
 }
 

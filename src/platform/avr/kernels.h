@@ -20,8 +20,45 @@
 #endif
 #endif
 
+/* REAL10_AVR_SMALL_PRODUCT chooses the form of mant_avr_product_rounded: 1, the compact one
+ * (product_small.S: the whole product by wide_avr_product's column loop, some 230 B and
+ * 1,300 cycles), on parts with less than 64 KB of flash (the ATmega328P of the Uno and the
+ * Nano), whose flash the calculator fills; 0, the unrolled one (product.S: 706 B, 450
+ * cycles), elsewhere. Define it to choose. */
+#if REAL10_AVR_ASM && !defined(REAL10_AVR_SMALL_PRODUCT)
+#include <avr/io.h>
+#if defined(FLASHEND) && FLASHEND < 0xFFFF
+#define REAL10_AVR_SMALL_PRODUCT 1
+#else
+#define REAL10_AVR_SMALL_PRODUCT 0
+#endif
+#endif
+#if REAL10_AVR_ASM && REAL10_AVR_SMALL_PRODUCT
+#define mant_avr_product_rounded mant_avr_product_rounded_small /* its own name in a map */
+#endif
+
 #if REAL10_AVR_ASM && !defined(__AVR__)
 #error "REAL10_AVR_ASM: the assembly kernels are for AVR only"
+#endif
+
+#if REAL10_AVR_ASM && defined(__ASSEMBLER__)
+/* The eight steps of a short division digit: the 16-bit 256 R + B shifted left one place at a
+ * time, its high byte R (with the carry as a ninth bit) against D, lowered by D when it
+ * reaches it, the quotient bit set in B, which the shift has just emptied: B becomes
+ * floor((256 R + B) / D) and R the remainder, for R < D. 5 or 6 cycles a bit. Labels 8 and
+ * 9 are its own. */
+.macro DIVIDE_DIGIT R, B, D
+    .rept 8
+    lsl \B                  ; 2 (256 R + B): the ninth bit of R in the carry
+    rol \R
+    brcs 8f                 ; 256 or more: above D
+    cp \R, \D
+    brlo 9f
+8:  sub \R, \D
+    inc \B                  ; the quotient bit
+9:
+    .endr
+.endm
 #endif
 
 #if REAL10_AVR_ASM && !defined(__ASSEMBLER__)
@@ -48,10 +85,10 @@ uint8_t mant_avr_divide_step(uint8_t* rem, uint8_t byte, uint8_t d);
  * the normalising shift for a difference (64: zero). */
 uint8_t mant_avr_add_aligned(const uint8_t* y, const uint8_t* x, uint8_t op, uint8_t* r);
 
-/* wide_product_rows_cxx (functions/wide/wide_rows.h): p[0..n+2] = the bytes n - 3 up of the
- * product of a[0..n-1] and b[0..n-1] less the byte products below byte n - 3; 4 <= n <= 24,
- * p neither a nor b. */
-void wide_avr_product(uint8_t* p, const uint8_t* a, const uint8_t* b, uint8_t n);
+/* p[0..2n-1-first] = the bytes first up of the product of a[0..n-1] and b[0..n-1] less the
+ * byte products below byte first (0 <= first < n <= 24, p neither a nor b): with first
+ * n - 3, wide_product_rows_cxx (functions/wide/wide_rows.h). */
+void wide_avr_product(uint8_t* p, const uint8_t* a, const uint8_t* b, uint8_t n, uint8_t first);
 
 /* wide_window_rows_cxx (functions/wide/wide_rows.h): out[j] = the bits of buf[x + j + 1]
  * buf[x + j] shifted left by k for f = 2^k, j = 0..n-1, n >= 1; bytes below buf[0] zero. */
@@ -62,6 +99,10 @@ void wide_avr_window(uint8_t* out, const uint8_t* buf, int8_t x, uint8_t n, uint
  * 2^(8(n + 3)); bytes outside s[0..n-1] zero. */
 void wide_avr_add_window(uint8_t* acc, const uint8_t* s, int8_t x, uint8_t n, uint8_t f,
                          uint8_t flip);
+
+/* wide_divide_rows_cxx (functions/wide/wide_rows.h): q[0..len+1] = the quotient of the bytes
+ * s[0..len-1] 2^16 by d >= 1, truncated. */
+void wide_avr_divide_row(uint8_t* q, const uint8_t* s, uint8_t len, uint8_t d);
 
 } // extern "C"
 #endif

@@ -4,8 +4,10 @@
  * out[j] is the low byte of buf[x + j + 1] f and the high byte of buf[x + j] f, ORed, for
  * j = 0..n-1 and f = 2^k (k = 0..7): one byte product a byte, its high byte carried to the
  * next. A byte of buf below buf[0] (x + j < 0, x >= -128) counts as zero and is not read.
+ * Unshifted (f = 1) from x >= -1 the window is a copy of buf[x + 1] up.
  *
- * Cost: 15 cycles a byte, 20 for the call: 200 cycles at twelve bytes. */
+ * Cost: 15 cycles a byte, 7 for a copy, 20 for the call: 200 cycles at twelve bytes, 105
+ * for a copy. */
 #include "platform/avr/kernels.h"
 
 #if REAL10_AVR_ASM
@@ -23,6 +25,11 @@
 wide_avr_window:
     movw r26, r24           ; X = out
     movw r30, r22
+    cpi F, 1
+    brne 0f
+    cpi X_AT, 0xFF          ; x >= -1 unshifted: a copy of buf[x + 1] up
+    brge 6f
+0:
     clr BYTE
     sbrc X_AT, 7
     com BYTE
@@ -49,6 +56,14 @@ wide_avr_window:
 2:  st X+, HIGH             ; below buf: HIGH is zero there
     dec LEFT
     brne 1b
+    ret
+6:  inc X_AT
+    add r30, X_AT
+    adc r31, r1             ; Z = buf + x + 1
+7:  ld r0, Z+
+    st X+, r0
+    dec LEFT
+    brne 7b
     ret
     .size wide_avr_window, .-wide_avr_window
 
