@@ -3,7 +3,6 @@
  * truncated: an error below 2^-(8n-1) of the result, and exact when the operands are within
  * 16 binary places of each other and their sum fits 8n bits. */
 #include "functions/wide/wide.h"
-#include "functions/wide/wide_rows.h"
 
 #include <string.h>
 
@@ -43,11 +42,26 @@ void wide_add(const Wide* a, const Wide* b, Wide* r) {
     acc[0] = acc[1] = acc[n + 2] = 0;
     memcpy(acc + 2, big->m + (WIDE_MAX_BYTES - n), n);
     const uint8_t* sm = small->m + (WIDE_MAX_BYTES - n);
-    uint8_t shift = (uint8_t)d; /* 0 <= d < 8 (frame - 1): big's exponent is the larger */
+    uint32_t shift = (uint32_t)d; /* d >= 0, big's exponent being the larger: no division */
     uint8_t s = (uint8_t)(shift & 7);
     uint8_t f = (uint8_t)(1u << ((8 - s) & 7));
     int8_t x = (int8_t)((shift >> 3) - 2 - (s == 0)); /* the byte of high for j = 0 */
-    wide_add_rows(acc, sm, x, n, f, big->sign != small->sign ? 0xFF : 0);
+#if REAL10_AVR_ASM
+    wide_avr_add_window(acc, sm, x, n, f, big->sign != small->sign ? 0xFF : 0);
+#else
+    uint8_t high = (uint8_t)x < n ? (uint8_t)(mant_byte_product(sm[x], f) >> 8) : 0;
+    uint8_t flip = big->sign != small->sign ? 0xFF : 0;
+    uint16_t carry = flip & 1;
+    for (uint8_t j = 0; j < frame; j++) {
+        x++;
+        uint16_t w = (uint8_t)x < n ? mant_byte_product(sm[x], f) : 0;
+        uint8_t addend = (uint8_t)(((uint8_t)w | high) ^ flip);
+        high = (uint8_t)(w >> 8);
+        carry = (uint16_t)(acc[j] + addend + carry);
+        acc[j] = (uint8_t)carry;
+        carry >>= 8;
+    }
+#endif
     wide_normalize(acc, frame, big->e + 8, big->sign, r);
 }
 

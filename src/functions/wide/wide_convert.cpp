@@ -3,7 +3,6 @@
  * rounds on the bit below them, halfway away from zero, and saturates or underflows as the
  * core does. Every result has its bytes below the working length zero. */
 #include "functions/wide/wide.h"
-#include "functions/wide/wide_rows.h"
 #include "number/error.h"
 #include "platform/rom.h"
 
@@ -84,9 +83,19 @@ void wide_normalize(const uint8_t* buf, uint8_t len, int32_t e, uint8_t sign, Wi
     uint8_t* out = r->m + low;
     uint8_t f = (uint8_t)(1u << zeros);
     int8_t x = (int8_t)(top - n - 1);
-    wide_window_rows(out, buf, x, n, f);
+#if REAL10_AVR_ASM
+    wide_avr_window(out, buf, x, n, f);
+#else
+    uint8_t high = x >= 0 ? (uint8_t)(mant_byte_product(buf[x], f) >> 8) : 0;
+    for (uint8_t j = 0; j < n; j++) {
+        x++;
+        uint16_t w = x >= 0 ? mant_byte_product(buf[x], f) : 0;
+        out[j] = (uint8_t)((uint8_t)w | high);
+        high = (uint8_t)(w >> 8);
+    }
+#endif
     memset(r->m, 0, low);
-    r->e = e - (int32_t)(uint16_t)(8 * (len - top) + zeros); /* a 16-bit shift count */
+    r->e = e - (int32_t)(8u * (unsigned)(len - top) + zeros); /* unsigned: 16 bits on AVR */
     r->sign = sign;
 }
 

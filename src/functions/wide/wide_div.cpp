@@ -7,7 +7,6 @@
  * truncates y by at most u and the squared error lowers it by at most u/2, the product a y
  * truncates by u (1 + 2^-10) more: within 2.6u, below 4u = 2^-(8n-3) of the result. */
 #include "functions/wide/wide.h"
-#include "functions/wide/wide_rows.h"
 #include "platform/compiler.h"
 
 #include <string.h>
@@ -17,8 +16,15 @@ namespace real10 {
 void wide_div_small(Wide* w, uint8_t d) {
     if (wide_is_zero(w)) return;
     uint8_t n = wide_bytes;
+    const uint8_t* num = w->m + (WIDE_MAX_BYTES - n) - 2; /* w's bytes from num[2] up */
     uint8_t q[WIDE_MAX_BYTES + 2];
-    wide_divide_rows(q, w->m + (WIDE_MAX_BYTES - n), n, d);
+#if REAL10_AVR_ASM
+    wide_avr_divide_row(q, num + 2, n, d);
+#else
+    uint8_t rem = 0;
+    for (uint8_t i = (uint8_t)(n + 2); i-- != 0;)
+        q[i] = mant_divide_step(&rem, i >= 2 ? num[i] : 0, d);
+#endif
     wide_normalize(q, (uint8_t)(n + 2), w->e, w->sign, w);
 }
 

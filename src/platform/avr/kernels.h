@@ -4,10 +4,13 @@
  * REAL10_AVR_ASM is 1 on AVR parts with the hardware multiply (every ATmega; not the reduced
  * cores of the small ATtinys), else 0; defining it as 0 (the CMake option REAL10_AVR_ASM=OFF,
  * or -DREAL10_AVR_ASM=0) builds the C++ path on AVR too. The C++ primitives of
- * number/significand.h are the kernels' oracle on every target: each kernel below computes
- * the same bytes as the primitive named with it. The kernels follow avr-gcc's calling
- * convention; they are leaf functions, so a 2- or 3-byte return address makes no difference.
- * Included by the assembly sources too, so only preprocessor lines outside __ASSEMBLER__. */
+ * number/significand.h are the core kernels' oracle on every target: each kernel below
+ * computes the same bytes as the primitive named with it; the Wide kernels replace the loops
+ * of the Wide arithmetic named with them, kept there under #else. The kernels follow
+ * avr-gcc's calling convention; all but the compact product (which calls the column loop)
+ * are leaf functions, and none reads its arguments from the stack, so a 2- or 3-byte return
+ * address makes no difference. Included by the assembly sources too: outside __ASSEMBLER__
+ * only preprocessor lines, inside it the assembler's macros. */
 #ifndef REAL10_PLATFORM_AVR_KERNELS_H
 #define REAL10_PLATFORM_AVR_KERNELS_H
 
@@ -87,21 +90,22 @@ uint8_t mant_avr_add_aligned(const uint8_t* y, const uint8_t* x, uint8_t op, uin
 
 /* p[0..2n-1-first] = the bytes first up of the product of a[0..n-1] and b[0..n-1] less the
  * byte products below byte first (0 <= first < n <= 24, p neither a nor b): with first
- * n - 3, wide_product_rows_cxx (functions/wide/wide_rows.h). */
+ * n - 3, the rows of wide_mul (functions/wide/wide_mul.cpp). */
 void wide_avr_product(uint8_t* p, const uint8_t* a, const uint8_t* b, uint8_t n, uint8_t first);
 
-/* wide_window_rows_cxx (functions/wide/wide_rows.h): out[j] = the bits of buf[x + j + 1]
- * buf[x + j] shifted left by k for f = 2^k, j = 0..n-1, n >= 1; bytes below buf[0] zero. */
+/* wide_normalize's window (functions/wide/wide_convert.cpp): out[j] = the bits of
+ * buf[x + j + 1] buf[x + j] shifted left by k for f = 2^k, j = 0..n-1, n >= 1; bytes below
+ * buf[0] zero. */
 void wide_avr_window(uint8_t* out, const uint8_t* buf, int8_t x, uint8_t n, uint8_t f);
 
-/* wide_add_rows_cxx (functions/wide/wide_rows.h): acc[0..n+2] plus (flip 0) or minus (flip
+/* wide_add's frame (functions/wide/wide_add.cpp): acc[0..n+2] plus (flip 0) or minus (flip
  * 0xFF) the bytes of s[0..n-1] from s[x] up shifted left by k for f = 2^k, modulo
  * 2^(8(n + 3)); bytes outside s[0..n-1] zero. */
 void wide_avr_add_window(uint8_t* acc, const uint8_t* s, int8_t x, uint8_t n, uint8_t f,
                          uint8_t flip);
 
-/* wide_divide_rows_cxx (functions/wide/wide_rows.h): q[0..len+1] = the quotient of the bytes
- * s[0..len-1] 2^16 by d >= 1, truncated. */
+/* wide_div_small's digits (functions/wide/wide_div.cpp): q[0..len+1] = the quotient of the
+ * bytes s[0..len-1] 2^16 by d >= 1, truncated. */
 void wide_avr_divide_row(uint8_t* q, const uint8_t* s, uint8_t len, uint8_t d);
 
 } // extern "C"

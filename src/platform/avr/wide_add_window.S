@@ -1,5 +1,5 @@
 /* The frame sum of wide_add on AVR: wide_avr_add_window, the bytes of the C++ path's
- * wide_add_rows_cxx (functions/wide/wide_rows.h).
+ * frame loop of functions/wide/wide_add.cpp.
  *
  * acc[j] (j = 0..n+2) gets, with the carry of the byte below, the byte made of the low byte
  * of s[x + j + 1] f and the high byte of s[x + j] f (f = 2^k, k = 0..7; a byte of s outside

@@ -1,5 +1,5 @@
 /* The short division of wide_div_small on AVR: wide_avr_divide_row, the bytes of the C++
- * path's wide_divide_rows_cxx (functions/wide/wide_rows.h).
+ * path's loop of mant_divide_step in functions/wide/wide_div.cpp.
  *
  * The dividend is s[0..len-1] followed by two zero bytes, taken from the top: each byte is
  * divided with the remainder R of the byte above it as mant_avr_divide_step divides (the

@@ -1,5 +1,5 @@
 /* The product columns of two n-byte numbers on AVR: wide_avr_product, the bytes of the C++
- * path's wide_product_rows_cxx (functions/wide/wide_rows.h) from the first column n - 3, and
+ * path's rows in functions/wide/wide_mul.cpp from the first column n - 3, and
  * the whole product from column 0 for the compact form of mant_avr_product_rounded
  * (product_small.S).
  *

@@ -1,5 +1,5 @@
 /* The shifted window of wide_normalize on AVR: wide_avr_window, the bytes of the C++ path's
- * wide_window_rows_cxx (functions/wide/wide_rows.h).
+ * window loop of wide_normalize (functions/wide/wide_convert.cpp).
  *
  * out[j] is the low byte of buf[x + j + 1] f and the high byte of buf[x + j] f, ORed, for
  * j = 0..n-1 and f = 2^k (k = 0..7): one byte product a byte, its high byte carried to the
