@@ -42,54 +42,67 @@ function(real10_avr_firmware target mcu)
     add_dependencies(${target} avr_run)
 endfunction()
 
-# real10_avr_report_test(target mcu): the firmware's report must be tests/data/report.txt.
+# real10_avr_report_test(target mcu [suffix]): the firmware's report must be
+# tests/data/report.txt (test avr_report_<mcu><suffix>).
 function(real10_avr_report_test target mcu)
-    add_test(NAME avr_report_${mcu}
+    add_test(NAME avr_report_${mcu}${ARGN}
         COMMAND ${CMAKE_COMMAND} -DPROGRAM=${REAL10_AVR_RUN}
             "-DARGS=-m ${mcu} -l ${REAL10_AVR_CYCLE_LIMIT} $<TARGET_FILE:${target}>"
             -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/data/report.txt
-            -DOUTPUT=${PROJECT_BINARY_DIR}/report_${mcu}.out
+            -DOUTPUT=${PROJECT_BINARY_DIR}/report_${mcu}${ARGN}.out
             -P ${PROJECT_SOURCE_DIR}/tests/check/report_test.cmake)
 endfunction()
 
-# real10_avr_ok_test(name library mcu fail): a firmware avr_<name>_<mcu> of
+# real10_avr_ok_test(name library mcu fail [suffix]): a firmware avr_<name>_<mcu><suffix> of
 # tools/avr/<name>.cpp linked with library, which must print OK and nothing matching fail.
 function(real10_avr_ok_test name library mcu fail)
-    add_executable(avr_${name}_${mcu} ${PROJECT_SOURCE_DIR}/tools/avr/${name}.cpp)
-    target_link_libraries(avr_${name}_${mcu} PRIVATE ${library})
-    real10_avr_firmware(avr_${name}_${mcu} ${mcu})
-    add_test(NAME avr_${name}_${mcu}
-        COMMAND ${REAL10_AVR_RUN} -m ${mcu} -l ${REAL10_AVR_CYCLE_LIMIT}
-            $<TARGET_FILE:avr_${name}_${mcu}>)
-    set_tests_properties(avr_${name}_${mcu} PROPERTIES
+    set(_target avr_${name}_${mcu}${ARGN})
+    add_executable(${_target} ${PROJECT_SOURCE_DIR}/tools/avr/${name}.cpp)
+    target_link_libraries(${_target} PRIVATE ${library})
+    real10_avr_firmware(${_target} ${mcu})
+    add_test(NAME ${_target}
+        COMMAND ${REAL10_AVR_RUN} -m ${mcu} -l ${REAL10_AVR_CYCLE_LIMIT} $<TARGET_FILE:${_target}>)
+    set_tests_properties(${_target} PROPERTIES
         PASS_REGULAR_EXPRESSION "(^|\n)OK\n" FAIL_REGULAR_EXPRESSION "${fail}")
 endfunction()
 
-# real10_avr_constant_table_test(library mcu): the table that load_constants copies holds
-# what init_constants computes on the chip (tools/avr/constant_table.cpp).
+# real10_avr_constant_table_test(library mcu [suffix]): the tables that load_constants copies
+# hold what init_constants computes on the chip (tools/avr/constant_table.cpp).
 function(real10_avr_constant_table_test library mcu)
-    real10_avr_ok_test(constant_table ${library} ${mcu} "differs|changed|g_error")
+    real10_avr_ok_test(constant_table ${library} ${mcu} "differs|changed|g_error" ${ARGN})
 endfunction()
 
-# real10_avr_parse_nearest_test(library mcu): the correctly rounded reading gives the host's
-# bytes on the chip (tools/avr/parse_nearest.cpp).
+# real10_avr_parse_nearest_test(library mcu [suffix]): the correctly rounded reading gives the
+# host's bytes on the chip (tools/avr/parse_nearest.cpp).
 function(real10_avr_parse_nearest_test library mcu)
-    real10_avr_ok_test(parse_nearest ${library} ${mcu} "differs")
+    real10_avr_ok_test(parse_nearest ${library} ${mcu} "differs" ${ARGN})
 endfunction()
 
 # real10_avr_library(name mcu [definition...]): the library's sources (C++ and the assembly
 # kernels) once more as the static library name for mcu, with real10's definitions and the
-# ones given.
+# ones given. Where the constant tables are kept is public, as it is for real10, and given by
+# a definition REAL10_CONSTANT_ARRAYS_IN_ROM=... among them, else as real10 has it.
 get_target_property(_real10_sources real10 SOURCES)
 list(FILTER _real10_sources INCLUDE REGEX "\\.(cpp|S)$")
 get_target_property(_real10_definitions real10 COMPILE_DEFINITIONS)
 if(NOT _real10_definitions)
     set(_real10_definitions)
 endif()
+set(_real10_rom_definition ${_real10_definitions})
+list(FILTER _real10_rom_definition INCLUDE REGEX "^REAL10_CONSTANT_ARRAYS_IN_ROM=")
+list(FILTER _real10_definitions EXCLUDE REGEX "^REAL10_CONSTANT_ARRAYS_IN_ROM=")
 function(real10_avr_library name mcu)
+    set(_rom ${_real10_rom_definition})
+    set(_private ${ARGN})
+    list(FILTER _private EXCLUDE REGEX "^REAL10_CONSTANT_ARRAYS_IN_ROM=")
+    set(_given ${ARGN})
+    list(FILTER _given INCLUDE REGEX "^REAL10_CONSTANT_ARRAYS_IN_ROM=")
+    if(_given)
+        set(_rom ${_given})
+    endif()
     add_library(${name} STATIC ${_real10_sources})
     target_include_directories(${name} PUBLIC ${REAL10_INCLUDE_DIR})
-    target_compile_definitions(${name} PRIVATE ${_real10_definitions} ${ARGN})
+    target_compile_definitions(${name} PUBLIC ${_rom} PRIVATE ${_real10_definitions} ${_private})
     real10_warnings(${name})
     real10_avr_part(${name} ${mcu})
 endfunction()
@@ -125,6 +138,21 @@ if(NOT REAL10_AVR_SMALL_MCU STREQUAL REAL10_AVR_MCU)
     real10_avr_report_test(constcheck_${_small} ${_small})
     real10_avr_constant_table_test(real10_${_small} ${_small})
     real10_avr_parse_nearest_test(real10_${_small} ${_small})
+endif()
+
+# The small part once more with the tables c_pow10, c_round and c_stirling read from program
+# memory, as the Arduino library builds it there (platform/compiler.h): the report, whose
+# lines of those tables then show what the library reads there, the slots left in RAM, and
+# the correctly rounded reading, on the chip (tests avr_*_<part>_rom).
+if(NOT REAL10_CONSTANT_ARRAYS_IN_ROM)
+    set(_small ${REAL10_AVR_SMALL_MCU})
+    real10_avr_library(real10_${_small}_rom ${_small} REAL10_CONSTANT_ARRAYS_IN_ROM=1)
+    add_executable(constcheck_${_small}_rom ${PROJECT_SOURCE_DIR}/apps/constcheck/main.cpp)
+    target_link_libraries(constcheck_${_small}_rom PRIVATE real10_${_small}_rom)
+    real10_avr_firmware(constcheck_${_small}_rom ${_small})
+    real10_avr_report_test(constcheck_${_small}_rom ${_small} _rom)
+    real10_avr_constant_table_test(real10_${_small}_rom ${_small} _rom)
+    real10_avr_parse_nearest_test(real10_${_small}_rom ${_small} _rom)
 endif()
 
 # The library's own static RAM (src/number/, src/functions/, src/text/; read-only data included, since
@@ -174,6 +202,18 @@ set(REAL10_HOST_CALC_SMALL ${PROJECT_BINARY_DIR}/host/apps/calc/real10-calc-smal
 # through the C++ path (real10_cxx, tests avr_vectors_<part>_cxx_<operation>): both must give
 # the host's bytes.
 set(_table ${PROJECT_SOURCE_DIR}/tools/avr/vectors.cpp)
+# Whether the part keeps the short table of 2/pi, as platform/compiler.h chooses for it.
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -mmcu=${REAL10_AVR_MCU} -I${REAL10_INCLUDE_DIR}
+        -dM -E -x c++ ${REAL10_INCLUDE_DIR}/platform/compiler.h
+    OUTPUT_VARIABLE _macros RESULT_VARIABLE _status)
+if(NOT _status EQUAL 0 OR NOT _macros MATCHES "#define REAL10_FULL_RADIAN_TABLE ([01])")
+    message(FATAL_ERROR "platform/compiler.h gives no REAL10_FULL_RADIAN_TABLE for ${REAL10_AVR_MCU}")
+endif()
+if(CMAKE_MATCH_1 STREQUAL "0")
+    set(_short_radians ON)
+else()
+    set(_short_radians OFF)
+endif()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_table})
 file(STRINGS ${_table} _lines
     REGEX "^(#if IN_FAMILY\\([0-9]+\\)|    {\"[a-z0-9_]+\", \"[riu]*>[riu]+\", )")
@@ -206,6 +246,7 @@ foreach(_path IN LISTS _paths)
                 -DRUN=${REAL10_AVR_RUN} -DFIRMWARE=$<TARGET_FILE:${_firmware}>
                 -DMCU=${REAL10_AVR_MCU} -DTABLE=${_table} -DLIMIT=4000000000 -DOPERATION=${_op}
                 -DWORK_DIR=${PROJECT_BINARY_DIR}/vectors${_suffix}/${_op}
+                -DSHORT_RADIANS=${_short_radians}
                 -P ${PROJECT_SOURCE_DIR}/tools/avr/vectors.cmake)
         set_tests_properties(${_test} PROPERTIES TIMEOUT 120)
     endforeach()

@@ -27,13 +27,16 @@ install(FILES ${PROJECT_BINARY_DIR}/real10Config.cmake
 
 # real10.pc finds the prefix from its own place, so the install can be moved (or made with
 # cmake --install --prefix) without editing it. The options the library passes on to its
-# users (the AVR part's -mmcu) go into its Cflags and Libs as well.
+# users (the AVR part's -mmcu) go into its Cflags and Libs as well, and so do its definitions
+# (REAL10_CONSTANT_ARRAYS_IN_ROM, which the public headers read).
 set(_real10_pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 file(RELATIVE_PATH REAL10_PC_TO_PREFIX /prefix/${_real10_pc_dir} /prefix)
 foreach(_kind COMPILE LINK)
     set(_options "$<TARGET_PROPERTY:real10,INTERFACE_${_kind}_OPTIONS>")
     set(REAL10_PC_${_kind}_OPTIONS "$<$<BOOL:${_options}>: $<JOIN:${_options}, >>")
 endforeach()
+set(_definitions "$<TARGET_PROPERTY:real10,INTERFACE_COMPILE_DEFINITIONS>")
+string(APPEND REAL10_PC_COMPILE_OPTIONS "$<$<BOOL:${_definitions}>: -D$<JOIN:${_definitions}, -D>>")
 file(READ cmake/real10.pc.in _real10_pc)
 string(CONFIGURE "${_real10_pc}" _real10_pc @ONLY)
 file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/real10.pc CONTENT "${_real10_pc}")

@@ -4,6 +4,7 @@
 #ifndef REAL10_H
 #define REAL10_H
 
+#include "platform/compiler.h" /* the build's choices, which the headers below read */
 #include "number/version.h"
 #include "number/real.h"
 #include "functions/elementary.h"

@@ -12,11 +12,13 @@
 #include "engine.h"
 
 #include "functions/trigonometry.h"
+#include "number/decimal_tables.h"
 #include "platform/rom.h"
 #include "text/decimal.h"
 
 #include <string.h>
 
+using real10::c_round_at;
 using real10::rom_copy;
 
 namespace {
@@ -44,7 +46,8 @@ void decimal_digits(const Real* x, Digits* s) {
 #if CALC_SMALL
     real_abs(&v);
     s->exp = real_decimal_scale(&v);
-    real_add(&c_round[ALL_DIGITS - 1], &v, &v);
+    Real half;
+    real_add(c_round_at(ALL_DIGITS - 1, &half), &v, &v);
     if (real_cmp(&v, &c_ten) >= 0) {
         real_mul(&c_tenth, &v, &v);
         s->exp++;

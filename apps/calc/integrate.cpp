@@ -16,6 +16,7 @@
  * as it was. */
 #include "engine.h"
 
+#include "number/decimal_tables.h"
 #include "platform/rom.h"
 #include "text/decimal.h"
 
@@ -23,6 +24,7 @@
 
 #if CALC_PROGRAMS
 
+using real10::c_round_at;
 using real10::rom_copy;
 
 namespace {
@@ -114,7 +116,7 @@ uint8_t kronrod(Calc* c, int16_t p, Piece* q) {
 void tolerance(const Calc* c, const Real* s, Real* t) {
     uint8_t k = c->places;
     if (c->notation == 0) k = (uint8_t)(c->digits > 18 ? 17 : c->digits - 1);
-    real_copy(&c_round[0], t);
+    real_copy(c_round_at(0, t), t);
     for (uint8_t i = 0; i < k; i++) real_mul(t, &c_tenth, t);
     if (c->notation != 1) real_mul(t, s, t);
 }

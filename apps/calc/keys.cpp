@@ -21,6 +21,7 @@
 
 #include "check/constants.h"
 #include "functions/trigonometry.h"
+#include "number/decimal_tables.h"
 #include "text/decimal.h"
 
 #include <string.h>
@@ -161,7 +162,8 @@ void to_hms(const Real* x, Real* r) {
         real_mul(&s, &c_ten, &s);
         real_mul(&unit, &c_ten, &unit);
     }
-    real_add(&s, &c_round[0], &s); /* the seconds in units of the last place, rounded */
+    Real half; /* the seconds in units of the last place, rounded */
+    real_add(&s, real10::c_round_at(0, &half), &s);
     real_floor(&s);
     split(&s, &unit, &m);
     from_small(60, &unit);

@@ -70,13 +70,22 @@ enum { FRAGMENTS_COUNT = 15 };
     P(STATISTICS_TEXT("% needs x values that differ"))                                    \
     P(STATISTICS_TEXT("% needs y values that differ")) P(STATISTICS_TEXT("% of a level line")) \
     P(PROGRAM_TEXT("too many steps")) P(PROGRAM_TEXT("words nested too deep"))             \
-    P(PROGRAM_TEXT("# calls itself")) P(PROGRAM_TEXT("no root found"))
+    P(PROGRAM_TEXT("# calls itself")) P(PROGRAM_TEXT("no root found"))                    \
+    SHORT_RADIANS(P)
 
 /* A text of the full key set only: the small one (CALC_SMALL) lacks the words it is for. */
 #if CALC_SMALL
 #define FULL(text) ""
 #else
 #define FULL(text) text
+#endif
+
+/* The pattern of radian angles beyond the library's short table of 2/pi (platform/compiler.h),
+ * the last one: none with the full table. */
+#if REAL10_FULL_RADIAN_TABLE
+#define SHORT_RADIANS(P)
+#else
+#define SHORT_RADIANS(P) P("angle too large for this part")
 #endif
 
 /* Texts of the groups of words a board may leave out (calc.h). */
@@ -166,6 +175,7 @@ void calc_fail(Calc* c, uint8_t failure, uint8_t op, const char* text, size_t n)
 uint8_t calc_reason(const Calc* c, uint8_t op) {
     uint8_t why = real_error_reason();
     if (why == REAL_REASON_OVERFLOW) return REASON_OVERFLOW;
+    if (!REAL10_FULL_RADIAN_TABLE && why == REAL_REASON_TOO_LARGE) return REASON_ANGLE_TOO_LARGE;
     bool pole = why == REAL_REASON_POLE;
     const Real* x = &c->stack[0];
     switch (op) {

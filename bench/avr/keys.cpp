@@ -8,15 +8,24 @@
  *
  * The operands of each word span its regions: small and large, negative where the word takes
  * them (gamma's reflection), the huge arguments of the circular functions (their exact
- * reduction), and the near-one arguments of arcsin and arcosh. The small key set (CALC_SMALL,
+ * reduction, 1e308 on the parts whose table of 2/pi ends at 2^1024), and the near-one arguments of arcsin and arcosh. The small key set (CALC_SMALL,
  * the ATmega328P's) has only the cases of its own keys. */
 #include <avr/pgmspace.h>
 #include <stdio.h>
 #include <string.h>
 
 #include "calc.h"
+#include "platform/compiler.h"
 #include "marker.h"
 #include "stack.h"
+
+/* The huge radian argument: beyond 2^1024 where the library keeps the whole table of 2/pi,
+ * the largest power of ten below it on the parts with the short table. */
+#if REAL10_FULL_RADIAN_TABLE
+#define HUGE_RADIANS "1e4000"
+#else
+#define HUGE_RADIANS "1e308"
+#endif
 
 struct Case {
     char word[6];
@@ -38,9 +47,9 @@ static const Case cases[] PROGMEM = {
     {"asin", "0.5"}, {"asin", "0.99999"}, {"asin", "-0.3"},
     {"acos", "0.5"}, {"acos", "0.99999"}, {"acos", "-0.99"},
     {"atan", "0.5"}, {"atan", "1e10"},
-    {"sin", "0.5"}, {"sin", "1e22"}, {"sin", "1e4000"},
+    {"sin", "0.5"}, {"sin", "1e22"}, {"sin", HUGE_RADIANS},
     {"cos", "1e22"},
-    {"tan", "1.5"}, {"tan", "1e4000"},
+    {"tan", "1.5"}, {"tan", HUGE_RADIANS},
     {"r>p", "3 4"}, {"r>p", "-1e-3 5"},
     {"p>r", "2 0.5"}, {"p>r", "1 1e22"},
 #if !CALC_SMALL

@@ -47,6 +47,7 @@
 #define real_unfilled sw_real_unfilled
 #define c_pow10 sw_c_pow10
 #define c_round sw_c_round
+#define c_pow10_middle sw_c_pow10_middle /* with REAL10_CONSTANT_ARRAYS_IN_ROM */
 #define c_minus_one sw_c_minus_one
 #define c_two sw_c_two
 #define c_three_quarters sw_c_three_quarters

@@ -3,11 +3,14 @@
  * its reciprocal, ln 10 and its reciprocal, log10 2 (a quotient, not a product), the bounds
  * of the exponential, e, pi/2 as 3 * arcsin 0.5 (left in g_x), pi and 2 pi by doubling,
  * ln(2 pi)/2, the four angle factors (init_constants_except_stirling stops here) and the
- * Stirling coefficients parsed from their texts. No digit of any derived value is stored;
+ * Stirling coefficients parsed from their texts (with the tables in program memory, the
+ * slots in RAM only: there are no Stirling slots, and of c_pow10 and c_round only the three
+ * entries kept in RAM). No digit of any derived value is stored;
  * each carries the rounding of the steps that made it. None of the steps overflows, so
  * g_error is left as it was. */
 #include "check/constants.h"
 #include "check/stirling.h"
+#include "number/decimal_tables.h"
 #include "platform/flash.h"
 
 using namespace real10;
@@ -32,7 +35,7 @@ void init_constants_except_stirling() {
     real_copy(&c_one, &c_e); /* 00 00 00 00 00 00 00 00 00 40 */
     real_exp(&c_e);
 
-    real_copy(&c_round[0], &g_x);
+    real_copy(c_round_at(0, &g_x), &g_x);
     real_asin(); /* pi/6 */
     real_from_uint8(3, &c_pi);
     real_mul(&c_pi, &g_x, &g_x); /* pi/2, kept in g_x */
@@ -56,6 +59,7 @@ void init_constants_except_stirling() {
 
 void init_constants() {
     init_constants_except_stirling();
+#if !REAL10_CONSTANT_ARRAYS_IN_ROM
     const char* next = stirling_texts;
     for (int k = 0; k < 12; k++) {
         char text[STIRLING_TEXT_SIZE];
@@ -68,4 +72,5 @@ void init_constants() {
         real_parse(text, &t);
         real_div(&c_stirling[k], &t, &c_stirling[k]);
     }
+#endif
 }

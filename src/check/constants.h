@@ -22,6 +22,13 @@ extern Real c_grad_to_rad; /* pi / 200 */
  * dependency order. Leaves g_x holding pi/2. */
 void init_constants(void);
 
+/* With REAL10_CONSTANT_ARRAYS_IN_ROM (platform/compiler.h), a firmware option, c_pow10,
+ * c_round and c_stirling are not slots in RAM and their names do not exist (number/real.h,
+ * functions/powers.h): the library reads their entries, the same bytes, from program memory.
+ * init_constants and load_constants then fill the slots that remain, c_pow10_middle (c_tenth,
+ * c_one, c_ten) among them, and init_constants_except_stirling and
+ * load_constants_except_stirling are the same as they. */
+
 /* Fills every constant slot as init_constants does, in the same order and to the same bytes,
  * except the twelve c_stirling slots, which keep what they held (ten zero bytes at start, so
  * that gamma, lngamma, x! and nCr, nPr find them unfilled and give the range error). For
@@ -35,16 +42,24 @@ typedef struct ConstantSlots {
     uint8_t count;
 } ConstantSlots;
 
-enum { CONSTANT_SLOT_RUNS = 21 };
+/* CONSTANT_TABLE_FIRST_RUN: the first run of the list below whose bytes are in the constant
+ * table (check/constant_table.h); those of the runs before it are entries of c_pow10_rom and
+ * c_round_rom (number/decimal_tables.h). */
+#if REAL10_CONSTANT_ARRAYS_IN_ROM
+enum { CONSTANT_SLOT_RUNS = 20, CONSTANT_TABLE_FIRST_RUN = 1 };
+#else
+enum { CONSTANT_SLOT_RUNS = 21, CONSTANT_TABLE_FIRST_RUN = 2 };
+#endif
 
-/* Every slot that init_constants writes, g_x included, but c_stirling: 69 slots, in the order
- * of the table that load_constants copies, where the 12 of c_stirling follow them. Apart, so
- * that a program that never fills c_stirling keeps no RAM for it. In program memory: on AVR
- * read it with memcpy_P. */
+/* Every slot that init_constants writes, g_x included, but c_stirling, in the order in which
+ * load_constants copies them: c_pow10 and c_round (or c_pow10_middle), then the 19 single
+ * slots. 69 slots (22 with the tables in program memory); the 12 of c_stirling follow them.
+ * Apart, so that a program that never fills c_stirling keeps no RAM for it. In program
+ * memory: on AVR read it with memcpy_P. */
 extern const ConstantSlots constant_slots[CONSTANT_SLOT_RUNS];
 
 /* Fills every slot of constant_slots, then c_stirling, with the bytes that init_constants
- * leaves there, copied from a table in program memory made from init_constants when the
+ * leaves there, copied from tables in program memory made from init_constants when the
  * library was written; computes nothing, so it links none of the arithmetic, and leaves
  * g_error as it was. For programs that do not check the constants (constcheck computes
  * them). */

@@ -7,6 +7,7 @@
 #include "check/report.h"
 
 #include "check/constants.h"
+#include "number/decimal_tables.h"
 #include "platform/flash.h"
 
 using namespace real10;
@@ -32,7 +33,8 @@ void check_constant(const Real* computed, const char* name, const Real* referenc
 
     real_ln(&w);
     real_mul(&c_inv_ln10, &w, &w);
-    real_add(&c_round[0], &w, &w);
+    Real half;
+    real_add(c_round_at(0, &half), &w, &w);
     real_floor(&w);
     uint16_t e = 0;
     if (real_sign(&w)) { /* log10 |q - 1| < -0.5 */

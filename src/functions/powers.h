@@ -37,7 +37,9 @@ void real_square_root(Real* x);
 extern Real c_ln10;           /* ln 10 */
 extern Real c_inv_ln10;       /* 1 / ln 10 */
 extern Real c_half_ln_two_pi; /* ln(2 pi) / 2 */
-extern Real c_stirling[12];   /* a0..a11 of the Stirling continued fraction below */
+#if !REAL10_CONSTANT_ARRAYS_IN_ROM /* else read from program memory, not a name */
+extern Real c_stirling[12]; /* a0..a11 of the Stirling continued fraction below */
+#endif
 
 /* x = log10 x, correctly rounded (to nearest, halfway away from zero; the rounding is tested and,
  * when undecided, computed again at a longer length); exact on the powers 10^k that a Real holds
@@ -91,7 +93,8 @@ void real_root(const Real* y, const Real* x, Real* result);
  * Poles (x = 0 and the negative integers): the largest magnitude, sign clear, and the range
  * error. Overflow (x above about 3211.06): the largest magnitude and the range error; far
  * down the negative axis Gamma underflows to zero, silently. All three need c_stirling[11],
- * the slot filled last. */
+ * the slot filled last (with REAL10_CONSTANT_ARRAYS_IN_ROM, which keeps the coefficients in
+ * program memory, c_half_ln_two_pi). */
 
 /* x = Gamma(x), within 4 ulps wherever Gamma is a normal Real (measured: 1); exact on the
  * integers 1 to 26 (0! to 25!). */
@@ -109,7 +112,8 @@ void real_lngamma(Real* x);
 /* result = nCr, the combinations of r out of n, n! / (r! (n - r)!), and result = nPr, the
  * permutations, n! / (n - r)!, for integers 0 <= r <= n: exact whenever the result is a
  * Real, within 1 ulp elsewhere. r > n gives 0. A negative or non-integer n or r: the range
- * error and 0. Overflow: the largest magnitude and the range error. Need c_stirling[11]. */
+ * error and 0. Overflow: the largest magnitude and the range error. Need what real_gamma
+ * needs. */
 void real_ncr(const Real* n, const Real* r, Real* result);
 void real_npr(const Real* n, const Real* r, Real* result);
 

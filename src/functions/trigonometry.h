@@ -9,9 +9,15 @@
  * The argument of sin, cos and tan, and the result of arcsin, arccos, arctan and real_to_polar,
  * are in the unit of g_angle. Radians are reduced by the bits of 2/pi (a 4134-byte table in
  * program memory, enough for every exponent): x = k pi/2 + r with r to the working
- * precision, whatever the size of x. Degrees and grads are reduced by the exact remainder modulo 360 or 400, so that
- * the results whose true value is 0, 0.5 or 1 in magnitude come out exactly (sin 30 = 0.5,
- * cos 90 = 0, tan 45 = 1, sin 180 is ten zero bytes).
+ * precision, whatever the size of x. On AVR parts with less than 64 KB of flash (the
+ * ATmega328P of the Uno and the Nano) the table keeps only its first 151 bytes (165 with
+ * REAL10_ROUNDING_FALLBACK 1), those of |x| < 2^1024 (about 1.8e308), unless
+ * REAL10_FULL_RADIAN_TABLE is defined 1 (platform/compiler.h): there sin, cos, tan and
+ * real_to_rect of a radian argument of 2^1024 or more in magnitude set the range error with
+ * REAL_REASON_TOO_LARGE and leave their arguments unchanged; below it every result is the
+ * same. Degrees and grads are reduced by the exact remainder modulo 360 or 400, on every part
+ * and for every argument, so that the results whose true value is 0, 0.5 or 1 in magnitude
+ * come out exactly (sin 30 = 0.5, cos 90 = 0, tan 45 = 1, sin 180 is ten zero bytes).
  *
  * They need init_constants: pi is c_pi plus a stored tail. Called
  * before it, each sets the range error and returns at once, its arguments unchanged.
@@ -31,7 +37,8 @@ extern uint8_t g_angle;
 
 /* x = sin x, cos x, tan x, x in the g_angle unit. tan at an exact pole (90 or 270 degrees, 100
  * or 300 grads, and their periods): the largest magnitude with the sign of x and the range
- * error; in radians no argument is a pole. sin and tan are odd, cos is even. */
+ * error; in radians no argument is a pole. sin and tan are odd, cos is even. With the short
+ * table of 2/pi (above), |x| >= 2^1024 in radians: the range error, x unchanged. */
 void real_sin(Real* x);
 void real_cos(Real* x);
 void real_tan(Real* x);
@@ -56,7 +63,8 @@ void real_convert_angle(Real* x, uint8_t from_unit, uint8_t to_unit);
 void real_to_polar(Real* x, Real* y);
 
 /* (r, theta) becomes (x, y) = (r cos theta, r sin theta), theta in the g_angle unit. r and
- * theta must not be the same Real. */
+ * theta must not be the same Real. With the short table of 2/pi (above), |theta| >= 2^1024 in
+ * radians: the range error, r and theta unchanged. */
 void real_to_rect(Real* r, Real* theta);
 
 /* x = sinh x, cosh x, tanh x, and the inverses arsinh x, arcosh x, artanh x, computed on the

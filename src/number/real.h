@@ -28,6 +28,7 @@
 #endif
 
 #include "number/version.h"
+#include "platform/compiler.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -70,6 +71,11 @@ void real_set_range_error(void);
  *   REAL_REASON_ARGUMENT  an argument of the wrong kind: nCr and nPr of a negative or
  *                         non-integer n or r.
  *   REAL_REASON_UNFILLED  an operation that reads constant slots ran before they were filled.
+ *   REAL_REASON_TOO_LARGE an argument beyond what this build reduces: sin, cos, tan and
+ *                         to_rect of an angle in radians of 2^1024 or more in magnitude where
+ *                         the library keeps the short table of 2/pi (REAL10_FULL_RADIAN_TABLE
+ *                         0, the choice on AVR parts below 64 KB of flash); the argument is
+ *                         left as it is. Never set with the full table.
  *
  * Underflow gives zero silently everywhere, so no reason stands for it. */
 enum {
@@ -78,7 +84,8 @@ enum {
     REAL_REASON_POLE = 2,
     REAL_REASON_OVERFLOW = 3,
     REAL_REASON_ARGUMENT = 4,
-    REAL_REASON_UNFILLED = 5
+    REAL_REASON_UNFILLED = 5,
+    REAL_REASON_TOO_LARGE = 6
 };
 
 /* The reason of the last range error since the start or real_clear_error_reason:
@@ -193,26 +200,40 @@ void real_floor(Real* x);
 
 /* ---- Working constants and decimal tables -------------------------------------------- */
 
-/* c_pow10[14 + j] = 10^(2^(j-1)), c_pow10[14 - j] its reciprocal, j = 1..14; entry 14 is 1. */
+/* c_pow10[14 + j] = 10^(2^(j-1)), c_pow10[14 - j] its reciprocal, j = 1..14; entry 14 is 1.
+ * c_round[k] = 0.5 * 10^-k, each entry the one before times c_tenth.
+ *
+ * With REAL10_CONSTANT_ARRAYS_IN_ROM (platform/compiler.h; on by default in the Arduino
+ * library for AVR parts with less than 64 KB of flash) neither table is in RAM and neither
+ * name exists: their entries, the same bytes, are read from program memory, and entries 13,
+ * 14 and 15 are also kept in RAM as c_pow10_middle[0..2], still named c_tenth, c_one and
+ * c_ten. */
+#if REAL10_CONSTANT_ARRAYS_IN_ROM
+extern Real c_pow10_middle[3];
+#define REAL10_POW10_ENTRY(k) (c_pow10_middle[(k) - 13])
+#else
 extern Real c_pow10[29];
-/* c_round[k] = 0.5 * 10^-k, each entry the one before times c_tenth. */
 extern Real c_round[21];
+#define REAL10_POW10_ENTRY(k) (c_pow10[k])
+#endif
 extern Real c_minus_one;
 extern Real c_two;
 extern Real c_three_quarters;
 
-/* Names of c_pow10 entries, not separate storage. */
+/* Names of c_pow10 entries (of c_pow10_middle with the tables in program memory), not
+ * separate storage. */
 #ifdef __cplusplus
-static constexpr Real& c_tenth = c_pow10[13];
-static constexpr Real& c_one = c_pow10[14];
-static constexpr Real& c_ten = c_pow10[15];
+static constexpr Real& c_tenth = REAL10_POW10_ENTRY(13);
+static constexpr Real& c_one = REAL10_POW10_ENTRY(14);
+static constexpr Real& c_ten = REAL10_POW10_ENTRY(15);
 #else
-#define c_tenth (c_pow10[13])
-#define c_one (c_pow10[14])
-#define c_ten (c_pow10[15])
+#define c_tenth (REAL10_POW10_ENTRY(13))
+#define c_one (REAL10_POW10_ENTRY(14))
+#define c_ten (REAL10_POW10_ENTRY(15))
 #endif
 
-/* Fills every slot above with the library's own arithmetic. Runs first in init_constants.
+/* Fills every slot above with the library's own arithmetic (with the tables in program
+ * memory: c_pow10_middle and the three slots after it). Runs first in init_constants.
  * Until it has run every slot holds ten zero bytes; the arithmetic above needs none of them,
  * real_floor, the functions and the decimal text do. */
 void init_working_constants(void);

@@ -139,9 +139,11 @@ inline uint8_t mant_reciprocal(uint8_t t) {
     return mant_divide_step(&rem, 0xFF, t);
 }
 
-/* One byte of a right shift by one: the low bit of hi above the top seven bits of lo. */
+/* One byte of a right shift by one: the low bit of hi above the top seven bits of lo. Each
+ * shift is cast to a byte before the or: on the 8-bit target the 16-bit shift would take
+ * several times the instructions. */
 inline uint8_t mant_shifted_byte(uint8_t lo, uint8_t hi) {
-    return static_cast<uint8_t>((lo >> 1) | (hi << 7));
+    return static_cast<uint8_t>(static_cast<uint8_t>(lo >> 1) | static_cast<uint8_t>(hi << 7));
 }
 
 /* m = floor(m / 2) + bit_in * 2^63 for the 64-bit m[0..7]. Returns the former bit 0. */
@@ -158,9 +160,10 @@ inline uint8_t mant_bytes_halve(uint8_t* m, uint8_t bit_in) {
     return out;
 }
 
-/* One byte of a left shift by one: lo's top bit below the low seven bits of hi. */
+/* One byte of a left shift by one: lo's top bit below the low seven bits of hi (byte shifts,
+ * as in mant_shifted_byte). */
 inline uint8_t mant_doubled_byte(uint8_t hi, uint8_t lo) {
-    return static_cast<uint8_t>((hi << 1) | (lo >> 7));
+    return static_cast<uint8_t>(static_cast<uint8_t>(hi << 1) | static_cast<uint8_t>(lo >> 7));
 }
 
 /* m = 2m + (top bit of below), modulo 2^64, for the 64-bit m[0..7]: a shift left by one that
@@ -412,7 +415,7 @@ inline uint8_t mant_quotient_rounded_rows(const uint8_t* a, const uint8_t* b, ui
         uint8_t rest = r[7];
         for (uint8_t i = 8; i-- != 0;) {
             uint8_t digit = mant_divide_step(&rest, u[7 + i], d); /* byte i - 1 of R */
-            q[i] = static_cast<uint8_t>((digit >> 1) | (prev << 7));
+            q[i] = mant_shifted_byte(digit, prev);
             prev = digit;
         }
     } else {
@@ -421,7 +424,7 @@ inline uint8_t mant_quotient_rounded_rows(const uint8_t* a, const uint8_t* b, ui
         uint8_t v = mant_reciprocal(m[7]);
         for (uint8_t j = 8; j-- != 0;) {
             uint8_t digit = mant_divide_digit_rows(u + j, m, v);
-            q[j] = static_cast<uint8_t>((digit >> 1) | (prev << 7));
+            q[j] = mant_shifted_byte(digit, prev);
             prev = digit;
         }
     }

@@ -1,5 +1,7 @@
-/* Internal header: the compiler attributes the library uses, REAL10_NOINLINE, and how a short
- * division runs on the target, REAL10_DIVIDE_BY_LOOP. */
+/* The compiler attributes the library uses, REAL10_NOINLINE, how a short division runs on the
+ * target, REAL10_DIVIDE_BY_LOOP, and the choices of what a small part leaves out or keeps in
+ * program memory. Installed with the public headers, which read REAL10_CONSTANT_ARRAYS_IN_ROM;
+ * the rest is internal. */
 #ifndef REAL10_PLATFORM_COMPILER_H
 #define REAL10_PLATFORM_COMPILER_H
 
@@ -53,6 +55,43 @@
 #endif
 #ifndef REAL10_ROUNDING_FALLBACK
 #define REAL10_ROUNDING_FALLBACK 1
+#endif
+
+/* 1 where the table of the bits of 2/pi covers every exponent of a Real (some 4 KB), so that
+ * sin, cos, tan and to_rect reduce any argument in radians. 0 on AVR parts with less than
+ * 64 KB of flash (the ATmega328P of the Uno and the Nano), where the table keeps only its
+ * first bytes, those for |x| < 2^1024 (functions/circular/circular.h), and a radian argument
+ * of 2^1024 or more in magnitude gives the range error with REAL_REASON_TOO_LARGE; degrees
+ * and grads reduce exactly without the table and keep every argument. Define it to choose. */
+#ifndef REAL10_FULL_RADIAN_TABLE
+#if defined(__AVR__)
+#include <avr/io.h>
+#if defined(FLASHEND) && FLASHEND < 0xFFFF
+#define REAL10_FULL_RADIAN_TABLE 0
+#endif
+#endif
+#endif
+#ifndef REAL10_FULL_RADIAN_TABLE
+#define REAL10_FULL_RADIAN_TABLE 1
+#endif
+
+/* 1 where the tables c_pow10, c_round and c_stirling (620 bytes) stay in program memory and
+ * the library reads their entries from there (number/decimal_tables.h,
+ * functions/gamma/stirling_table.h), instead of keeping them in RAM: c_tenth, c_one and c_ten
+ * are then three slots of their own, c_pow10_middle. The CMake build defines it, 0 unless its
+ * option REAL10_CONSTANT_ARRAYS_IN_ROM is on; the Arduino library has 1 on AVR parts with
+ * less than 64 KB of flash, whose 2 KB of RAM cannot hold the calculator beside the tables.
+ * The values are the same bytes either way. Define it to choose. */
+#ifndef REAL10_CONSTANT_ARRAYS_IN_ROM
+#if defined(__AVR__)
+#include <avr/io.h>
+#if defined(FLASHEND) && FLASHEND < 0xFFFF
+#define REAL10_CONSTANT_ARRAYS_IN_ROM 1
+#endif
+#endif
+#endif
+#ifndef REAL10_CONSTANT_ARRAYS_IN_ROM
+#define REAL10_CONSTANT_ARRAYS_IN_ROM 0
 #endif
 
 #endif

@@ -7,7 +7,10 @@
  * which the formatter's rounding carry absorbs. At most 14 bits of n are applied, so a garbage
  * c_log2 cannot reach past the table; with c_log2 not filled yet the range error is set, x is
  * left unchanged and d is 0. */
+#include "number/decimal_tables.h"
 #include "text/decimal.h"
+
+using namespace real10;
 
 int16_t real_decimal_scale(Real* x) {
     if (real_unfilled(&c_log2)) return 0;
@@ -28,7 +31,8 @@ int16_t real_decimal_scale(Real* x) {
     int step = below_one ? 1 : -1;
     for (uint8_t bit = 0; n && bit < 14; bit++, n >>= 1) { /* k stays within 0..28 */
         k += step;
-        if (n & 1) real_mul(&c_pow10[k], x, x);
+        Real p;
+        if (n & 1) real_mul(c_pow10_at(k, &p), x, x);
     }
 
     if (real_exponent(x) < 0x8000) {

@@ -32,7 +32,7 @@ void long_mul(const Long* a, const Long* b, Long* out) {
         uint8_t carry = 0;
         for (uint8_t i = 0; i < 2 * n; i++) {
             uint8_t top = p[i] >> 7;
-            p[i] = (uint8_t)((p[i] << 1) | carry);
+            p[i] = (uint8_t)((uint8_t)(p[i] << 1) | carry);
             carry = top;
         }
         e--;

@@ -18,6 +18,7 @@
  * stray bits and the largest magnitude included, gives 21 characters and a NUL. The digits
  * are those of the library's arithmetic, last digit included. With c_log2 not filled yet
  * the range error is set and g_display holds the display of zero, "                    0". */
+#include "number/decimal_tables.h"
 #include "text/decimal.h"
 #include "text/layout.h"
 
@@ -45,7 +46,8 @@ static void to_engineering(Layout* s) {
  * into a new leading digit, which has then been taken into d or the integer digits. */
 static bool round_last_digit(Layout* s, Real* v) {
     if (s->sig == 0) return false;
-    real_add(&c_round[s->sig - 1], v, v);
+    Real half;
+    real_add(c_round_at(s->sig - 1, &half), v, v);
     Real excess;
     real_sub(v, &c_ten, &excess);
     if (real_sign(&excess)) return false;

@@ -15,6 +15,7 @@
  * itself when the mantissa has no digit (the value is then zero whatever follows). With the
  * power-of-ten table not filled yet the range error is set, the result is zero and nothing
  * is consumed. */
+#include "number/decimal_tables.h"
 #include "number/error.h"
 #include "text/decimal.h"
 #include "text/scan.h"
@@ -35,7 +36,8 @@ static void scale_by_pow10(uint16_t exponent, bool negative, Real* x) {
     int step = negative ? -1 : 1;
     for (uint16_t bits = exponent & 0x3FFF; bits; bits >>= 1) {
         k += step;
-        if (bits & 1) real_mul(&c_pow10[k], x, x);
+        Real p;
+        if (bits & 1) real_mul(c_pow10_at(k, &p), x, x);
     }
 
     if (exponent < 0x4000 || real_is_zero(x)) return;
@@ -53,7 +55,7 @@ const char* real_parse(const char* text, Real* result) {
     const char* p = text;
     Real x, weight;
     memset(&x, 0, sizeof x);
-    if (real_unfilled(&c_pow10[0])) { /* the last entry filled */
+    if (real_unfilled(pow10_guard())) {
         real_copy(&x, result);
         return text;
     }

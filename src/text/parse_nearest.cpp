@@ -40,6 +40,7 @@
  * zero bytes, as a product gives (a text just below it that rounds up to it gives it). A text
  * whose mantissa has no nonzero digit is zero with the sign clear. No constant slot is read;
  * g_error is touched only for an overflow. */
+#include "functions/wide/wide.h"
 #include "number/error.h"
 #include "platform/compiler.h"
 #include "text/decimal.h"
@@ -315,29 +316,22 @@ static uint8_t first_digits(const Number* x, Long* w, bool* sticky) {
     return taken;
 }
 
-/* result = the significand top[0..7] with the carry top[8] (a carry makes it 2^63, one
- * binade up), biased exponent e and the sign: zero below exponent 1, the largest magnitude
- * with the range error above 0xFFFF. */
+/* result = the significand top[0..7] with the carry top[8] (a carry makes it 2^64, one
+ * binade up; no top: 2^63), its top bit standing for 2^e, and the sign, through wide_to_real
+ * with nothing below the 64 bits to round: zero below the smallest magnitude, the largest
+ * magnitude with the range error beyond it. */
 static void write(const uint8_t* top, int32_t e, bool negative, Real* result) {
-    Real r;
-    memset(&r, 0, sizeof r);
-    if (top) { /* with a carry the 64 bits below it are zeros */
-        memcpy(r.b, top, 8);
-        e += top[8];
+    Wide w;
+    wide_zero(&w);
+    uint8_t* m = w.m + (WIDE_MAX_BYTES - 8);
+    if (top) memcpy(m, top, 8);
+    if (!top || top[8]) { /* with a carry the 64 bits below it are zeros */
+        m[7] = 0x80;
+        e += top ? 1 : 0;
     }
-    if (e < 1) {
-        memset(result, 0, sizeof *result);
-        return;
-    }
-    if (e > 0xFFFF) {
-        real_set_max(&r);
-        real_set_error(REAL_REASON_OVERFLOW);
-    } else {
-        r.b[7] &= 0x7F;
-        real_set_exponent(&r, (uint16_t)e);
-    }
-    if (negative) r.b[9] |= 0x80;
-    memcpy(result, &r, sizeof r);
+    w.e = e;
+    w.sign = negative;
+    wide_to_real(&w, result);
 }
 
 /* The nearest Real to 0.d1 d2 ... * 10^point, point within the range's reach. */
@@ -368,7 +362,7 @@ static void nearest(const Number* x, Real* result) {
         m.f = e + 8 * n - 65;
         if (at_least(&m)) top = high + n - 8;
     }
-    write(top, e + 8 * n - 1 + 0x8000, x->negative, result);
+    write(top, e + 8 * n - 1, x->negative, result);
 }
 
 const char* real_parse_nearest(const char* text, Real* result) {
@@ -377,7 +371,7 @@ const char* real_parse_nearest(const char* text, Real* result) {
     if (x.digits.p == x.digits.end || x.point <= -9865) { /* below 10^-9865: zero */
         memset(result, 0, sizeof *result);
     } else if (x.point >= 9866) { /* at least 10^9865: beyond the largest magnitude */
-        write(0, 0x10000, x.negative, result);
+        write(0, 0x8000, x.negative, result);
     } else {
         nearest(&x, result);
     }

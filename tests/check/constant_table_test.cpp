@@ -19,8 +19,13 @@
 #include <string>
 #include <vector>
 
+#include "check/constant_table.h"
 #include "check/constants.h"
+#include "functions/gamma/stirling_table.h"
+#include "number/decimal_tables.h"
 #include "support/bytes.h"
+
+using namespace real10;
 
 namespace {
 
@@ -188,6 +193,41 @@ TEST(ConstantTable, LoadConstantsLeavesWhatInitConstantsLeaves) {
         ASSERT_EQ(loaded.size(), expected.size());
         for (size_t i = 0; i < loaded.size(); i++) EXPECT_EQ(loaded[i], expected[i]) << i;
     }
+}
+
+// The tables in program memory, which load_constants copies and which a build with
+// REAL10_CONSTANT_ARRAYS_IN_ROM reads in place instead of the slots, entry by entry through
+// the reader that build uses: each holds what init_constants computes. The single slots'
+// table follows the list from its first single run and ends with it.
+TEST(ConstantTable, TablesInProgramMemoryHoldWhatInitConstantsComputes) {
+    fill_slots(0xA5);
+    init_constants();
+    const struct {
+        const char* name;
+        const Real* rom;
+        const Real* slots;
+        int count;
+    } tables[] = {
+        {"c_pow10", c_pow10_rom, c_pow10, 29},
+        {"c_round", c_round_rom, c_round, 21},
+        {"c_stirling", c_stirling_rom, c_stirling, 12},
+    };
+    for (const auto& t : tables)
+        for (int k = 0; k < t.count; k++) {
+            Real scratch;
+            EXPECT_EQ(*rom_real(&t.rom[k], &scratch), t.slots[k]) << t.name << "[" << k << "]";
+        }
+    ASSERT_EQ(constant_slots[0].first, c_pow10);
+    ASSERT_EQ(constant_slots[1].first, c_round);
+    size_t offset = 0;
+    for (int i = CONSTANT_TABLE_FIRST_RUN; i < CONSTANT_SLOT_RUNS; i++)
+        for (int k = 0; k < constant_slots[i].count; k++, offset += sizeof(Real)) {
+            ASSERT_LE(offset + sizeof(Real), sizeof constant_table) << "run " << i;
+            Real entry;
+            std::memcpy(&entry, constant_table + offset, sizeof entry);
+            EXPECT_EQ(entry, constant_slots[i].first[k]) << "run " << i << " entry " << k;
+        }
+    EXPECT_EQ(offset, sizeof constant_table);
 }
 
 // The named slots through their own names, so that the list's order and counts, which the

@@ -9,7 +9,7 @@ void build_function_constants() {
     c_exp_min = R("00 00 00 00 00 00 00 80 00 00");
     real_ln(&c_exp_min);
 
-    real_copy(&c_round[0], &g_x);
+    g_x = round_entry(0);
     real_asin();
     Real three;
     real_from_uint8(3, &three);

@@ -231,7 +231,7 @@ TEST_F(Powers, CombinationsAndPermutations) {
 }
 
 TEST_F(Powers, CombinationErrorCases) {
-    Real half = c_round[0], minus_one = c_minus_one;
+    Real half = round_entry(0), minus_one = c_minus_one;
     const struct {
         const char* name;
         void (*f)(const Real*, const Real*, Real*);

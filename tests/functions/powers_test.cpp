@@ -158,7 +158,7 @@ TEST_F(Powers, IntegerPowersAndRootsThatFitAreExact) {
 }
 
 TEST_F(Powers, NamedExactPowers) {
-    Real half = c_round[0];
+    Real half = round_entry(0);
     EXPECT_EQ(apply(real_pow, integer(2), integer(10)), integer(1024));
     EXPECT_EQ(apply(real_pow, neg(integer(2)), integer(3)), neg(integer(8)));
     EXPECT_EQ(apply(real_pow, half, integer(3)), R("00 00 00 00 00 00 00 80 FE 3F"));
@@ -181,7 +181,7 @@ struct BinaryCase {
 };
 
 TEST_F(Powers, PowAndRootErrorCases) {
-    Real half = c_round[0];
+    Real half = round_entry(0);
     Real root_of_eight;
     real_from_uint8(8, &root_of_eight);
     const BinaryCase cases[] = {

@@ -1,5 +1,7 @@
 #include "support/bytes.h"
 
+#include "number/decimal_tables.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -61,4 +63,16 @@ void load_working_constants()
     g_error = 0;
     init_working_constants();
     g_error = 0;
+}
+
+Real pow10_entry(int k)
+{
+    Real x;
+    return *real10::c_pow10_at(k, &x);
+}
+
+Real round_entry(int k)
+{
+    Real x;
+    return *real10::c_round_at(k, &x);
 }

@@ -26,3 +26,8 @@ Real from_i16(int16_t v);
 
 // Runs init_working_constants with g_error cleared before and after, for fixtures.
 void load_working_constants();
+
+// c_pow10[k] and c_round[k], wherever the build keeps them (number/decimal_tables.h: in RAM,
+// or with REAL10_CONSTANT_ARRAYS_IN_ROM read from program memory).
+Real pow10_entry(int k);
+Real round_entry(int k);

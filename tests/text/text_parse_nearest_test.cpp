@@ -12,6 +12,7 @@
 #include <gmp.h>
 #include <mpfr.h>
 
+#include "number/decimal_tables.h"
 #include "number/real.h"
 #include "support/bytes.h"
 #include "support/mpfr_real.h"
@@ -383,12 +384,14 @@ TEST_F(ParseNearest, ExactValueOfExtremeParts) {
     EXPECT_EQ(read(large).error, 0);
 }
 
-// No constant slot is read: with the power-of-ten table cleared the reading is the same.
+// No constant slot is read: with the slot that tells real_parse the power-of-ten table is
+// filled cleared, the reading is the same.
 TEST_F(ParseNearest, NeedsNoConstants) {
-    Real saved = c_pow10[0];
-    c_pow10[0] = Real{};
+    Real* guard = real10::pow10_guard();
+    Real saved = *guard;
+    *guard = Real{};
     Reading got = read("2.718281828459045235360287");
-    c_pow10[0] = saved;
+    *guard = saved;
     EXPECT_EQ(got.value, oracle("2.718281828459045235360287"));
     EXPECT_EQ(got.error, 0);
 }

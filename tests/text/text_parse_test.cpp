@@ -26,7 +26,7 @@ Real negated(Real x) {
 // digits, nothing at all without a mantissa digit.
 TEST_F(Parse, ScanningRules) {
     const Real zero{};
-    const Real tenth_power5 = product(c_pow10[11], product(c_pow10[13], c_one));
+    const Real tenth_power5 = product(pow10_entry(11), product(pow10_entry(13), c_one));
     const struct {
         const char* text;
         Real value;
@@ -41,10 +41,10 @@ TEST_F(Parse, ScanningRules) {
         {"+ -3", from_i16(-3), 4},
         {"12.5", R("00 00 00 00 00 00 00 C8 01 40"), 4},
         {"12.5xyz", R("00 00 00 00 00 00 00 C8 01 40"), 4},
-        {".5", c_round[0], 2},
+        {".5", round_entry(0), 2},
         {"5.", from_u32(5), 2},
         {"5.x", from_u32(5), 2},
-        {"-.5", negated(c_round[0]), 3},
+        {"-.5", negated(round_entry(0)), 3},
         {"0.1", c_tenth, 3},
         {"007", from_u32(7), 3},
         {"1e5", from_u32(100000), 3},
@@ -75,7 +75,7 @@ TEST_F(Parse, ScanningRules) {
         {"1e65537", from_u32(10), 7},
         {"1e65536", from_u32(1), 7},
         {"1e-9865", zero, 7},
-        {"-1.5-3", negated(product(c_pow10[12], product(c_pow10[13], nearest("1.5")))), 6},
+        {"-1.5-3", negated(product(pow10_entry(12), product(pow10_entry(13), nearest("1.5")))), 6},
     };
     for (const auto& c : cases) {
         Real x;

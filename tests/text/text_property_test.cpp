@@ -47,7 +47,7 @@ double power_table_error() {
         long p = j == 14 ? 0 : (j > 14 ? 1L : -1L) << (j > 14 ? j - 15 : 13 - j);
         mpfr_set_ui(exact, 10, MPFR_RNDN);
         mpfr_pow_si(exact, exact, p, MPFR_RNDN);
-        to_mpfr(c_pow10[j], entry);
+        to_mpfr(pow10_entry(j), entry);
         mpfr_div(entry, entry, exact, MPFR_RNDN);
         mpfr_sub_ui(entry, entry, 1, MPFR_RNDN);
         mpfr_mul_2ui(entry, entry, 63, MPFR_RNDN);

@@ -445,13 +445,17 @@ await check("the server: application/wasm, nothing outside its folder", async ()
     }
 });
 
-// The layout, at a desktop and three phone sizes; each size starts from a fresh page.
+// The layout, at a desktop, four phone and three tablet sizes; each size starts from a fresh
+// page.
 const SIZES = [
     { ...DESKTOP, phone: false, shot: "calculator-web.png" },
     { width: 390, height: 844, phone: true, shot: "calculator-web-390.png" },
     { width: 360, height: 740, phone: true },
     { width: 360, height: 640, phone: true },
     { width: 320, height: 640, phone: true, shot: "calculator-web-320.png" },
+    { width: 768, height: 1024, phone: false, touch: true, shot: "calculator-web-768.png" },
+    { width: 920, height: 1200, phone: false, touch: true },
+    { width: 1024, height: 768, phone: false, touch: true },
 ];
 // Labels wider than their box or broken over two lines, boxes their text runs out of, and a
 // page wider than the screen.
@@ -487,7 +491,7 @@ const box = (selector) => page.$eval(selector, (e) => e.getBoundingClientRect().
 async function atSize(size, name, body) {
     try {
         await page.setViewport({ width: size.width, height: size.height,
-            isMobile: size.phone, hasTouch: size.phone });
+            isMobile: size.phone, hasTouch: size.phone || !!size.touch });
         await page.goto(url);
         await page.waitForSelector("body[data-ready=yes]");
         await body();
@@ -526,6 +530,16 @@ await atSize(SIZES[0], "the desktop layout: functions beside the numbers, more b
     }));
     await words("forget g");
 });
+
+for (const size of SIZES.filter((s) => s.touch)) {
+    await atSize(size, "a tablet: the pads side by side, every key and the LCD on the first screen", async () => {
+        const [functions, numbers] = await Promise.all(["#functions", "#numbers"].map(box));
+        if (!(numbers.left > functions.right && numbers.top < functions.bottom))
+            throw new Error(`pads not side by side: ${JSON.stringify({ functions, numbers })}`);
+        expect("off the first screen", await offScreen(), "");
+        expect("the layer keys", await page.$$eval(".key.layer", (es) => es.filter((e) => e.getClientRects().length).length), 0);
+    });
+}
 
 for (const size of SIZES.filter((s) => s.phone)) {
     await atSize(size, "the LCD and every key on the first screen; taps scroll nothing", async () => {

@@ -4,7 +4,10 @@
 # completes must check clean against the host's results, and it must complete every case sent.
 #   cmake -DVECTORS=<host real10-vectors> -DRUN=<avr-run> -DFIRMWARE=<elf> -DMCU=<part>
 #         -DTABLE=<tools/avr/vectors.cpp> -DLIMIT=<cycles> -DWORK_DIR=<dir> [-DOPERATION=<op>]
-#         -P vectors.cmake
+#         [-DSHORT_RADIANS=ON] -P vectors.cmake
+# SHORT_RADIANS: the part keeps the short table of 2/pi (REAL10_FULL_RADIAN_TABLE 0), so a
+# radian argument of sin, cos, tan or to_rect from 2^1024 on must come back unchanged with the
+# range error (1, or the held 2); those lines are checked here and the rest by the host.
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(cases ${WORK_DIR}/cases.txt)
 set(results ${WORK_DIR}/results.txt)
@@ -44,7 +47,49 @@ if(NOT status EQUAL 0)
     message(FATAL_ERROR "avr-run: status ${status}\n${err}")
 endif()
 
-execute_process(COMMAND ${VECTORS} check ${results} OUTPUT_VARIABLE out ERROR_VARIABLE err
+set(checked ${results})
+if(SHORT_RADIANS)
+    set(checked ${WORK_DIR}/results_below_limit.txt)
+    file(STRINGS ${results} lines)
+    file(WRITE ${checked} "")
+    set(beyond 0)
+    set(r "[0-9a-f]+")
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^(sin|cos|tan) ([0-9]+) (${r}) ([0-9]+) -> (${r}) ([0-9]+)$")
+            set(args "${CMAKE_MATCH_3}")
+            set(theta ${CMAKE_MATCH_3})
+            set(unit ${CMAKE_MATCH_4})
+            set(got "${CMAKE_MATCH_5} ${CMAKE_MATCH_6}")
+        elseif(line MATCHES "^(to_rect) ([0-9]+) (${r}) (${r}) ([0-9]+) -> (${r}) (${r}) ([0-9]+)$")
+            set(args "${CMAKE_MATCH_3} ${CMAKE_MATCH_4}")
+            set(theta ${CMAKE_MATCH_4})
+            set(unit ${CMAKE_MATCH_5})
+            set(got "${CMAKE_MATCH_6} ${CMAKE_MATCH_7} ${CMAKE_MATCH_8}")
+        else()
+            file(APPEND ${checked} "${line}\n")
+            continue()
+        endif()
+        set(e0 ${CMAKE_MATCH_2})
+        string(SUBSTRING ${theta} 18 2 high)
+        string(SUBSTRING ${theta} 16 2 low)
+        math(EXPR top "0x${high}${low} & 0x7FFF") # the exponent's top 15 bits
+        if(unit EQUAL 1 OR unit EQUAL 2 OR top LESS 16896) # 0x4200: exponent 0x8400, 2^1024
+            file(APPEND ${checked} "${line}\n")
+            continue()
+        endif()
+        set(error 1)
+        if(e0 EQUAL 2)
+            set(error 2)
+        endif()
+        if(NOT got STREQUAL "${args} ${error}")
+            message(FATAL_ERROR "beyond 2^1024 in radians, expected \"${args} ${error}\": ${line}")
+        endif()
+        math(EXPR beyond "${beyond} + 1")
+    endforeach()
+    message(STATUS "${beyond} radian arguments from 2^1024 on: the range error, unchanged")
+endif()
+
+execute_process(COMMAND ${VECTORS} check ${checked} OUTPUT_VARIABLE out ERROR_VARIABLE err
     RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "real10-vectors check of the firmware's lines: status ${status}\n"

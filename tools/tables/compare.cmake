@@ -5,6 +5,8 @@ file(MAKE_DIRECTORY ${WORK_DIR})
 foreach(table IN ITEMS two_over_pi=src/functions/circular/tables/two_over_pi.cpp
         circular=src/functions/circular/tables/circular_tables.cpp
         constants=src/check/constant_table.cpp
+        decimal=src/number/decimal_tables.cpp
+        stirling=src/functions/gamma/stirling_table.cpp
         wide_constants=src/functions/wide/wide_constant_tails.cpp)
     string(REPLACE "=" ";" table ${table})
     list(GET table 0 mode)

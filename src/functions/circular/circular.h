@@ -15,13 +15,25 @@
  * rounds its 96-bit evaluation once. */
 #define CIRCULAR_LONG REAL10_ROUNDING_FALLBACK
 
-/* The bytes of 2/pi: enough for the window of the largest exponent, 4120 for the window of
- * 12 bytes and 14 more for the longest. */
+/* The bytes of 2/pi, each length the first bytes of the next: with the full table enough for
+ * the window of the largest exponent, 4120 for the window at 12 bytes and 14 more for the
+ * longest; with the short one (REAL10_FULL_RADIAN_TABLE 0) those of |x| < 2^RADIAN_LIMIT_BITS,
+ * whose window starts at byte (RADIAN_LIMIT_BITS - 1 - 63 - 2) / 8 = 119 at most (x = M 2^s,
+ * reduce_radians.cpp): 151 at 12 bytes and 165 for the longest. angle_unit.cpp reads the first
+ * WIDE_MAX_BYTES + 2. */
+#define RADIAN_LIMIT_BITS 1024
+#define TWO_OVER_PI_LIMITED 151
+#define TWO_OVER_PI_LIMITED_LONG 165
 #define TWO_OVER_PI_SHORT 4120
-#if CIRCULAR_LONG
-#define TWO_OVER_PI_BYTES 4134
-#else
+#define TWO_OVER_PI_FULL 4134
+#if REAL10_FULL_RADIAN_TABLE && CIRCULAR_LONG
+#define TWO_OVER_PI_BYTES TWO_OVER_PI_FULL
+#elif REAL10_FULL_RADIAN_TABLE
 #define TWO_OVER_PI_BYTES TWO_OVER_PI_SHORT
+#elif CIRCULAR_LONG
+#define TWO_OVER_PI_BYTES TWO_OVER_PI_LIMITED_LONG
+#else
+#define TWO_OVER_PI_BYTES TWO_OVER_PI_LIMITED
 #endif
 
 namespace real10 {
@@ -48,6 +60,11 @@ inline bool circular_long() {
 
 #define REDUCE_WINDOW 32       /* bytes of 2/pi multiplied by the argument at WIDE_BYTES */
 #define REDUCE_WINDOW_MAX (REDUCE_WINDOW + WIDE_MAX_BYTES - WIDE_BYTES + 2)
+static_assert(TWO_OVER_PI_LIMITED == ((RADIAN_LIMIT_BITS - 1 - 63 - 2) >> 3) + REDUCE_WINDOW &&
+                  TWO_OVER_PI_LIMITED_LONG ==
+                      TWO_OVER_PI_LIMITED + REDUCE_WINDOW_MAX - REDUCE_WINDOW &&
+                  TWO_OVER_PI_LIMITED >= WIDE_MAX_BYTES + 2,
+              "the short table holds the windows of |x| < 2^RADIAN_LIMIT_BITS and the units' 2/pi");
 #define SIN_TERMS 12
 #define COS_TERMS 13
 #define ATAN_TERMS 10
@@ -111,6 +128,16 @@ struct Angle {
 
 /* a = |x| in the unit of g_angle, its exact part (degree_remainder) done. */
 void angle_argument(const Real* x, Angle* a);
+
+/* True, with the range error set (REAL_REASON_TOO_LARGE), for |x| >= 2^RADIAN_LIMIT_BITS:
+ * beyond the short table of 2/pi. Only with REAL10_FULL_RADIAN_TABLE 0. */
+bool radians_too_large(const Real* x);
+
+/* True, with the range error set, when a is an angle in radians beyond the table of 2/pi:
+ * never with the full table. */
+inline bool angle_too_large(const Angle* a) {
+    return !REAL10_FULL_RADIAN_TABLE && a->unit == 0 && radians_too_large(a->x);
+}
 
 /* out = a reduced at the length wide_bytes: reduce_radians, or the exact remainder converted
  * to radians. */

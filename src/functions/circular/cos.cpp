@@ -26,5 +26,6 @@ void real_cos(Real* x) {
     if (circular_unfilled()) return;
     Angle a;
     angle_argument(x, &a);
+    if (angle_too_large(&a)) return;
     circular_round(evaluate, &a, LOST, x);
 }

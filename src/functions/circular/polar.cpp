@@ -109,6 +109,7 @@ REAL10_NOINLINE void real_to_rect(Real* r, Real* theta) {
     a.r = r;
     a.negative = real_sign(theta);
     angle_argument(theta, &a.theta);
+    if (angle_too_large(&a.theta)) return;
 
     uint8_t saved = wide_bytes;
     Wide x, y;

@@ -8,8 +8,11 @@
  * r = f pi/2 keeps 8n bits of f. As long as |f| >= 2^-88, a bound that the closest approach of
  * a Real to a multiple of pi/2 keeps far from, f is then within 2^-(8n-1) of its value; with
  * pi/2 (2^-(8n-1)) and the product (2^-(8n-1) (1 + 2^-11)), r is within 3.01 2^-(8n-1) of its
- * true value (relative; 2^-93.5 at n = 12). |x| < 1/2 is returned as it is. */
+ * true value (relative; 2^-93.5 at n = 12). |x| < 1/2 is returned as it is. With the short
+ * table (REAL10_FULL_RADIAN_TABLE 0) the callers first refuse |x| >= 2^1024 (radians_too_large),
+ * whose windows lie beyond it. */
 #include "functions/circular/circular.h"
+#include "number/error.h"
 #include "platform/rom.h"
 
 #include <string.h>
@@ -78,5 +81,13 @@ void reduce_radians(const Real* x, Reduced* out) {
     out->r.sign = negative;
     out->quadrant = (uint8_t)(quadrant & 3);
 }
+
+#if !REAL10_FULL_RADIAN_TABLE
+bool radians_too_large(const Real* x) {
+    if (real_exponent(x) < 0x8000 + RADIAN_LIMIT_BITS) return false;
+    real_set_error(REAL_REASON_TOO_LARGE);
+    return true;
+}
+#endif
 
 } // namespace real10

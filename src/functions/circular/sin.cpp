@@ -38,5 +38,6 @@ void real_sin(Real* x) {
     Sine a;
     a.negative = real_sign(x);
     angle_argument(x, &a.angle);
+    if (angle_too_large(&a.angle)) return;
     circular_round(evaluate, &a, LOST, x);
 }

@@ -47,6 +47,7 @@ void real_tan(Real* x) {
     Tangent a;
     a.negative = real_sign(x);
     angle_argument(x, &a.angle);
+    if (angle_too_large(&a.angle)) return;
     const Reduced* exact = &a.angle.exact;
 
     if (a.angle.unit != 0 && (exact->quadrant & 1) && wide_is_zero(&exact->r)) {

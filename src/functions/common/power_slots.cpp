@@ -5,4 +5,6 @@
 Real c_ln10;
 Real c_inv_ln10;
 Real c_half_ln_two_pi;
+#if !REAL10_CONSTANT_ARRAYS_IN_ROM
 Real c_stirling[12];
+#endif

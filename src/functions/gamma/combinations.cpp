@@ -149,7 +149,7 @@ uint8_t wide_count_lost(const WideCount* c) {
 } // namespace real10
 
 static void combine(const Real* n, const Real* r, bool choose, Real* result) {
-    if (real_unfilled(&c_stirling[11])) return;
+    if (real_unfilled(gamma_guard())) return;
     if (!integer_pair(n, r, result)) return;
     WideCount c;
     real_copy(n, &c.n);

@@ -50,7 +50,7 @@ void wide_factorial_of(const void* x, Wide* v) {
 } // namespace real10
 
 void real_factorial(Real* x) {
-    if (real_unfilled(&c_stirling[11])) return;
+    if (real_unfilled(gamma_guard())) return;
     if (real_small_factorial(x, x)) return;
     if (real_sign(x) && !real_is_zero(x) && real_integer_kind(x) != NOT_INTEGER) {
         wide_gamma_to_real(false, nullptr, x);

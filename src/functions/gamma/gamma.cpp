@@ -26,7 +26,7 @@ void wide_gamma_of(const void* x, Wide* v) {
 } // namespace real10
 
 void real_gamma(Real* x) {
-    if (real_unfilled(&c_stirling[11])) return;
+    if (real_unfilled(gamma_guard())) return;
     Real k;
     real_sub(x, &c_one, &k);
     if (real_small_factorial(&k, &k)) {

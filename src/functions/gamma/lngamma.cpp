@@ -28,7 +28,7 @@ void wide_ln_gamma_of(const void* x, Wide* v) {
 } // namespace real10
 
 void real_lngamma(Real* x) {
-    if (real_unfilled(&c_stirling[11])) return;
+    if (real_unfilled(gamma_guard())) return;
     if (memcmp(x, &c_one, sizeof *x) == 0 || memcmp(x, &c_two, sizeof *x) == 0) {
         memset(x->b, 0, sizeof x->b);
         return;

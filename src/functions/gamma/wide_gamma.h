@@ -1,10 +1,12 @@
 /* Internal header: the gamma function and its parts in Wide precision, the small factorials.
  *
- * For real_gamma, real_factorial, real_lngamma and the combinations. All need c_stirling[11]
- * and what wide_ln and wide_exp need. */
+ * For real_gamma, real_factorial, real_lngamma and the combinations. All need the Stirling
+ * coefficients (gamma_guard, functions/gamma/stirling_table.h) and what wide_ln and wide_exp
+ * need. */
 #ifndef REAL10_FUNCTIONS_GAMMA_WIDE_GAMMA_H
 #define REAL10_FUNCTIONS_GAMMA_WIDE_GAMMA_H
 
+#include "functions/gamma/stirling_table.h"
 #include "functions/wide/wide_round.h"
 
 namespace real10 {

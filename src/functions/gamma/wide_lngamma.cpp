@@ -21,12 +21,12 @@ namespace real10 {
  * arithmetic (t < 1/300, its rounding weighs 1/1200 in the result), the last quotient
  * 1 / (12 (x + t)) in Wide arithmetic with a0 = 1/12 exact. */
 static REAL10_NOINLINE void continued_fraction(const Wide* x, Wide* r) {
-    Real xr, t;
+    Real xr, t, a;
     wide_to_real(x, &xr);
-    real_div(&c_stirling[11], &xr, &t);
+    real_div(c_stirling_at(11, &a), &xr, &t);
     for (uint8_t k = 11; --k != 0;) {
         real_add(&xr, &t, &t);
-        real_div(&c_stirling[k], &t, &t);
+        real_div(c_stirling_at(k, &a), &t, &t);
     }
     Wide u, one;
     wide_from_real(&t, &u);

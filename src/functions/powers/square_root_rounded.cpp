@@ -45,8 +45,8 @@ static uint8_t first_digit(uint16_t v, uint16_t* rest) {
 /* An estimate of the next digit, never below it: (w / 2) / t for the 17-bit w = w2:w1:w0,
  * at most 255. v is floor(0xFFFF / t) - 256 for the root's top byte t. */
 static uint8_t estimate(uint8_t w2, uint8_t w1, uint8_t w0, uint8_t t, uint8_t v) {
-    uint8_t hi = (uint8_t)((w2 << 7) | (w1 >> 1));
-    uint8_t lo = (uint8_t)((w1 << 7) | (w0 >> 1));
+    uint8_t hi = mant_shifted_byte(w1, w2);
+    uint8_t lo = mant_shifted_byte(w0, w1);
     if (hi >= t) return 255;
     uint16_t top = (uint16_t)(hi << 8 | lo);
     uint16_t q = (uint16_t)((top + mant_byte_product(hi, v) + (mant_byte_product(lo, v) >> 8)) >> 8);

@@ -119,9 +119,7 @@ enum { WIDE_SERIES_TERMS = 80 };
 
 /* The stop rule of the Wide series: true once the term t, just added to the sum s, is zero
  * or lies more than 8n + 2 binary places below s, two places below the sum's 8n bits. */
-inline bool wide_series_done(const Wide* s, const Wide* t) {
-    return wide_is_zero(t) || t->e < s->e - (8 * (int32_t)wide_bytes + 2);
-}
+bool wide_series_done(const Wide* s, const Wide* t);
 
 /* w = -w (zero stays zero). */
 inline void wide_neg(Wide* w) {

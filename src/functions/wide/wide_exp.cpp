@@ -18,6 +18,7 @@
 #include "functions/elementary.h"
 #include "functions/elementary/series.h"
 #include "functions/wide/wide_exp_ln.h"
+#include "number/decimal_tables.h"
 #include "platform/compiler.h"
 
 #include <string.h>
@@ -27,7 +28,7 @@ namespace real10 {
 /* The integer nearest x, saturated to +-2^24 (only slots holding garbage reach it). */
 static int32_t nearest_int32(const Real* x) {
     Real half;
-    real_copy(&c_round[0], &half);
+    real_copy(c_round_at(0, &half), &half);
     if (real_sign(x)) real_neg(&half);
     Real y;
     real_add(x, &half, &y);
