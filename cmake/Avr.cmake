@@ -167,12 +167,15 @@ add_subdirectory(bench/avr)
 add_test(NAME avr_cycles_bench
     COMMAND ${REAL10_AVR_RUN} -m ${REAL10_AVR_MCU} -l ${REAL10_AVR_CYCLE_LIMIT}
         $<TARGET_FILE:cycles_bench>)
-# The key benchmark (bench/avr/keys) runs to its end, every case taken by the engine.
+# The key benchmark (bench/avr/keys) runs to its end, every case taken by the engine, and no
+# key keeps the user waiting more than 50 ms at 16 MHz.
+set(REAL10_AVR_KEY_LIMIT 800000 CACHE STRING "Cycles within which every calculator key must answer")
 if(TARGET calc_keys_bench)
     add_test(NAME avr_calc_keys_bench
-        COMMAND ${REAL10_AVR_RUN} -m ${REAL10_AVR_MCU} -l ${REAL10_AVR_CYCLE_LIMIT}
-            $<TARGET_FILE:calc_keys_bench>)
-    set_tests_properties(avr_calc_keys_bench PROPERTIES FAIL_REGULAR_EXPRESSION "refused")
+        COMMAND ${CMAKE_COMMAND} -DRUN=${REAL10_AVR_RUN} -DMCU=${REAL10_AVR_MCU}
+            -DLIMIT=${REAL10_AVR_CYCLE_LIMIT} -DFIRMWARE=$<TARGET_FILE:calc_keys_bench>
+            -DKEY_LIMIT=${REAL10_AVR_KEY_LIMIT} -DWORK=${PROJECT_BINARY_DIR}/calc_keys_bench
+            -P ${PROJECT_SOURCE_DIR}/bench/avr/keys_test.cmake)
 endif()
 
 # The vector run: the level-1 cases of the operations in the table of tools/avr/vectors.cpp,
@@ -192,7 +195,7 @@ ExternalProject_Add(host_vectors
         ${PROJECT_BINARY_DIR}/host/apps/calc/real10-calc
         ${PROJECT_BINARY_DIR}/host/apps/calc/real10-calc-small)
 # The Arduino sketch's serial tests (cmake/Arduino.cmake) compare with this real10-calc, and
-# on the Uno with its small key set.
+# on the Uno with the key set of 32 KB parts.
 set(REAL10_HOST_CALC ${PROJECT_BINARY_DIR}/host/apps/calc/real10-calc)
 set(REAL10_HOST_CALC_SMALL ${PROJECT_BINARY_DIR}/host/apps/calc/real10-calc-small)
 # One firmware a family of the table (all of them do not fit the ATmega328P) and one test an

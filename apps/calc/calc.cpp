@@ -104,34 +104,35 @@ uint8_t type_keys(Calc* c, const char* w, size_t n) {
     return status;
 }
 
-/* What a number word may change: the stack, the entry line and the flags, which lie first in
- * the Calc. */
-enum { NUMBER_STATE = offsetof(Calc, last_x) };
-static_assert(offsetof(Calc, stack) == 0 && offsetof(Calc, flags) < NUMBER_STATE,
-    "the stack, the entry line and the flags lie first");
-
+/* What a number word may change: the entry line, its length and the flags, which lie together
+ * in the Calc (the size of calc_work), and the stack: X, or all four levels when the number
+ * lifts it (T then lost). */
 uint8_t number_word(Calc* c, const char* w, size_t n) {
-    static uint8_t saved[NUMBER_STATE]; /* static: a small frame, less code on AVR */
-    memcpy(saved, c, sizeof saved);
-
+    char* state = c->entry;
+    memcpy(calc_work, state, sizeof calc_work);
     c->flags &= (uint8_t)~FLAG_ERROR;
     size_t sign = sign_length(w, n);
     bool exponent = (c->flags & FLAG_ENTRY) && awaits_exponent(c) && n > sign &&
         digits(w + sign, n - sign) == n - sign;
+    bool lifts = !exponent && (c->flags & FLAG_LIFT);
+    Real lost; /* the level the number overwrites: T when it lifts, otherwise X */
+    real_copy(&c->stack[lifts ? 3 : 0], &lost);
     if (!exponent) calc_open_entry(c);
     uint8_t status = type_keys(c, w, n);
     if (status == CALC_OK) return CALC_OK;
 
+    if (lifts) calc_drop(c);
+    real_copy(&lost, &c->stack[lifts ? 3 : 0]);
+    memcpy(state, calc_work, sizeof calc_work);
     if (c->failure == FAIL_OVERFLOW || c->failure == FAIL_UNDERFLOW) {
-        /* the message names the number as typed, not the part the entry had reached */
-        char text[CALC_WORD_SIZE]; /* enough to be shown cut */
-        size_t m = exponent ? saved[offsetof(Calc, entry_length)] : 0;
-        memcpy(text, saved + offsetof(Calc, entry), m);
-        if (n > sizeof text - m) n = sizeof text - m;
-        memcpy(text + m, w, n);
-        calc_fail(c, c->failure, OP_NONE, text, m + n);
+        /* the message names the number as typed, not the part the entry had reached: built
+         * in calc_work, free again, which holds enough to be shown cut */
+        size_t m = exponent ? c->entry_length : 0;
+        memcpy(calc_work, c->entry, m);
+        if (n > CALC_WORD_SIZE - m) n = CALC_WORD_SIZE - m;
+        memcpy(calc_work + m, w, n);
+        calc_fail(c, c->failure, OP_NONE, calc_work, m + n);
     }
-    memcpy(c, saved, sizeof saved);
     return status;
 }
 
@@ -229,12 +230,8 @@ uint8_t run_word(Calc* c, const char* w, size_t n, const char* a, size_t an) {
     bool error = (c->flags & FLAG_ERROR) != 0;
     c->flags &= (uint8_t)~FLAG_ERROR;
 #if CALC_UNDO
-    if (op == OP_UNDO) {
+    if (op == OP_UNDO && !(c->undo_state & UNDO_HELD)) {
         calc_end_entry(c);
-        if (c->undo_state & UNDO_HELD) {
-            calc_operate(c, op, 0);
-            c->undo_state = (uint8_t)((c->undo_state & UNDO_BY_LINE) | UNDO_HELD); /* and back */
-        }
         return CALC_OK;
     }
 #endif
@@ -250,8 +247,12 @@ uint8_t run_word(Calc* c, const char* w, size_t n, const char* a, size_t an) {
         calc_entry_key(c, 'e');
         return CALC_OK;
     }
-    uint8_t status = calc_operate(c, op, arg);
+    uint8_t status = calc_operate(c, op, arg); /* the one call: inlined here on AVR */
     g_error = 0;
+#if CALC_UNDO
+    if (op == OP_UNDO) /* the state it replaced is held: undo again takes it back */
+        c->undo_state = (uint8_t)((c->undo_state & UNDO_BY_LINE) | UNDO_HELD);
+#endif
     if (status == CALC_RANGE) {
         c->flags |= FLAG_ERROR;
         calc_fail(c, FAIL_RANGE, op, w, 0);
@@ -282,10 +283,10 @@ void calc_init(Calc* c) {
     memset(c, 0, sizeof *c);
     c->digits = 16;
     if (real_is_zero(&c_grad_to_rad)) { /* the last slot both fill */
-#if CALC_SMALL
-        load_constants_except_stirling(); /* no word of the small set reads c_stirling */
-#else
+#if CALC_FUNCTIONS
         load_constants();
+#else
+        load_constants_except_stirling(); /* no word but those of gamma reads c_stirling */
 #endif
     }
     g_error = 0;

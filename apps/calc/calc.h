@@ -4,7 +4,7 @@
  * 21-character display and the same message (calc_message). The whole state lives in one
  * Calc; nothing is allocated and nothing is global except the library's g_angle, which the
  * engine sets from its mode before every angle function, and g_display, the text of
- * calc_register.
+ * calc_display and calc_register.
  *
  * The display. Every display starts from the value's 19 significant decimal digits (those of
  * the library's full display) and rounds that digit string in decimal, so that fewer digits
@@ -52,42 +52,48 @@
 #include <avr/io.h>
 #endif
 
-/* CALC_SMALL 1 is the key set of a part with 32 KB of flash: the engine without x!, gamma, ncr,
- * npr, ln1p, expm1 and the hyperbolic functions, whose words are then unknown words, so that
- * the linker leaves their functions out, and with number entry by real_parse instead of the
- * correctly rounded real_parse_nearest. It is 1 by default on AVR parts with less than 64 KB
- * of flash (the ATmega328P of the Uno), 0 everywhere else; define it to choose. */
-#ifndef CALC_SMALL
-#if defined(FLASHEND) && FLASHEND < 0xFFFF
-#define CALC_SMALL 1
-#else
-#define CALC_SMALL 0
-#endif
-#endif
-
-/* The groups of words beyond the basic set, each of which a board may leave out (define it to 0)
- * to save flash and RAM; their words are then unknown words. By default every group is in
- * where CALC_SMALL is 0; with the small key set only those that fit a 32 KB part.
+/* The groups beyond the basic set of words, each of which a board may leave out (define it to
+ * 0) to save flash and RAM; the words of a group left out are unknown words, and the linker
+ * leaves its functions out. Every group is in by default, but on AVR parts with less than
+ * 64 KB of flash (CALC_ROOMY 0: the ATmega328P of the Uno and the Nano), where only those that
+ * fit 30 KB of flash with 300 B of RAM to spare are: CALC_KEYS, CALC_TIME and CALC_UNDO. Define any of
+ * them to choose (all of them 0 for the smallest engine).
+ *   CALC_FUNCTIONS   x! gamma ncr npr ln1p expm1 sinh cosh tanh asinh acosh atanh (and the
+ *                    Stirling constant slots that gamma reads)
+ *   CALC_NEAREST     number entry correctly rounded (real_parse_nearest), the display's 19
+ *                    digits too (real_nearest_digits); without it entry by real_parse and the
+ *                    digits of the library's full display (real_decimal_scale)
  *   CALC_KEYS        % %ch %t mod rnd r^ x<> N
  *   CALC_TIME        d>r r>d >hms hms> hms+ hms- (with CALC_KEYS)
  *   CALC_UNDO        undo (a copy of the stack, LAST X and the memories: 184 B of RAM)
- *   CALC_STATISTICS  s+ s- n mean sdev pdev lr corr yhat xhat sclr (168 B of RAM)
+ *   CALC_STATISTICS  s+ s- n mean sdev pdev lr corr yhat xhat sclr (149 B of RAM on AVR)
  *   CALC_PROGRAMS    : NAME WORDS ;  forget NAME  NAME solve  NAME integrate (and the front
  *                    ends' "words"): CALC_PROGRAM_SPACE bytes of RAM for the definitions */
+#if defined(FLASHEND) && FLASHEND < 0xFFFF
+#define CALC_ROOMY 0
+#else
+#define CALC_ROOMY 1
+#endif
+#ifndef CALC_FUNCTIONS
+#define CALC_FUNCTIONS CALC_ROOMY
+#endif
+#ifndef CALC_NEAREST
+#define CALC_NEAREST CALC_ROOMY
+#endif
 #ifndef CALC_KEYS
-#define CALC_KEYS (!CALC_SMALL)
+#define CALC_KEYS 1
 #endif
 #ifndef CALC_TIME
-#define CALC_TIME (CALC_KEYS && !CALC_SMALL)
+#define CALC_TIME CALC_KEYS
 #endif
 #ifndef CALC_UNDO
-#define CALC_UNDO (!CALC_SMALL)
+#define CALC_UNDO 1
 #endif
 #ifndef CALC_STATISTICS
-#define CALC_STATISTICS (!CALC_SMALL)
+#define CALC_STATISTICS CALC_ROOMY
 #endif
 #ifndef CALC_PROGRAMS
-#define CALC_PROGRAMS (!CALC_SMALL)
+#define CALC_PROGRAMS CALC_ROOMY
 #endif
 
 /* The room for user words: their names and words, two bytes more each, and one byte. */
@@ -100,7 +106,13 @@
 #endif
 
 #define CALC_UNDO_SIZE 184       /* the Calc up to its modes: stack, entry, LAST X, memories */
-#define CALC_STATISTICS_WORDS 42 /* 32-bit words of the statistics accumulators */
+/* The statistics accumulators (statistics.cpp): a 32-bit count and five Wides of 29 bytes,
+ * each padded to 32 where a 32-bit field aligns to 4. */
+#if defined(__AVR__)
+#define CALC_STATISTICS_SIZE 149
+#else
+#define CALC_STATISTICS_SIZE 164
+#endif
 #define CALC_NAME_SIZE 16        /* a user word's name: at most 15 characters */
 
 #ifdef __cplusplus
@@ -130,7 +142,6 @@ typedef struct Calc { /* the stack, the entry line and the flags first: what a n
     uint8_t notation; /* 0 all, 1 fix, 2 sci, 3 eng */
     uint8_t places;   /* n of fix n, sci n, eng n */
     uint8_t digits;   /* significant digits of the floating display, 1..19 (19 all) */
-    char display[22];
     uint8_t failure;            /* what the last call could not do (engine.h), 0 nothing */
     uint8_t failed_op;          /* the operation of that word */
     uint8_t reason;             /* why its operation failed (engine.h) */
@@ -140,7 +151,7 @@ typedef struct Calc { /* the stack, the entry line and the flags first: what a n
     uint8_t undo_state;           /* whether undo holds a state, and whether it is to be taken */
 #endif
 #if CALC_STATISTICS
-    uint32_t statistics[CALC_STATISTICS_WORDS]; /* the accumulators (statistics.cpp) */
+    uint8_t statistics[CALC_STATISTICS_SIZE]; /* the accumulators (statistics.cpp) */
 #endif
 #if CALC_PROGRAMS
     char programs[CALC_PROGRAM_SPACE]; /* "NAME\0WORDS\0" after each other, then a NUL */
@@ -153,7 +164,7 @@ typedef struct Calc { /* the stack, the entry line and the flags first: what a n
 
 /* Clears the stack, LAST X, the memories and the entry; modes to radians, floating display
  * with 16 digits; fills the library's constants the first time, from their table
- * (load_constants, or with CALC_SMALL load_constants_except_stirling: none of its words
+ * (load_constants, or without CALC_FUNCTIONS load_constants_except_stirling: no other word
  * needs the Stirling slots). */
 void calc_init(Calc* c);
 
@@ -178,7 +189,8 @@ uint8_t calc_entry(Calc* c, char key);
 
 /* The display the user sees now, 21 characters and NUL: the entry line while a number is
  * typed ("0" before a leading point), "Error" after a range error, otherwise X formatted
- * under the modes. */
+ * under the modes. The text is the library's g_display, as calc_register's: it holds until
+ * the next calc_display or calc_register. */
 const char* calc_display(Calc* c);
 
 /* Register level formatted under the modes, 21 characters and NUL: 0 X, 1 Y, 2 Z, 3 T,

@@ -1,8 +1,8 @@
 /* The display line and the registers, formatted under the calculator's modes.
  *
  * A value becomes its 19 significant decimal digits and the decimal exponent of the first,
- * correctly rounded (real_nearest_digits, the digits of real_format_nearest). On parts with
- * the small key set, whose flash does not hold that, they are the library's full display's:
+ * correctly rounded (real_nearest_digits, the digits of real_format_nearest). Without
+ * CALC_NEAREST, for parts whose flash does not hold that, they are the library's full display's:
  * real_decimal_scale, half a unit of the 19th digit added (a carry to 10 divides by ten), the
  * digits peeled off as integer parts. Every mode rounds that digit string in decimal, half
  * up, with the carry through 9s, so that a display of fewer digits agrees with the full one.
@@ -43,7 +43,7 @@ void decimal_digits(const Real* x, Digits* s) {
     s->zero = real_is_zero(&v);
     s->negative = !s->zero && real_sign(&v);
     if (s->zero) return;
-#if CALC_SMALL
+#if !CALC_NEAREST
     real_abs(&v);
     s->exp = real_decimal_scale(&v);
     Real half;
@@ -203,8 +203,8 @@ const char* calc_display(Calc* c) {
     rom_copy(t, error_text, sizeof error_text);
     if (!(c->flags & FLAG_ERROR)) {
         if (!(c->flags & FLAG_ENTRY)) {
-            calc_format(c, &c->stack[0], c->display);
-            return c->display;
+            calc_format(c, &c->stack[0], g_display);
+            return g_display;
         }
         const char* e = c->entry;
         n = 0;
@@ -212,12 +212,12 @@ const char* calc_display(Calc* c) {
         if (*e == '.' || *e == 0) t[n++] = '0';
         while (*e) t[n++] = *e++;
         if (n > WIDTH) {
-            format(&c->stack[0], 0, ALL_DIGITS, c->display);
-            return c->display;
+            format(&c->stack[0], 0, ALL_DIGITS, g_display);
+            return g_display;
         }
     }
-    show(c->display, t, n);
-    return c->display;
+    show(g_display, t, n);
+    return g_display;
 }
 
 const char* calc_register(Calc* c, uint8_t level) {

@@ -38,13 +38,17 @@ void calc_open_entry(Calc* c);
 uint8_t calc_entry_key(Calc* c, char key);
 
 /* value = the number in text, as number entry reads it: the nearest Real (real_parse_nearest),
- * or by real_parse in the small key set. */
+ * or by real_parse without CALC_NEAREST. */
 void calc_read(const char* text, Real* value);
 
-/* Scratch memory of the display (its text before it is right-aligned) and of an entry key (the
- * entry line, its length and the flags it restores on a refused key), which never run one
- * inside the other. Static: smaller frames, and less code to reach it on AVR. */
+/* Scratch memory of the display (its text before it is right-aligned) and of a number word (the
+ * entry line, its length and the flags, which it restores on a refused number), which never run
+ * one inside the other. Static: smaller frames, and less code to reach it on AVR. */
 extern char calc_work[CALC_ENTRY_SIZE + 2];
+static_assert(offsetof(Calc, flags) + 1 == offsetof(Calc, last_x) &&
+    offsetof(Calc, entry_length) + 1 == offsetof(Calc, flags) &&
+    offsetof(Calc, entry) + CALC_ENTRY_SIZE == offsetof(Calc, entry_length),
+    "the entry line, its length and the flags lie together, as many bytes as calc_work");
 
 /* Sets g_angle from the angle mode of c. */
 void calc_apply_modes(const Calc* c);

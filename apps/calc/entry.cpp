@@ -96,11 +96,6 @@ uint8_t entry_value(const Calc* c, Real* value) {
     return range ? failure : (uint8_t)FAIL_NONE;
 }
 
-static_assert(offsetof(Calc, flags) + 1 == offsetof(Calc, last_x) &&
-    offsetof(Calc, entry_length) + 1 == offsetof(Calc, flags) &&
-    offsetof(Calc, entry) + CALC_ENTRY_SIZE == offsetof(Calc, entry_length),
-    "the entry line, its length and the flags lie together");
-
 } // namespace
 
 void calc_end_entry(Calc* c) {
@@ -117,13 +112,6 @@ void calc_open_entry(Calc* c) {
 }
 
 uint8_t calc_entry_key(Calc* c, char key) {
-    /* the entry line, its length and the flags, which lie together in the Calc */
-    char* state = (char*)c + offsetof(Calc, entry);
-    char* saved = calc_work;
-    static_assert(sizeof calc_work == offsetof(Calc, last_x) - offsetof(Calc, entry),
-        "the scratch holds the entry line, its length and the flags");
-    memcpy(saved, state, sizeof calc_work);
-
     uint8_t failure = edit(c, key);
     if (failure == FAIL_NONE && key == 'b' && !has_digit(c, 0, c->entry_length)) {
         calc_end_entry(c);
@@ -132,20 +120,23 @@ uint8_t calc_entry_key(Calc* c, char key) {
         return CALC_OK;
     }
     Real value;
-    if (failure == FAIL_NONE) failure = entry_value(c, &value);
+    bool edited = failure == FAIL_NONE;
+    if (edited) failure = entry_value(c, &value);
     if (failure == FAIL_NONE) {
         real_copy(&value, &c->stack[0]);
         return CALC_OK;
     }
     calc_fail(c, failure, OP_NONE, c->entry, c->entry_length);
-    memcpy(state, saved, sizeof calc_work);
+    /* A key whose value is out of range takes itself back: a sign toggles again; anything else
+     * (a digit: a backspace only brings the exponent nearer zero) is the last character. */
+    if (edited) edit(c, key == 'n' ? 'n' : 'b');
     return CALC_ARGUMENT;
 }
 
 void calc_read(const char* text, Real* value) {
-#if CALC_SMALL
-    real_parse(text, value); /* no room for the correctly rounded reading on 32 KB parts */
-#else
+#if CALC_NEAREST
     real_parse_nearest(text, value);
+#else
+    real_parse(text, value); /* 2.8 KB less flash than the correctly rounded reading */
 #endif
 }

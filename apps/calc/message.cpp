@@ -73,11 +73,11 @@ enum { FRAGMENTS_COUNT = 15 };
     P(PROGRAM_TEXT("# calls itself")) P(PROGRAM_TEXT("no root found"))                    \
     SHORT_RADIANS(P)
 
-/* A text of the full key set only: the small one (CALC_SMALL) lacks the words it is for. */
-#if CALC_SMALL
-#define FULL(text) ""
-#else
+/* A text of the functions that CALC_FUNCTIONS brings. */
+#if CALC_FUNCTIONS
 #define FULL(text) text
+#else
+#define FULL(text) ""
 #endif
 
 /* The pattern of radian angles beyond the library's short table of 2/pi (platform/compiler.h),
@@ -200,7 +200,7 @@ uint8_t calc_reason(const Calc* c, uint8_t op) {
                 (memcmp(x, &right, sizeof right) != 0));
         }
         break;
-#if !CALC_SMALL
+#if CALC_FUNCTIONS
     case OP_LN1P:
         return pole ? REASON_MINUS_ONE : REASON_BELOW_MINUS_ONE;
     case OP_ATANH:

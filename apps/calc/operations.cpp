@@ -33,12 +33,11 @@ void fraction_part(Real* x) {
     real_sub(x, &whole, x);
 }
 
-/* A function of the full key set only: none in the small one (CALC_SMALL), whose word table
- * lacks its words. */
-#if CALC_SMALL
-#define FULL(f) 0
-#else
+/* A function of CALC_FUNCTIONS: none without it, whose word table lacks its words. */
+#if CALC_FUNCTIONS
 #define FULL(f) f
+#else
+#define FULL(f) 0
 #endif
 
 /* The functions of OP_INVERSE..OP_ABS and of OP_ADD..OP_NPR, in the order of enum Op; in

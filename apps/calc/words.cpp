@@ -1,8 +1,7 @@
 /* The command language: every word and alias with its operation, looked up without regard to
  * case. The names lie one after the other, each ended by a NUL, and the operations in a table
  * of their own in the same order, both in program memory on AVR (platform/rom.h); one list
- * of (name, operation) pairs makes both. The small key set (CALC_SMALL) lacks the words of
- * the functions it leaves out. */
+ * of (name, operation) pairs makes both. A group of words left out (calc.h) is not in them. */
 #include "engine.h"
 
 #include "platform/rom.h"
@@ -32,14 +31,14 @@ namespace {
     W("sto", OP_STO) W("rcl", OP_RCL)                                                     \
     W("sto+", OP_STO_ADD) W("sto-", OP_STO_SUB) W("sto*", OP_STO_MUL) W("sto/", OP_STO_DIV)
 
-#if CALC_SMALL
-#define FULL_WORDS(W)
-#else
+#if CALC_FUNCTIONS
 #define FULL_WORDS(W)                                                                     \
     W("ncr", OP_NCR) W("npr", OP_NPR) W("ln1p", OP_LN1P) W("expm1", OP_EXPM1)             \
     W("sinh", OP_SINH) W("cosh", OP_COSH) W("tanh", OP_TANH)                              \
     W("asinh", OP_ASINH) W("acosh", OP_ACOSH) W("atanh", OP_ATANH)                        \
     W("x!", OP_FACTORIAL) W("fact", OP_FACTORIAL) W("gamma", OP_GAMMA)
+#else
+#define FULL_WORDS(W)
 #endif
 
 #if CALC_KEYS

@@ -12,10 +12,11 @@
  * takes back a character, and a line longer than LINE_SIZE - 1 characters is refused whole.
  *
  * While it starts (3 ms) and while a line computes (the slowest key, nCr of thousands, takes
- * 92 ms on the Mega; y^x, 27 ms on the Uno) the board does not read, and the Serial buffer
- * holds 63 characters. So that a paste or a script is never cut, it sends XOFF (0x13) as it
- * starts and when a line is complete, and XON (0x11) after the next prompt: a terminal set
- * for software flow control waits in between.
+ * 92 ms on the Mega; y^x, 27 ms on the Uno) the board does not read, and its receive buffer
+ * holds 63 characters (serial_port.h: the sketch drives the USART itself, in less flash and
+ * RAM than the core's Serial, and sends each byte as it goes). So that a paste or a script is
+ * never cut, it sends XOFF (0x13) as it starts and when a line is complete, and XON (0x11)
+ * after the next prompt: a terminal set for software flow control waits in between.
  *   picocom -b 115200 --flow x /dev/ttyACM0
  *   minicom: Serial port setup, "Software Flow Control" Yes (and Hardware No)
  *   screen /dev/ttyACM0 115200,ixon
@@ -36,23 +37,20 @@
  * <...> includes, and apps/ lies beside it, so this works for any copy of the library,
  * installed from a .ZIP or cloned into libraries/, and for a copy of this sketch anywhere.
  *
- * On a Mega 2560 it has every key, statistics and user words with solve and integrate (50.5 KB
- * of flash). On an Uno, whose 32 KB of flash do not hold them all, the engine has its small
- * key set (CALC_SMALL in calc.h): no x!, gamma, ncr, npr, ln1p, expm1 or hyperbolic
- * functions, and none of the groups of calc.h (undo and the rest): their words are unknown
- * there. That is 31.9 KB,
- * too much for a Nano, whose board keeps 2 KB for its boot loader. The engine copies the
- * library's constants from their table in flash (load_constants) rather than computing
- * them. */
+ * On a Mega 2560 it has every key, statistics and user words with solve and integrate (55 KB
+ * of flash). On an Uno or a Nano, whose 32 KB of flash do not hold them all, the engine
+ * leaves out the groups of calc.h that do not fit: x!, gamma, ncr, npr, ln1p, expm1 and the
+ * hyperbolic functions, the correctly rounded entry, statistics and user words, whose words
+ * are unknown there; it has the keys of CALC_KEYS and CALC_TIME (%, mod, rnd, H.MS and the
+ * rest) and undo. That is 29,408 B, within the 30,720 B that a Nano's board leaves beside its
+ * boot loader. The engine copies the library's constants from their table in flash
+ * (load_constants) rather than computing them. */
 #include <real10.h>
 #include <../apps/calc/calc.h>
 
+#include "serial_port.h"
+
 enum { LINE_SIZE = 64, PAUSE_MS = 100, XOFF = 0x13 }; /* LINE_SIZE - 1: in answer's text */
-#ifdef SERIAL_RX_BUFFER_SIZE
-enum { RECEIVE_SIZE = SERIAL_RX_BUFFER_SIZE };
-#else
-enum { RECEIVE_SIZE = 64 };
-#endif
 
 static Calc calc;
 static char line[LINE_SIZE];
@@ -76,8 +74,8 @@ static bool is_word(const char* text, PGM_P name) {
 static void print_stack() {
   static const char names[5][8] PROGMEM = {"T      ", "Z      ", "Y      ", "X      ", "LAST X "};
   for (uint8_t i = 0; i < 5; i++) {
-    Serial.print((const __FlashStringHelper*)names[i]);
-    Serial.println(calc_register(&calc, i < 4 ? 3 - i : 4)); /* T, Z, Y, X, LAST X */
+    port_print_P(names[i]);
+    port_println(calc_register(&calc, i < 4 ? 3 - i : 4)); /* T, Z, Y, X, LAST X */
   }
 }
 
@@ -85,29 +83,29 @@ static void print_stack() {
 /* The user words, a definition a line, as real10-calc's "words" lists them. */
 static void print_definitions() {
   char text[LINE_SIZE + 4]; /* a definition typed here fits: the line and ": ;" */
-  for (uint8_t k = 0; calc_definition(&calc, k, text, sizeof text); k++) Serial.println(text);
+  for (uint8_t k = 0; calc_definition(&calc, k, text, sizeof text); k++) port_println(text);
 }
 #endif
 
 /* Prints the engine's message of the last line, if it has one: in the line's buffer, which
  * the line no longer needs once the message is asked for (its longest, 61 characters, fits). */
 static void print_message() {
-  if (calc_message(&calc, line, sizeof line)) Serial.println(line);
+  if (calc_message(&calc, line, sizeof line)) port_println(line);
 }
 
 /* Carries out the line (unless it lost bytes) and prints the answer: the stack where the
  * line says "stack", a message at a word refused, then the display (not after a line of
  * "stack" alone). XOFF first holds a sender with flow control until the prompt. */
 static void answer(bool lost) {
-  Serial.write((uint8_t)XOFF);
+  port_write(XOFF);
   line[length] = '\0';
-  Serial.println(line);
+  port_println(line);
   if (too_long || lost) {
     if (too_long) {
-      Serial.println(F("line too long, ignored: at most 63 characters"));
+      port_println_P(PSTR("line too long, ignored: at most 63 characters"));
     }
-    if (lost) Serial.println(F("input lost: ignored up to a pause"));
-    Serial.println(calc_display(&calc));
+    if (lost) port_println_P(PSTR("input lost: ignored up to a pause"));
+    port_println(calc_display(&calc));
     return;
   }
   bool only_stack = true;
@@ -139,28 +137,28 @@ static void answer(bool lost) {
     only_stack = false;
     break;
   }
-  if (!only_stack) Serial.println(calc_display(&calc));
+  if (!only_stack) port_println(calc_display(&calc));
 }
 
 /* The prompt, with XON: a sender may go on. The next line starts afresh. */
 static void prompt() {
-  Serial.print(F("> \x11"));
+  port_print_P(PSTR("> \x11"));
   length = 0;
   too_long = false;
 }
 
 void setup() {
-  Serial.begin(115200);
-  Serial.print(F("\x13real10 calculator ")); /* XOFF while the engine starts */
+  port_begin(115200);
+  port_print_P(PSTR("\x13real10 calculator ")); /* XOFF while the engine starts */
   calc_init(&calc);
-  Serial.println(F(REAL10_VERSION));
+  port_println_P(PSTR(REAL10_VERSION));
   prompt();
 }
 
 /* Reads a byte, if one is there; answers at the end of a line, or at the pause after a
  * loss. */
 void loop() {
-  uint8_t waiting = (uint8_t)Serial.available();
+  uint8_t waiting = port_available();
   uint8_t now = (uint8_t)millis();
   if (before_loss == NO_LOSS && waiting >= RECEIVE_SIZE - 1) before_loss = waiting;
   bool lost = before_loss == 0;
@@ -168,7 +166,7 @@ void loop() {
     if (!lost || (uint8_t)(now - last_read) < PAUSE_MS) return;
     before_loss = NO_LOSS;
   } else {
-    char c = (char)Serial.read();
+    char c = (char)port_read();
     last_read = now;
     if (lost) return;
     if (before_loss != NO_LOSS) before_loss--;

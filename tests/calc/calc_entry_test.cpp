@@ -102,6 +102,65 @@ void keys(Calc* c, const char* typed) {
     for (const char* k = typed; *k; k++) EXPECT_EQ(calc_entry(c, *k), CALC_OK) << *k;
 }
 
+// What a number word or an entry key may change: the stack, LAST X, the entry and the flags.
+struct EntryState {
+    Stack stack;
+    std::string entry;
+    int length;
+    int flags;
+    bool operator==(const EntryState& o) const {
+        return stack == o.stack && entry == o.entry && length == o.length && flags == o.flags;
+    }
+};
+
+EntryState entry_state(const Calc& c) {
+    return {stack_of(c), c.entry, c.entry_length, c.flags};
+}
+
+void PrintTo(const EntryState& s, std::ostream* os) {
+    PrintTo(s.stack, os);
+    *os << "\n  entry \"" << s.entry << "\" (" << s.length << ") flags " << s.flags;
+}
+
+// A refused number or key, typed over every state of the stack lift (on with four distinct
+// levels, off after enter and after clx, inside an open entry and its exponent), leaves all of
+// it as it was: T is not lost to the lift, X not to the value typed.
+TEST_F(Calculator, RefusedNumbersAndKeysLeaveTheStackAndEntryAsTheyWere) {
+    const std::string too_long(32, '7');
+    struct Case {
+        const char* before; // a line, then keys typed
+        const char* keys;
+        const char* word;   // refused, or nullptr when key is
+        char key;
+    } cases[] = {
+        {"1 2 3 4", "", "1e12345", 0},
+        {"1 2 3 4", "", "-9e9865", 0},
+        {"1 2 3 4", "", "1e-9999", 0},
+        {"1 2 3 4", "", too_long.c_str(), 0},
+        {"1 2 3 4 enter", "", "1e99999", 0},
+        {"1 2 3 clx", "", "5e-99999", 0},
+        {"1 2 3 4.5 eex", "", "99999", 0},
+        {"1 2 3 1 eex", "", "9865", 0},
+        {"1 2 3 4 sqrt", "5en9864", nullptr, 'n'}, // 5e-9864 to 5e9864
+        {"1 2 3 4 sqrt", "9e986", nullptr, '9'},
+        {"1 2 3 4 sqrt", "1.5", nullptr, '.'},
+        {"1 2 3 4 sqrt", "1e5", nullptr, 'e'},
+    };
+    for (const Case& k : cases) {
+        calc_init(&c);
+        run(k.before);
+        keys(&c, k.keys);
+        EntryState before = entry_state(c);
+        std::string shown_before = display();
+        if (k.word)
+            EXPECT_EQ(calc_word(&c, k.word), CALC_ARGUMENT) << k.before << " " << k.word;
+        else
+            EXPECT_EQ(calc_entry(&c, k.key), CALC_ARGUMENT) << k.before << " " << k.keys << k.key;
+        EXPECT_EQ(entry_state(c), before) << k.before << " " << k.keys << (k.word ? k.word : "");
+        EXPECT_EQ(display(), shown_before) << k.before << " " << k.keys;
+    }
+}
+
 TEST_F(Calculator, KeysBuildTheSameEntryAsWords) {
     keys(&c, "12.5e3n");
     EXPECT_EQ(display(), shown("12.5e-3"));

@@ -1,7 +1,8 @@
-// The small key set (CALC_SMALL 1, the engine of a 32 KB part): the words it leaves out are
+// The key set of a 32 KB part (the groups of calc.h it leaves out): the words it leaves out are
 // unknown words that change nothing, every other word is still a key, and the keys around
 // the gaps in its function tables still reach their own functions.
 #include "calc_fixture.h"
+#include "key_results.h"
 
 #include "check/report.h"
 #include "functions/powers.h"
@@ -13,17 +14,17 @@
 #include <string>
 #include <vector>
 
-static_assert(CALC_SMALL, "this test is built with the small key set");
+static_assert(!CALC_FUNCTIONS && !CALC_NEAREST && CALC_KEYS && CALC_TIME && CALC_UNDO &&
+    !CALC_STATISTICS && !CALC_PROGRAMS, "this test is built with the key set of a 32 KB part");
 
 namespace {
 
 const char* const left_out[] = {
     "x!", "fact", "gamma", "ncr", "npr", "ln1p", "expm1",
     "sinh", "cosh", "tanh", "asinh", "acosh", "atanh",
-    // the groups that do not fit the flash of a 32 KB part with the rest (calc.h)
-    "%", "%ch", "%t", "mod", "rnd", "r^", "x<>", "d>r", "r>d", ">hms", "hms>", "hms+", "hms-",
+    // the groups that do not fit a 32 KB part with the rest (calc.h)
     "s+", "s-", "n", "mean", "sdev", "pdev", "lr", "corr", "yhat", "xhat", "sclr",
-    ":", ";", "forget", "solve", "integrate", "undo",
+    ":", ";", "forget", "solve", "integrate",
 };
 
 bool is_left_out(const std::string& word) {

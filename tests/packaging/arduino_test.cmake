@@ -6,9 +6,9 @@
 # the prompt after the last. The prompt is the expected text's unfinished last line, such as
 # "> ". Either way the run must end within the cycle limit. The cycles and the peak stack are
 # printed; with SIZE (avr-size) and RAM (the part's RAM in bytes) also the static RAM and the
-# RAM that neither reached, which must not be negative.
+# RAM that neither reached, which must not be negative, nor below SPARE bytes when given.
 #   cmake -DRUN=<avr-run> -DMCU= -DLIMIT= -DFIRMWARE= -DEXPECTED= -DVERSION=
-#         [-DINPUT=] [-DSIZE= -DRAM=] -P arduino_test.cmake
+#         [-DINPUT=] [-DSIZE= -DRAM= [-DSPARE=]] -P arduino_test.cmake
 file(READ ${EXPECTED} expected)
 string(CONFIGURE "${expected}" expected @ONLY)
 if(DEFINED INPUT)
@@ -47,5 +47,8 @@ if(DEFINED SIZE)
         "${free} B of ${RAM} B never used")
     if(free LESS 0)
         message(FATAL_ERROR "the stack ran into the static data: ${free} B")
+    endif()
+    if(DEFINED SPARE AND free LESS SPARE)
+        message(FATAL_ERROR "${free} B of RAM never used, fewer than the ${SPARE} B to keep")
     endif()
 endif()
