@@ -66,6 +66,7 @@ static void check_pair(const char* what, Pair kernel, Pair cxx, const uint8_t* a
 
 static void check_product(const uint8_t* a, const uint8_t* b) {
     check_pair("product", mant_avr_product_rounded, mant_product_rounded_rows, a, b);
+    check_pair("compact product", mant_avr_product_rounded_small, mant_product_rounded_rows, a, b);
 }
 
 /* The significands' quotient of a and b, the kernel against the C++ path. */

@@ -23,18 +23,13 @@
 #endif
 #endif
 
-/* REAL10_AVR_SMALL_PRODUCT chooses the form of mant_avr_product_rounded: 1, the compact one
- * (product_small.S: the whole product by wide_avr_product's column loop, some 230 B and
- * 1,300 cycles), on parts with less than 64 KB of flash (the ATmega328P of the Uno and the
- * Nano), whose flash the calculator fills; 0, the unrolled one (product.S: 706 B, 450
- * cycles), elsewhere. Define it to choose. */
+/* REAL10_AVR_SMALL_PRODUCT chooses the form of mant_avr_product_rounded: 0, the default, the
+ * unrolled one (product.S: 706 B, real_mul 745 cycles); 1, the compact one
+ * (product_small.S: 196 B beside wide_avr_product's column loop, real_mul 1,532 cycles),
+ * 510 B less flash on the Uno, but the calculator's entry of a number at an extreme exponent
+ * then takes 73 ms there, beyond the 50 ms of a key. Define it to choose. */
 #if REAL10_AVR_ASM && !defined(REAL10_AVR_SMALL_PRODUCT)
-#include <avr/io.h>
-#if defined(FLASHEND) && FLASHEND < 0xFFFF
-#define REAL10_AVR_SMALL_PRODUCT 1
-#else
 #define REAL10_AVR_SMALL_PRODUCT 0
-#endif
 #endif
 #if REAL10_AVR_ASM && REAL10_AVR_SMALL_PRODUCT
 #define mant_avr_product_rounded mant_avr_product_rounded_small /* its own name in a map */
@@ -73,6 +68,10 @@ extern "C" {
  * given as their bytes 0..7 (the hidden bit supplied here), rounded into m[0..7]; returns 0,
  * 1 or 2, the exponent's increment. */
 uint8_t mant_avr_product_rounded(const uint8_t* a, const uint8_t* b, uint8_t* m);
+
+/* mant_avr_product_rounded's compact form (product_small.S), built on every part: with
+ * REAL10_AVR_SMALL_PRODUCT 1 it is mant_avr_product_rounded. */
+uint8_t mant_avr_product_rounded_small(const uint8_t* a, const uint8_t* b, uint8_t* m);
 
 /* mant_quotient_rounded (number/significand.h): the quotient of the significands of a and b,
  * given as their bytes 0..7 (the hidden bit supplied here), rounded into q[0..7]; returns 1

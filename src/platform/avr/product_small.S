@@ -1,7 +1,6 @@
 /* The rounded product of two significands for real_mul on AVR, the compact form
- * (REAL10_AVR_SMALL_PRODUCT, platform/avr/kernels.h): mant_avr_product_rounded, named
- * mant_avr_product_rounded_small there, the bytes of the C++ path's
- * mant_product_rounded_rows.
+ * mant_avr_product_rounded_small, the bytes of the C++ path's mant_product_rounded_rows;
+ * mant_avr_product_rounded itself with REAL10_AVR_SMALL_PRODUCT 1 (platform/avr/kernels.h).
  *
  * Both significands are copied into a frame on the stack with their hidden bits set, and
  * wide_avr_product's column loop (wide_product.S) forms their whole 128-bit product there
@@ -17,7 +16,9 @@
  * less than a third of its flash. */
 #include "platform/avr/kernels.h"
 
-#if REAL10_AVR_ASM && REAL10_AVR_SMALL_PRODUCT
+#include <avr/io.h>
+
+#if REAL10_AVR_ASM
 
 #define FRAME 32                /* Y+1..Y+8: a, Y+9..Y+16: b, Y+17..Y+32: the product */
 
