@@ -47,31 +47,40 @@ enum { END, ADD, SUB, MUL, DIV, SQRT, DIVN, CLAMP };
 #define MEAN_STEP(op, v, mean, d0, d1) \
     STEP(SUB, d0, v, mean), STEP(DIVN, T, d0, 0), STEP(op, mean, mean, T), STEP(SUB, d1, v, mean)
 
-/* s+: each sum takes the product of a deviation from the mean without the pair (D0) and one
- * from the mean with it (D1); a square sum below zero (rounding) is clamped to zero. */
-const uint8_t add_pair[] REAL10_ROM = {MEAN_STEP(ADD, VX, MX, D0X, D1X),
-    MEAN_STEP(ADD, VY, MY, D0Y, D1Y), STEP(MUL, T, D0X, D1X), STEP(ADD, SXX, SXX, T),
-    STEP(CLAMP, SXX, 0, 0), STEP(MUL, T, D0Y, D1Y), STEP(ADD, SYY, SYY, T),
-    STEP(CLAMP, SYY, 0, 0), STEP(MUL, T, D0X, D1Y), STEP(ADD, SXY, SXY, T), END};
-/* s-: the same step undone; now D1 is the deviation without the pair and D0 with it. */
-const uint8_t remove_pair[] REAL10_ROM = {MEAN_STEP(SUB, VX, MX, D0X, D1X),
-    MEAN_STEP(SUB, VY, MY, D0Y, D1Y), STEP(MUL, T, D1X, D0X), STEP(SUB, SXX, SXX, T),
-    STEP(CLAMP, SXX, 0, 0), STEP(MUL, T, D1Y, D0Y), STEP(SUB, SYY, SYY, T),
-    STEP(CLAMP, SYY, 0, 0), STEP(MUL, T, D1X, D0Y), STEP(SUB, SXY, SXY, T), END};
-/* sdev and pdev: sqrt(sxx / k) in T, sqrt(syy / k) in M. */
-const uint8_t deviations[] REAL10_ROM = {STEP(DIVN, T, SXX, 0), STEP(SQRT, T, T, 0),
-    STEP(DIVN, M, SYY, 0), STEP(SQRT, M, M, 0), END};
-/* corr: sxy / sqrt(sxx syy). */
-const uint8_t correlation[] REAL10_ROM = {STEP(MUL, T, SXX, SYY), STEP(SQRT, T, T, 0),
-    STEP(DIV, T, SXY, T), END};
-/* yhat: my + m (x - mx) with the slope m = sxy / sxx in M; lr's intercept is yhat at 0. */
-const uint8_t line[] REAL10_ROM = {STEP(DIV, M, SXY, SXX), STEP(SUB, T, VX, MX),
-    STEP(MUL, T, T, M), STEP(ADD, T, MY, T), END};
-/* xhat: mx + (x - my) / m. */
-const uint8_t inverse_line[] REAL10_ROM = {STEP(DIV, M, SXY, SXX), STEP(SUB, T, VX, MY),
-    STEP(DIV, T, T, M), STEP(ADD, T, MX, T), END};
-/* mean: nothing to compute. */
-const uint8_t nothing[] REAL10_ROM = {END};
+/* The programs, one after the other, each closed by END. */
+enum { MEANS, DEVIATIONS, CORRELATION, LINE, INVERSE_LINE, ADD_PAIR, REMOVE_PAIR };
+const uint8_t programs[] REAL10_ROM = {
+    /* mean: mx and my, each plus the zero in VX */
+    STEP(ADD, T, MX, VX), STEP(ADD, M, MY, VX), END,
+    /* sdev and pdev: sqrt(sxx / k) and sqrt(syy / k) */
+    STEP(DIVN, T, SXX, 0), STEP(SQRT, T, T, 0), STEP(DIVN, M, SYY, 0), STEP(SQRT, M, M, 0), END,
+    /* corr: sxy / sqrt(sxx syy) */
+    STEP(MUL, T, SXX, SYY), STEP(SQRT, T, T, 0), STEP(DIV, T, SXY, T), END,
+    /* yhat: my + m (x - mx) with the slope m = sxy / sxx; lr: the slope and yhat at 0 */
+    STEP(DIV, M, SXY, SXX), STEP(SUB, T, VX, MX), STEP(MUL, T, T, M), STEP(ADD, T, MY, T), END,
+    /* xhat: mx + (x - my) / m */
+    STEP(DIV, M, SXY, SXX), STEP(SUB, T, VX, MY), STEP(DIV, T, T, M), STEP(ADD, T, MX, T), END,
+    /* s+: each sum takes the product of a deviation from the mean without the pair (D0) and
+     * one from the mean with it (D1); a square sum below zero (rounding) is clamped to zero */
+    MEAN_STEP(ADD, VX, MX, D0X, D1X), MEAN_STEP(ADD, VY, MY, D0Y, D1Y), STEP(MUL, T, D0X, D1X),
+    STEP(ADD, SXX, SXX, T), STEP(CLAMP, SXX, 0, 0), STEP(MUL, T, D0Y, D1Y),
+    STEP(ADD, SYY, SYY, T), STEP(CLAMP, SYY, 0, 0), STEP(MUL, T, D0X, D1Y),
+    STEP(ADD, SXY, SXY, T), END,
+    /* s-: the same step undone; now D1 is the deviation without the pair and D0 with it */
+    MEAN_STEP(SUB, VX, MX, D0X, D1X), MEAN_STEP(SUB, VY, MY, D0Y, D1Y), STEP(MUL, T, D1X, D0X),
+    STEP(SUB, SXX, SXX, T), STEP(CLAMP, SXX, 0, 0), STEP(MUL, T, D1Y, D0Y),
+    STEP(SUB, SYY, SYY, T), STEP(CLAMP, SYY, 0, 0), STEP(MUL, T, D1X, D0Y),
+    STEP(SUB, SXY, SXY, T), END};
+
+/* Each word from s+ to sclr: the points it needs (0, 1 or 2) in the low two bits, then
+ * NONZERO << i when sum i (sxx, syy, sxy) must not be zero (else the reason
+ * REASON_SAME_X + i), and its program << 5. */
+enum { NONZERO = 4 };
+#define WORD(points, nonzero, program) (uint8_t)((points) | (nonzero) * NONZERO | (program) << 5)
+const uint8_t words[] REAL10_ROM = {WORD(0, 0, ADD_PAIR), WORD(1, 0, REMOVE_PAIR), WORD(0, 0, 0),
+    WORD(1, 0, MEANS), WORD(2, 0, DEVIATIONS), WORD(1, 0, DEVIATIONS), WORD(2, 1, LINE),
+    WORD(2, 3, CORRELATION), WORD(2, 1, LINE), WORD(2, 5, INVERSE_LINE), WORD(0, 0, 0)};
+static_assert(sizeof words == OP_SIGMA_CLEAR - OP_SIGMA_ADD + 1, "every word");
 
 /* w / k for a count k >= 1. */
 void divide(const Wide* w, uint32_t k, Wide* r) {
@@ -85,16 +94,25 @@ void divide(const Wide* w, uint32_t k, Wide* r) {
     wide_div(w, &d, r);
 }
 
-/* Runs the steps of program (in program memory) on m's registers. */
-void run(Machine* m, const uint8_t* program) {
+/* Runs the steps of program number k on m's registers. */
+void run(Machine* m, uint8_t k) {
+    const uint8_t* program = programs;
+    while (k != 0) {
+        uint8_t code = rom_byte(program++);
+        if (code == END)
+            k--;
+        else
+            program++;
+    }
     for (;;) {
         uint8_t code = rom_byte(program++);
-        if (code >> 4 == END) return;
+        uint8_t op = (uint8_t)(code >> 4);
+        if (op == END) return;
         uint8_t regs = rom_byte(program++);
         Wide* r = &m->w[code & 15];
-        const Wide* a = &m->w[regs >> 4];
+        const Wide* a = &m->w[(uint8_t)(regs >> 4)];
         const Wide* b = &m->w[regs & 15];
-        switch (code >> 4) {
+        switch (op) {
         case ADD: wide_add(a, b, r); break;
         case SUB: wide_sub(a, b, r); break;
         case MUL: wide_mul(a, b, r); break;
@@ -107,16 +125,11 @@ void run(Machine* m, const uint8_t* program) {
     }
 }
 
-/* The reason op cannot run on m, or REASON_UNKNOWN when it can. */
-uint8_t refusal(const Machine* m, uint8_t op) {
-    if (op == OP_SIGMA_ADD || op == OP_COUNT || op == OP_SIGMA_CLEAR) return REASON_UNKNOWN;
-    if (m->n == 0) return REASON_NO_DATA;
-    if (op == OP_SIGMA_SUB || op == OP_MEAN || op == OP_PDEV) return REASON_UNKNOWN;
-    if (m->n < 2) return REASON_ONE_POINT;
-    if (op == OP_SDEV) return REASON_UNKNOWN;
-    if (wide_is_zero(&m->w[SXX])) return REASON_SAME_X;
-    if (op == OP_CORR && wide_is_zero(&m->w[SYY])) return REASON_SAME_Y;
-    if (op == OP_XHAT && wide_is_zero(&m->w[SXY])) return REASON_LEVEL;
+/* The reason a word (words[]) cannot run on m, or REASON_UNKNOWN when it can. */
+uint8_t refusal(const Machine* m, uint8_t word) {
+    if (m->n < (word & 3)) return m->n == 0 ? REASON_NO_DATA : REASON_ONE_POINT;
+    for (uint8_t i = 0; i < 3; i++)
+        if ((word & NONZERO << i) && wide_is_zero(&m->w[SXX + i])) return REASON_SAME_X + i;
     return REASON_UNKNOWN;
 }
 
@@ -125,7 +138,8 @@ uint8_t refusal(const Machine* m, uint8_t op) {
 REAL10_NOINLINE uint8_t calc_statistics(Calc* c, uint8_t op) {
     Machine m;
     memcpy(&m, c->statistics, KEPT);
-    uint8_t why = refusal(&m, op);
+    uint8_t word = rom_byte(&words[op - OP_SIGMA_ADD]);
+    uint8_t why = refusal(&m, word);
     if (why != REASON_UNKNOWN) {
         c->reason = why;
         return CALC_RANGE;
@@ -145,7 +159,7 @@ REAL10_NOINLINE uint8_t calc_statistics(Calc* c, uint8_t op) {
                 memset(&m, 0, KEPT);
             } else {
                 m.k = remove ? m.n - 1 : m.n + 1;
-                run(&m, remove ? remove_pair : add_pair);
+                run(&m, (uint8_t)(word >> 5));
                 m.n = m.k;
             }
             memcpy(c->statistics, &m, KEPT);
@@ -157,25 +171,12 @@ REAL10_NOINLINE uint8_t calc_statistics(Calc* c, uint8_t op) {
         if (step) c->flags &= (uint8_t)~FLAG_LIFT; /* the next number replaces n */
         return CALC_OK;
     }
-    const uint8_t* program = line;
-    uint8_t out = T << 4 | M; /* the registers of r[0] and r[1] */
-    m.k = m.n - (op == OP_SDEV);
-    if (op == OP_MEAN) {
-        program = nothing;
-        out = MX << 4 | MY;
-    } else if (op <= OP_PDEV) {
-        program = deviations;
-    } else if (op == OP_CORR) {
-        program = correlation;
-    } else if (op == OP_XHAT) {
-        program = inverse_line;
-    } else if (op == OP_LR) {
-        wide_zero(&m.w[VX]);
-    }
-    run(&m, program);
+    m.k = m.n - (op == OP_SDEV); /* the results: X in T, Y in M */
+    if (op == OP_MEAN || op == OP_LR) wide_zero(&m.w[VX]);
+    run(&m, (uint8_t)(word >> 5));
     bool two = op <= OP_PDEV || op == OP_LR;
-    if (two) wide_to_real(&m.w[out & 15], &r[1]);
-    wide_to_real(&m.w[out >> 4], &r[0]);
+    if (two) wide_to_real(&m.w[M], &r[1]);
+    wide_to_real(&m.w[T], &r[0]);
     if (op >= OP_YHAT) return calc_result(c, op, &r[0], false);
     if (g_error) {
         c->reason = REASON_OVERFLOW;
