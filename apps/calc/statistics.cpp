@@ -32,12 +32,13 @@ namespace {
 enum { MX, MY, SXX, SYY, SXY, VX, VY, T, M, D0X, D0Y, D1X, D1Y, REGISTERS };
 
 struct Machine {
+    uint32_t k;  /* the count that DIVN divides by */
+    Real out[2]; /* the results for X and Y */
     uint32_t n;
     Wide w[REGISTERS];
-    uint32_t k; /* the count that DIVN divides by */
 };
-/* The count and the accumulators: what the Calc keeps. */
-const size_t KEPT = offsetof(Machine, w) + (SXY + 1) * sizeof(Wide);
+/* The count and the accumulators from n on: what the Calc keeps. */
+const size_t KEPT = offsetof(Machine, w) - offsetof(Machine, n) + (SXY + 1) * sizeof(Wide);
 static_assert(KEPT <= sizeof(((Calc*)0)->statistics), "the accumulators fit the Calc");
 
 /* A step is two bytes, op << 4 | r then a << 4 | b: r = a op b; END ends a program. */
@@ -83,7 +84,7 @@ const uint8_t words[] REAL10_ROM = {WORD(0, 0, ADD_PAIR), WORD(1, 0, REMOVE_PAIR
 static_assert(sizeof words == OP_SIGMA_CLEAR - OP_SIGMA_ADD + 1, "every word");
 
 /* w / k for a count k >= 1. */
-void divide(const Wide* w, uint32_t k, Wide* r) {
+REAL10_NOINLINE void divide(const Wide* w, uint32_t k, Wide* r) {
     *r = *w;
     if (k <= 255) {
         wide_div_small(r, (uint8_t)k);
@@ -137,7 +138,7 @@ uint8_t refusal(const Machine* m, uint8_t word) {
 
 REAL10_NOINLINE uint8_t calc_statistics(Calc* c, uint8_t op) {
     Machine m;
-    memcpy(&m, c->statistics, KEPT);
+    memcpy(&m.n, c->statistics, KEPT);
     uint8_t word = rom_byte(&words[op - OP_SIGMA_ADD]);
     uint8_t why = refusal(&m, word);
     if (why != REASON_UNKNOWN) {
@@ -150,19 +151,19 @@ REAL10_NOINLINE uint8_t calc_statistics(Calc* c, uint8_t op) {
     }
     wide_from_real(&c->stack[0], &m.w[VX]);
     wide_from_real(&c->stack[1], &m.w[VY]);
-    Real r[2]; /* r[0] for X, r[1] for Y */
+    Real* r = m.out;
     if (op <= OP_COUNT) { /* s+ s- n */
         bool step = op != OP_COUNT;
         if (step) {
             bool remove = op == OP_SIGMA_SUB;
             if (remove && m.n == 1) {
-                memset(&m, 0, KEPT);
+                memset(&m.n, 0, KEPT);
             } else {
                 m.k = remove ? m.n - 1 : m.n + 1;
                 run(&m, (uint8_t)(word >> 5));
                 m.n = m.k;
             }
-            memcpy(c->statistics, &m, KEPT);
+            memcpy(c->statistics, &m.n, KEPT);
             real_copy(&c->stack[0], &c->last_x);
             c->flags &= (uint8_t)~FLAG_LIFT; /* n replaces x */
         }
