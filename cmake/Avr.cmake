@@ -167,12 +167,15 @@ add_subdirectory(bench/avr)
 add_test(NAME avr_cycles_bench
     COMMAND ${REAL10_AVR_RUN} -m ${REAL10_AVR_MCU} -l ${REAL10_AVR_CYCLE_LIMIT}
         $<TARGET_FILE:cycles_bench>)
-# The key benchmark (bench/avr/keys) runs to its end, every case taken by the engine.
+# The key benchmark (bench/avr/keys) runs to its end, every case taken by the engine, and no
+# key keeps the user waiting more than 50 ms at 16 MHz.
+set(REAL10_AVR_KEY_LIMIT 800000 CACHE STRING "Cycles within which every calculator key must answer")
 if(TARGET calc_keys_bench)
     add_test(NAME avr_calc_keys_bench
-        COMMAND ${REAL10_AVR_RUN} -m ${REAL10_AVR_MCU} -l ${REAL10_AVR_CYCLE_LIMIT}
-            $<TARGET_FILE:calc_keys_bench>)
-    set_tests_properties(avr_calc_keys_bench PROPERTIES FAIL_REGULAR_EXPRESSION "refused")
+        COMMAND ${CMAKE_COMMAND} -DRUN=${REAL10_AVR_RUN} -DMCU=${REAL10_AVR_MCU}
+            -DLIMIT=${REAL10_AVR_CYCLE_LIMIT} -DFIRMWARE=$<TARGET_FILE:calc_keys_bench>
+            -DKEY_LIMIT=${REAL10_AVR_KEY_LIMIT} -DWORK=${PROJECT_BINARY_DIR}/calc_keys_bench
+            -P ${PROJECT_SOURCE_DIR}/bench/avr/keys_test.cmake)
 endif()
 
 # The vector run: the level-1 cases of the operations in the table of tools/avr/vectors.cpp,

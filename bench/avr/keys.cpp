@@ -8,9 +8,11 @@
  *
  * The operands of each word span its regions: small and large, negative where the word takes
  * them (gamma's reflection), the huge arguments of the circular functions (their exact
- * reduction, 1e308 on the parts whose table of 2/pi ends at 2^1024), and the near-one
- * arguments of arcsin and arcosh. Without CALC_FUNCTIONS (the ATmega328P's default) only the
- * cases of the keys it has. */
+ * reduction, 1e308 on the parts whose table of 2/pi ends at 2^1024), the near-one arguments
+ * of arcsin, arcosh and ln. Number entry is timed too: a long number typed from a cleared
+ * calculator, carried out as the word it is, reported as the word "entry" with the number as
+ * its operands. Without CALC_FUNCTIONS (the ATmega328P's default) only the cases of the keys
+ * it has. */
 #include <avr/pgmspace.h>
 #include <stdio.h>
 #include <string.h>
@@ -61,7 +63,7 @@ static const Case cases[] PROGMEM = {
     {"acosh", "1.0001"}, {"acosh", "1e5"},
     {"atanh", "0.5"}, {"atanh", "0.999"},
 #endif
-    {"ln", "0.5"}, {"ln", "1e100"},
+    {"ln", "0.5"}, {"ln", "1e100"}, {"ln", "1.0000001"}, {"ln", "0.99999999"},
     {"exp", "0.5"}, {"exp", "-100"},
     {"log", "7"},
     {"10^x", "0.5"},
@@ -75,15 +77,40 @@ static const Case cases[] PROGMEM = {
     {"*", "2 3"},
 };
 /* clang-format on */
-enum { CASES = sizeof cases / sizeof cases[0] };
+/* The numbers of the entry cases: 19 digits with an exponent far out, and the longest entry. */
+static const char entries[][32] PROGMEM = {
+    "1.234567890123456789e-4900",
+    "-9.876543210987654321e4900",
+    "0.0000000000000000001234567891",
+};
+enum {
+    CASES = sizeof cases / sizeof cases[0],
+    ENTRIES = sizeof entries / sizeof entries[0],
+    ALL = CASES + ENTRIES
+};
+
+/* Case k in RAM: the word to time, and what the report shows of it. */
+struct Key {
+    char word[32];
+    char operands[32];
+};
+static void load(uint8_t k, Key* key) {
+    if (k < CASES) {
+        memcpy_P(key->word, cases[k].word, sizeof cases[k].word);
+        memcpy_P(key->operands, cases[k].operands, sizeof cases[k].operands);
+    } else {
+        memcpy_P(key->word, entries[k - CASES], sizeof key->word);
+        memcpy(key->operands, key->word, sizeof key->operands);
+    }
+}
 
 static Calc calc;
-static uint16_t stack_depth[CASES];
+static uint16_t stack_depth[ALL];
 
-/* Clears the calculator and types the operands, untimed. */
-static uint8_t prepare(const Case* key) {
+/* Clears the calculator and types the operands of case k, untimed (an entry case has none). */
+static uint8_t prepare(uint8_t k, const Key* key) {
     calc_init(&calc);
-    return calc_line(&calc, key->operands, NULL) == CALC_OK;
+    return k >= CASES || calc_line(&calc, key->operands, NULL) == CALC_OK;
 }
 
 /* The timed part: the key and the display it leaves. */
@@ -95,10 +122,10 @@ __attribute__((noinline)) static uint8_t press(const char* word) {
 
 int main() {
     calc_init(&calc);
-    for (uint8_t k = 0; k < CASES; k++) {
-        Case key;
-        memcpy_P(&key, &cases[k], sizeof key);
-        uint8_t ready = prepare(&key);
+    for (uint8_t k = 0; k < ALL; k++) {
+        Key key;
+        load(k, &key);
+        uint8_t ready = prepare(k, &key);
         const uint8_t* top = stack_top();
         stack_paint();
         bench_mark((uint8_t)(k + 1));
@@ -106,13 +133,14 @@ int main() {
         bench_mark(0);
         stack_depth[k] = ready && status == CALC_OK ? stack_used(top) : 0;
     }
-    for (uint8_t k = 0; k < CASES; k++) {
-        Case key;
-        memcpy_P(&key, &cases[k], sizeof key);
+    for (uint8_t k = 0; k < ALL; k++) {
+        Key key;
+        load(k, &key);
+        const char* word = k < CASES ? key.word : "entry";
         if (stack_depth[k])
-            printf("%s|%s|%u\n", key.word, key.operands, stack_depth[k]);
+            printf("%s|%s|%u\n", word, key.operands, stack_depth[k]);
         else
-            printf("%s|%s|refused\n", key.word, key.operands);
+            printf("%s|%s|refused\n", word, key.operands);
     }
     return 0;
 }

@@ -1,4 +1,5 @@
-/* Internal to number/: reading the exponent and writing a rounded sum, product or quotient. */
+/* Internal to the library: reading the exponent and writing a rounded sum, product or quotient
+ * (and wide_to_real's rounded Wide). */
 #ifndef REAL10_NUMBER_PACK_H
 #define REAL10_NUMBER_PACK_H
 

@@ -13,6 +13,15 @@
 #define REAL10_NOINLINE
 #endif
 
+/* A function without side effects whose value depends on its arguments and the memory they
+ * point to alone, so that a call whose value nothing reads can go: the rounding bounds, which
+ * a part without the second evaluation computes for nothing. */
+#if defined(__GNUC__)
+#define REAL10_PURE __attribute__((pure))
+#else
+#define REAL10_PURE
+#endif
+
 /* 1 where a short loop of shift-and-subtract steps divides 16 bits by 8 faster than the
  * target's division: the 8-bit AVR, with no divider (one-byte real_div: 1708 against 2516
  * cycles), and RISC-V without the M extension (886 against 1778 instructions). 0 elsewhere:

@@ -74,6 +74,15 @@ void long_power_of_five(int16_t k, Long* f) {
     }
 }
 
+void long_scale(Long* x, int16_t k, uint8_t* hi) {
+    Long f;
+    long_power_of_five(k, &f);
+    long_mul(x, &f, x);
+    memcpy(hi, x->s, long_length);
+    hi[long_length] = 0;
+    long_add_small(hi, long_length + 1, (uint16_t)(2 * x->r));
+}
+
 void long_add_small(uint8_t* a, uint8_t len, uint16_t v) {
     for (uint8_t i = 0; i < len && v; i++) {
         uint16_t t = (uint16_t)(a[i] + (v & 0xFF));

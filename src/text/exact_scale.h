@@ -32,6 +32,10 @@ void long_set(Long* x, uint8_t top, uint8_t fill, int16_t e);
 /* f = 5^k, |k| < 2^14: from 5 (exact) or 0.2 (truncated), squared and multiplied. */
 void long_power_of_five(int16_t k, Long* f);
 
+/* x = x * 5^k, |k| < 2^14, with its count r below 2^15; hi (long_length + 1 bytes) = the
+ * upper end of its interval, x.s + 2r units of its last byte. */
+void long_scale(Long* x, int16_t k, uint8_t* hi);
+
 /* a (len bytes) += v. */
 void long_add_small(uint8_t* a, uint8_t len, uint16_t v);
 

@@ -74,20 +74,15 @@ static void shift_down(const uint8_t* a, uint8_t len, uint16_t p, uint8_t* out) 
  * the upper end v + 2r of its interval. */
 static void scale(const Real* x, int16_t k, uint8_t* integer, uint8_t* half) {
     const uint8_t n = long_length;
-    Long y, m;
-    long_power_of_five(k, &y);
-    long_set(&m, 0, 0, 1);
-    memcpy(m.s + n - 8, x->b, 8);
-    m.s[n - 1] |= 0x80;
-    long_mul(&m, &y, &y); /* the zero rows of m cost nothing */
+    Long y;
+    long_set(&y, 0, 0, 1);
+    memcpy(y.s + n - 8, x->b, 8);
+    y.s[n - 1] |= 0x80;
+    uint8_t hi[long_length + 1];
+    long_scale(&y, k, hi); /* the zero rows of the significand cost nothing */
 
     int16_t binary = (int16_t)(uint16_t)(real_exponent(x) - 0x8000u);
     uint16_t below = (uint16_t)(-(y.e + (int16_t)(binary + k)) - 1); /* the half bit */
-    uint8_t hi[long_length + 1];
-    memcpy(hi, y.s, n);
-    hi[n] = 0;
-    long_add_small(hi, (uint8_t)(n + 1), y.r);
-    long_add_small(hi, (uint8_t)(n + 1), y.r);
 
     shift_down(hi, (uint8_t)(n + 1), (uint16_t)(below + 1), integer);
     *half = (hi[below >> 3] >> (below & 7)) & 1;

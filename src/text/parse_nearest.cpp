@@ -40,8 +40,7 @@
  * zero bytes, as a product gives (a text just below it that rounds up to it gives it). A text
  * whose mantissa has no nonzero digit is zero with the sign clear. No constant slot is read;
  * g_error is touched only for an overflow. */
-#include "functions/wide/wide.h"
-#include "number/error.h"
+#include "number/pack.h"
 #include "platform/compiler.h"
 #include "text/decimal.h"
 #include "text/scan.h"
@@ -317,38 +316,27 @@ static uint8_t first_digits(const Number* x, Long* w, bool* sticky) {
 }
 
 /* result = the significand top[0..7] with the carry top[8] (a carry makes it 2^64, one
- * binade up; no top: 2^63), its top bit standing for 2^e, and the sign, through wide_to_real
- * with nothing below the 64 bits to round: zero below the smallest magnitude, the largest
- * magnitude with the range error beyond it. */
+ * binade up; no top: 2^63), its top bit standing for 2^e, and the sign, through the core's
+ * packing: zero below the smallest magnitude, the largest magnitude with the range error
+ * beyond it. */
 static void write(const uint8_t* top, int32_t e, bool negative, Real* result) {
-    Wide w;
-    wide_zero(&w);
-    uint8_t* m = w.m + (WIDE_MAX_BYTES - 8);
-    if (top) memcpy(m, top, 8);
-    if (!top || top[8]) { /* with a carry the 64 bits below it are zeros */
-        m[7] = 0x80;
-        e += top ? 1 : 0;
-    }
-    w.e = e;
-    w.sign = negative;
-    wide_to_real(&w, result);
+    uint8_t m[8] = {0, 0, 0, 0, 0, 0, 0, 0x80}; /* with a carry the 64 bits below it are zeros */
+    if (top && !top[8]) memcpy(m, top, 8);
+    if (top && top[8]) e++;
+    real_pack_call(m, e + 0x8000, negative, result);
 }
 
 /* The nearest Real to 0.d1 d2 ... * 10^point, point within the range's reach. */
 static void nearest(const Number* x, Real* result) {
-    Long w, y;
+    Long y;
     bool sticky;
-    int16_t q = (int16_t)(x->point - first_digits(x, &w, &sticky));
-    long_power_of_five(q, &y);
-    long_mul(&w, &y, &y);
+    int16_t q = (int16_t)(x->point - first_digits(x, &y, &sticky));
+    uint8_t low[n + 1], high[n + 1];
+    long_scale(&y, q, high);
     int32_t e = (int32_t)y.e + q; /* the value lies in [S, S + 2r] * 2^e */
 
-    uint8_t low[n + 1], high[n + 1];
     memcpy(low, y.s, n);
     low[n] = 0;
-    memcpy(high, low, n + 1);
-    long_add_small(high, n + 1, y.r);
-    long_add_small(high, n + 1, y.r);
     if (sticky) long_add_small(high + 5, n + 1 - 5, 1);
     long_add_small(low + n - 9, 10, 0x80); /* half an ulp of the top 64 bits */
     long_add_small(high + n - 9, 10, 0x80);

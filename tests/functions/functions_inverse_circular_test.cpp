@@ -235,6 +235,8 @@ TEST_F(InverseCircular, ExactAnglesAndTheEndsOfTheDomain) {
         {real_arcsin, Real{}, Real{}, 0},
         {real_arcsin, kTwo, from_u32(90), 1},
         {real_arcsin, negative(kTwo), negative(from_u32(90)), 1},
+        {real_arcsin, R("01 00 00 00 00 00 00 00 00 40"), from_u32(90), 1}, /* 1 + 2^-63 */
+        {real_arccos, R("00 00 00 00 00 00 00 01 00 C0"), from_u32(180), 1}, /* -(1 + 2^-7) */
         {real_arccos, kOne, Real{}, 0},
         {real_arccos, negative(kOne), from_u32(180), 0},
         {real_arccos, kHalf, from_u32(60), 0},

@@ -3,7 +3,7 @@
  * in Wide precision, where it is exact for |x| >= 1/2, so that no digit is lost next to +-1;
  * the root is a Wide square root. The angle is converted to the unit, evaluated by
  * wide_round_correctly at 12 bytes and, when that does not decide the rounding, at 24. |x| > 1:
- * the nearest end of the range and the range error.
+ * the range error and the angle of the nearest end, +-1.
  * Error at the length n, u = 2^-(8n-1): c within 5.5 u (1 - x, 1 + x and their product u each,
  * halved by the root, the root's 4 u), which moves either angle by at most as much (relative:
  * the angle's change is sin t cos t times c's error, t at least sin t cos t); the angle within
@@ -15,6 +15,8 @@
 #include "functions/trigonometry.h"
 #include "number/error.h"
 #include "platform/compiler.h"
+
+#include <string.h>
 
 using namespace real10;
 
@@ -52,31 +54,30 @@ void evaluate(const void* args, Wide* v) {
 /* True for |x| > 1, x then the nearest end of the range (arccos when cosine is 1) in the unit
  * and the range error. Out of line, so that no Wide of it stays on the stack under the
  * evaluations. */
-REAL10_NOINLINE bool beyond_one(Real* x, uint8_t cosine) {
-    Wide s, c;
-    wide_from_real(x, &s);
-    wide_from_int32(1, &c);
-    if (wide_cmp_magnitude(&s, &c) <= 0) return false;
+/* |x| > 1: the range error and x = +-1, the nearest end, whose angle the evaluation gives. */
+REAL10_NOINLINE void to_domain(Real* x) {
+    uint16_t e = real_exponent(x);
+    if (e < 0x8000) return;
+    uint8_t fraction = (uint8_t)(x->b[7] & 0x7F);
+    for (uint8_t i = 0; i < 7; i++) fraction = (uint8_t)(fraction | x->b[i]);
+    if (e == 0x8000 && !fraction) return; /* +-1 */
     real_set_error(REAL_REASON_DOMAIN);
-    wide_zero(&c);
-    if (!cosine || s.sign) wide_half_pi(&c);
-    if (!cosine) c.sign = s.sign;
-    if (cosine && s.sign) c.e++;
-    wide_from_radians(&c, angle_unit());
-    wide_to_real(&c, x);
-    return true;
+    memset(x->b, 0, 8);
+    real_set_exponent(x, 0x8000);
 }
 
 } // namespace
 
 void real_arcsin(Real* x) {
-    if (circular_unfilled() || beyond_one(x, 0)) return;
+    if (circular_unfilled()) return;
+    to_domain(x);
     Inverse a = {x, 0};
     circular_round(evaluate, &a, LOST, x);
 }
 
 void real_arccos(Real* x) {
-    if (circular_unfilled() || beyond_one(x, 1)) return;
+    if (circular_unfilled()) return;
+    to_domain(x);
     Inverse a = {x, 1};
     circular_round(evaluate, &a, LOST, x);
 }

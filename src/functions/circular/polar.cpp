@@ -111,17 +111,21 @@ REAL10_NOINLINE void real_to_rect(Real* r, Real* theta) {
     angle_argument(theta, &a.theta);
     if (angle_too_large(&a.theta)) return;
 
-    uint8_t saved = wide_bytes;
     Wide x, y;
+#if CIRCULAR_LONG /* else wide_bytes is never written: WIDE_BYTES, a constant to the optimizer */
+    uint8_t saved = wide_bytes;
     wide_bytes = WIDE_BYTES;
     rect(&a, &x, &y);
-    if (CIRCULAR_LONG && wide_last_bytes > WIDE_BYTES &&
+    if (wide_last_bytes > WIDE_BYTES &&
         !(wide_rounding_decided(&x, RECT_LOST) && wide_rounding_decided(&y, RECT_LOST))) {
         wide_fallbacks++;
         wide_bytes = wide_last_bytes;
         rect(&a, &x, &y);
     }
     wide_bytes = saved;
+#else
+    rect(&a, &x, &y);
+#endif
     wide_to_real(&x, r);
     wide_to_real(&y, theta);
 }

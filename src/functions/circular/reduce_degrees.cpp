@@ -14,34 +14,21 @@
 
 namespace real10 {
 
-/* The integer bits of M 2^s modulo turn: M's bits of weight 1 and above one at a time, then
- * the doublings of 2^s, s brought below 64 by the period 60. */
-static uint16_t integer_remainder(const uint8_t* m, int32_t s, uint16_t turn) {
+/* The integer bits of M 2^s modulo turn, s >= -63: M's bits of weight 1 and above one at a
+ * time, then the doublings of 2^s, s brought below 64 by the period 60. */
+static uint16_t integer_remainder(const uint8_t* m, int16_t s, uint16_t turn) {
     uint16_t rest = 0;
-    for (int8_t i = 63; i >= 0 && s + i >= 0; i--) {
+    uint8_t low = s < 0 ? (uint8_t)-s : 0;
+    uint8_t doublings = s <= 63 ? (s < 0 ? 0 : (uint8_t)s) : (uint8_t)(4 + (uint16_t)(s - 4) % 60);
+    for (uint8_t i = 64; i-- > low;) {
         rest = (uint16_t)(2 * rest + ((m[i >> 3] >> (i & 7)) & 1));
         if (rest >= turn) rest = (uint16_t)(rest - turn);
     }
-    if (s > 63) s = 4 + (int32_t)((uint16_t)(s - 4) % 60);
-    for (int32_t n = 0; n < s; n++) {
+    for (; doublings; doublings--) {
         rest = (uint16_t)(2 * rest);
         if (rest >= turn) rest = (uint16_t)(rest - turn);
     }
     return rest;
-}
-
-/* The bits of M 2^s below the point, exactly. */
-static void fraction_bits(uint8_t* m, int32_t s, Wide* fraction) {
-    wide_zero(fraction);
-    if (s >= 0) return;
-    if (s > -64) {
-        uint8_t bits = (uint8_t)-s;
-        for (uint8_t i = (uint8_t)((bits >> 3) + 1); i < 8; i++) m[i] = 0;
-        m[bits >> 3] = (uint8_t)(m[bits >> 3] & ((1u << (bits & 7)) - 1));
-    }
-    uint8_t padded[14] = {0};
-    memcpy(padded + 6, m, 8);
-    wide_normalize(padded, sizeof padded, s + 63, 0, fraction);
 }
 
 /* The exact point that a remainder b (whole: without fraction bits) is: 1 for 30 degrees,
@@ -55,33 +42,35 @@ static uint8_t special_point(uint16_t b, bool whole, uint16_t quarter, uint8_t u
 
 void degree_remainder(const Real* x, uint8_t unit, Reduced* out) {
     uint16_t quarter = quarter_turn(unit);
-    int32_t s = (int32_t)real_exponent(x) - 0x8000 - 63;
-    uint8_t m[8];
-    mant_unpack(x, m);
     uint16_t rest = 0;
-    Wide fraction;
-    wide_zero(&fraction);
-    if (!real_is_zero(x)) {
-        rest = integer_remainder(m, s, (uint16_t)(4 * quarter));
-        fraction_bits(m, s, &fraction);
+    Real below; /* the bits of x below the point: x less its integer part, exactly */
+    real_copy(x, &below);
+    if (real_exponent(x) >= 0x8000) {
+        Real whole;
+        real_copy(x, &whole);
+        real_trunc(&whole);
+        real_sub(x, &whole, &below);
+        uint8_t m[8];
+        mant_unpack(x, m);
+        rest = integer_remainder(m, (int16_t)(real_exponent(x) - 0x8000 - 63), (uint16_t)(4 * quarter));
     }
+    Wide fraction;
+    wide_from_real(&below, &fraction);
+    fraction.sign = 0;
 
     uint8_t q = (uint8_t)(rest / quarter);
     uint16_t b = (uint16_t)(rest - q * quarter);
     bool whole = wide_is_zero(&fraction);
     uint8_t special = special_point(b, whole, quarter, unit);
 
-    Wide r;
-    wide_from_int32(b, &r);
-    wide_add(&r, &fraction, &r);
+    int16_t integer = (int16_t)b;
     if (2 * b > quarter || (2 * b == quarter && !whole)) { /* toward the next quarter turn */
-        Wide full;
-        wide_from_int32(quarter, &full);
-        wide_sub(&r, &full, &r);
+        integer = (int16_t)(integer - quarter);
         q++;
         if (special == 1 || special == 2) special = (uint8_t)(3 - special);
     }
-    memcpy(&out->r, &r, sizeof r);
+    wide_from_int32(integer, &out->r);
+    wide_add(&out->r, &fraction, &out->r);
     out->quadrant = (uint8_t)(q & 3);
     out->special = special;
 }

@@ -17,7 +17,8 @@ void series_one(Real* x) {
 bool series_done(const Real* s, const Real* t, uint8_t* terms) {
     if (++*terms >= series_max_terms) return true;
     if (real_is_zero(t)) return true;
-    return (int32_t)real_exponent(s) - (int32_t)real_exponent(t) > 66;
+    uint16_t es = real_exponent(s);
+    return es > 66 && (uint16_t)(es - 66) > real_exponent(t);
 }
 
 void odd_power_series(Real* p, Real* s) {

@@ -72,7 +72,7 @@ struct WideCount {
 /* v = nPr or nCr of the WideCount at args, and its bound in units of v's last bit at every
  * length. */
 void wide_count_of(const void* args, Wide* v);
-uint8_t wide_count_lost(const WideCount* c);
+REAL10_PURE uint8_t wide_count_lost(const WideCount* c);
 
 /* An upper bound b on log2 of every magnitude in the evaluation of ln |Gamma(x)| and Gamma(x):
  * ln Gamma and ln of the shift's product at the argument of Stirling's series, ln(pi / |sin(pi
@@ -81,10 +81,10 @@ uint8_t wide_count_lost(const WideCount* c);
 uint16_t wide_gamma_magnitude_bits(const Real* x);
 
 /* The bound of wide_gamma_of (and of wide_factorial_of at x + 1) in units of v's last bit. */
-uint8_t gamma_lost(const Real* x);
+REAL10_PURE uint8_t gamma_lost(const Real* x);
 
 /* The bound of wide_ln_gamma_of: its error is below 2^(bound - N) at every length. */
-uint16_t wide_ln_gamma_bound(const Real* x);
+REAL10_PURE uint16_t wide_ln_gamma_bound(const Real* x);
 
 } // namespace real10
 

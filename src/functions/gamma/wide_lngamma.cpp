@@ -46,7 +46,8 @@ void wide_stirling(const Wide* x, Wide* r) {
     wide_sub(&a, x, &a);
     wide_half_ln_two_pi(&b);
     wide_add(&a, &b, &a);
-    if (wide_bytes > WIDE_BYTES) {
+    /* cppcheck-suppress knownConditionTrueFalse ; false on parts without the longer paths */
+    if (wide_long()) {
         wide_stirling_series(x, &b);
     } else {
         continued_fraction(x, &b);
@@ -55,7 +56,8 @@ void wide_stirling(const Wide* x, Wide* r) {
 }
 
 void wide_shift_up(Wide* x, Wide* p) {
-    uint8_t from = wide_bytes > WIDE_BYTES ? STIRLING_LONG_FROM : STIRLING_FROM;
+    /* cppcheck-suppress knownConditionTrueFalse ; false on parts without the longer paths */
+    uint8_t from = wide_long() ? STIRLING_LONG_FROM : STIRLING_FROM;
     Wide bound, one;
     wide_from_int32(from, &bound);
     wide_from_int32(1, &one);

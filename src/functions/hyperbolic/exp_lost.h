@@ -19,13 +19,14 @@
 #define REAL10_FUNCTIONS_HYPERBOLIC_EXP_LOST_H
 
 #include "number/real.h"
+#include "platform/compiler.h"
 
 namespace real10 {
 
-inline uint8_t exp_lost(const Real* x, uint8_t fixed, uint8_t offset) {
-    int32_t e = (int32_t)real_exponent(x) - 0x8000;
+REAL10_PURE inline uint8_t exp_lost(const Real* x, uint8_t fixed, uint8_t offset) {
+    int16_t e = (int16_t)(real_exponent(x) - 0x8000u);
     if (e > 16) e = 16;
-    int32_t lost = e + offset;
+    int16_t lost = (int16_t)(e + offset);
     return lost > fixed ? (uint8_t)lost : fixed;
 }
 

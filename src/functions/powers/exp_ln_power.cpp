@@ -58,7 +58,7 @@ void evaluate_power(const void* args, Wide* v) {
  * at least 2^(63 - z) for z leading zeros, so l = 1 - z. Elsewhere, with y in [2^e, 2^(e+1)),
  * |ln |y|| < (|e| + 1) ln 2 < 2^l for l the bit length of |e| + 1, and at least (|e| - 1) ln 2
  * (e <= -2) or e ln 2 (e >= 1), above 2^(l - 4). */
-int16_t ln_bits(const Real* y) {
+REAL10_PURE int16_t ln_bits(const Real* y) {
     int16_t e = (int16_t)((int32_t)real_exponent(y) - 0x8000);
     if (e == 0 || e == -1) {
         uint8_t m[8], d[8] = {0};

@@ -4,6 +4,7 @@
 #define REAL10_FUNCTIONS_POWERS_EXP_LN_POWER_H
 
 #include "number/real.h"
+#include "platform/compiler.h"
 
 namespace real10 {
 
@@ -23,7 +24,7 @@ void real_exp_ln_power(const Real* y, const Real* x, PowerKind kind, Real* resul
  * |t| units of the last bit at every length (exp_ln_power.cpp): bits + 8 for 2^(bits - 5) <=
  * |t| < 2^bits, at least 7, at most 27 (from 2^15 on the result lies beyond the Reals and
  * saturates or underflows whichever way it rounds). */
-uint8_t power_lost(int32_t bits);
+REAL10_PURE uint8_t power_lost(int32_t bits);
 
 } // namespace real10
 

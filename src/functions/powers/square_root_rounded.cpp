@@ -87,7 +87,8 @@ void real_square_root(Real* x) {
     uint8_t s[9];  /* s[8 - k..8] = 2 r for the k digits found so far */
     memset(n, 0, 8);
     mant_unpack(x, n + 8);
-    if (!(e & 1)) n[7] = mant_bytes_halve(n + 8, 0) ? 0x80 : 0; /* E even: m * 2^63 */
+    if (!(e & 1)) /* E even: m * 2^63 */
+        for (uint8_t i = 7; i < 16; i++) n[i] = mant_shifted_byte(n[i], i < 15 ? n[i + 1] : 0);
 
     uint16_t rest;
     uint8_t t = first_digit((uint16_t)(n[15] << 8 | n[14]), &rest);

@@ -23,6 +23,7 @@
 
 #include "number/real.h"
 #include "number/significand.h"
+#include "platform/compiler.h"
 
 namespace real10 {
 
@@ -33,6 +34,13 @@ enum { WIDE_BYTES = 12, WIDE_MAX_BYTES = 24 };
 /* The significand bytes the Wide operations work with, from WIDE_BYTES to WIDE_MAX_BYTES:
  * WIDE_BYTES unless an evaluation runs longer under wide_round_correctly. */
 extern uint8_t wide_bytes;
+
+/* True while an evaluation runs beyond WIDE_BYTES: never on a part built without
+ * REAL10_ROUNDING_FALLBACK, where every evaluation is one at WIDE_BYTES, so that the paths of
+ * the longer lengths are left out of its flash. */
+inline bool wide_long() {
+    return REAL10_ROUNDING_FALLBACK && wide_bytes > WIDE_BYTES;
+}
 
 struct Wide {
     uint8_t m[WIDE_MAX_BYTES]; /* significand, lowest byte first, its top n bytes in use */

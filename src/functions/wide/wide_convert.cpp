@@ -3,7 +3,7 @@
  * rounds on the bit below them, halfway away from zero, and saturates or underflows as the
  * core does. Every result has its bytes below the working length zero. */
 #include "functions/wide/wide.h"
-#include "number/error.h"
+#include "number/pack.h"
 #include "platform/rom.h"
 
 #include <string.h>
@@ -27,11 +27,10 @@ void wide_from_real(const Real* x, Wide* w) {
 }
 
 void wide_from_int32(int32_t k, Wide* w) {
-    Real x;
     uint32_t magnitude = k < 0 ? 0u - (uint32_t)k : (uint32_t)k;
-    real_from_uint32(magnitude, &x);
-    wide_from_real(&x, w);
-    w->sign = k < 0;
+    uint8_t b[4] = {(uint8_t)magnitude, (uint8_t)(magnitude >> 8), (uint8_t)(magnitude >> 16),
+                    (uint8_t)(magnitude >> 24)};
+    wide_normalize(b, 4, 31, k < 0, w); /* zero: wide_zero */
 }
 
 void wide_from_rom(const WideRom* c, Wide* w) {
@@ -42,9 +41,10 @@ void wide_from_rom(const WideRom* c, Wide* w) {
 }
 
 void wide_to_real(const Wide* w, Real* x) {
-    memset(x->b, 0, sizeof x->b);
-    if (wide_is_zero(w)) return;
-
+    if (wide_is_zero(w)) {
+        memset(x->b, 0, sizeof x->b);
+        return;
+    }
     uint8_t m[8];
     memcpy(m, w->m + REAL_AT, 8);
     int32_t e = w->e + 0x8000;
@@ -52,18 +52,7 @@ void wide_to_real(const Wide* w, Real* x) {
         m[7] = 0x80;
         e++;
     }
-    if (e > 0xFFFF) {
-        real_set_error(REAL_REASON_OVERFLOW);
-        real_set_max(x);
-        if (w->sign) real_neg(x);
-        return;
-    }
-    if (e < 1) return;
-
-    memcpy(x->b, m, 8);
-    x->b[7] &= 0x7F;
-    real_set_exponent(x, (uint16_t)e);
-    if (w->sign) x->b[9] |= 0x80;
+    real_pack_call(m, e, w->sign, x); /* the core's range: saturated or zero */
 }
 
 void wide_normalize(const uint8_t* buf, uint8_t len, int32_t e, uint8_t sign, Wide* r) {

@@ -32,7 +32,7 @@ static int32_t nearest_int32(const Real* x) {
     if (real_sign(x)) real_neg(&half);
     Real y;
     real_add(x, &half, &y);
-    int32_t e = (int32_t)real_exponent(&y) - 0x8000;
+    int16_t e = (int16_t)(real_exponent(&y) - 0x8000u);
     if (real_is_zero(&y) || e < 0) return 0;
     if (e > 23) return real_sign(&y) ? -0x1000000 : 0x1000000;
     uint32_t v = (uint32_t)y.b[7] << 24 | (uint32_t)y.b[6] << 16 | (uint32_t)y.b[5] << 8 | y.b[4];
@@ -84,32 +84,29 @@ static void beyond_range(uint8_t negative, Wide* r) {
     r->e = negative ? -0x1000000 : 0x1000000;
 }
 
-void wide_exp(const Wide* t, Wide* r) {
+/* r = e^t, or e^t - 1 when minus_one. */
+static void exp_value(const Wide* t, Wide* r, bool minus_one) {
     Wide s;
     int32_t k;
+    uint8_t negative = t->sign;
     if (!exp_parts(t, &s, &k)) {
-        beyond_range(t->sign, r);
+        beyond_range(negative, r);
+        if (minus_one && negative) wide_from_int32(-1, r);
         return;
     }
     *r = s;
+    if (minus_one && k == 0) return;
     wide_add_int(r, 1);
     r->e += k;
+    if (minus_one) wide_add_int(r, -1);
+}
+
+void wide_exp(const Wide* t, Wide* r) {
+    exp_value(t, r, false);
 }
 
 void wide_expm1(const Wide* t, Wide* r) {
-    Wide s;
-    int32_t k;
-    if (!exp_parts(t, &s, &k)) {
-        uint8_t negative = t->sign;
-        beyond_range(negative, r);
-        if (negative) wide_from_int32(-1, r);
-        return;
-    }
-    *r = s;
-    if (k == 0) return;
-    wide_add_int(r, 1);
-    r->e += k;
-    wide_add_int(r, -1);
+    exp_value(t, r, true);
 }
 
 } // namespace real10

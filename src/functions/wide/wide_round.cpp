@@ -31,15 +31,16 @@ bool wide_rounding_decided(const Wide* v, uint8_t lost) {
     return false;
 }
 
-/* The rounding test of a relative bound: lost units of the last bit whatever v. */
-static bool decided_relative(const Wide* v, uint16_t lost) {
-    return wide_rounding_decided(v, (uint8_t)lost);
-}
-
 uint8_t wide_absolute_lost(const Wide* v, uint16_t bound) {
     int32_t lost = (int32_t)bound - v->e - 1; /* 2^(bound - N) over 2^(v.e + 1 - N) */
     if (lost < 0) return 0;
     return lost > 255 ? 255 : (uint8_t)lost;
+}
+
+#if REAL10_ROUNDING_FALLBACK
+/* The rounding test of a relative bound: lost units of the last bit whatever v. */
+static bool decided_relative(const Wide* v, uint16_t lost) {
+    return wide_rounding_decided(v, (uint8_t)lost);
 }
 
 /* The rounding test of an absolute bound: a zero v may stand for a tiny nonzero value. */
@@ -52,12 +53,6 @@ static bool decided_absolute(const Wide* v, uint16_t bound) {
  * first length cannot decide (hopeless). */
 static void round_once(WideEvaluation f, const void* args, uint16_t bound,
                        bool (*decided)(const Wide* v, uint16_t bound), bool hopeless, Real* x) {
-#if !REAL10_ROUNDING_FALLBACK /* a small part: the first evaluation, rounded once */
-    (void)bound, (void)decided, (void)hopeless;
-    Wide first;
-    f(args, &first);
-    wide_to_real(&first, x);
-#else
     uint8_t saved = wide_bytes;
     Wide v;
     wide_bytes = WIDE_BYTES;
@@ -73,7 +68,6 @@ static void round_once(WideEvaluation f, const void* args, uint16_t bound,
     }
     wide_bytes = saved;
     wide_to_real(&v, x);
-#endif
 }
 
 /* At WIDE_BYTES no bit lies between the rounding bit and 2^(lost + 1) units from this lost
@@ -87,5 +81,12 @@ void wide_round_correctly(WideEvaluation f, const void* args, uint8_t lost, Real
 void wide_round_absolute(WideEvaluation f, const void* args, uint16_t bound, Real* x) {
     round_once(f, args, bound, decided_absolute, false, x);
 }
+#else /* a small part: the first evaluation, rounded once */
+void wide_round_first(WideEvaluation f, const void* args, Real* x) {
+    Wide first;
+    f(args, &first);
+    wide_to_real(&first, x);
+}
+#endif
 
 } // namespace real10

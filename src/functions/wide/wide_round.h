@@ -37,7 +37,19 @@ typedef void (*WideEvaluation)(const void* args, Wide* v);
  * the largest magnitude), f evaluated at WIDE_BYTES and, when wide_rounding_decided(v, lost)
  * is false, at wide_last_bytes; with lost at or above 8 WIDE_BYTES - 66, where no first v can
  * be decided, at wide_last_bytes alone. wide_bytes is as before on return. */
+#if REAL10_ROUNDING_FALLBACK
 void wide_round_correctly(WideEvaluation f, const void* args, uint8_t lost, Real* x);
+#else
+/* x = f's value at WIDE_BYTES rounded once (wide_to_real): the whole of wide_round_correctly
+ * and wide_round_absolute on a part without the second evaluation. */
+void wide_round_first(WideEvaluation f, const void* args, Real* x);
+
+/* Inline there, so that the bound, which nothing reads, is not computed. */
+inline void wide_round_correctly(WideEvaluation f, const void* args, uint8_t lost, Real* x) {
+    (void)lost;
+    wide_round_first(f, args, x);
+}
+#endif
 
 /* The absolute bound 2^(bound - 8 n) at the length n = wide_bytes in units of the last
  * significand bit of v (2^(v.e - 8 n + 1)): bound - v.e - 1, from 0 to 255 (saturated). */
@@ -46,7 +58,14 @@ uint8_t wide_absolute_lost(const Wide* v, uint16_t bound);
 /* wide_round_correctly for an evaluation with an absolute bound: x = f's value rounded once,
  * the error of f at the length n below 2^(bound - 8 n), so that next to a zero of f, where the
  * first length cannot decide, the last length does. A zero v is never taken as decided. */
+#if REAL10_ROUNDING_FALLBACK
 void wide_round_absolute(WideEvaluation f, const void* args, uint16_t bound, Real* x);
+#else
+inline void wide_round_absolute(WideEvaluation f, const void* args, uint16_t bound, Real* x) {
+    (void)bound;
+    wide_round_first(f, args, x);
+}
+#endif
 
 } // namespace real10
 

@@ -1,0 +1,82 @@
+# The full key set agrees with the small one: the Mega's sketch answers the Uno's session
+# (INPUT, typed a line after each prompt) as the Uno's expected transcript EXPECTED shows,
+# line by line, except where the Uno answers "unknown word" (a key of the full set only) and
+# on the lines of DIFFERS ("line | why"), whose answers may differ for the reason given.
+#   cmake -DRUN=<avr-run> -DMCU= -DLIMIT= -DFIRMWARE= -DINPUT= -DEXPECTED= -DDIFFERS=
+#         -DVERSION= -P arduino_agree_test.cmake
+cmake_minimum_required(VERSION 3.25)
+file(READ ${EXPECTED} expected)
+string(CONFIGURE "${expected}" expected @ONLY)
+execute_process(COMMAND ${RUN} -m ${MCU} -l ${LIMIT} -x -i ${INPUT} -p "> " -c ${FIRMWARE}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc STREQUAL "0")
+    message(FATAL_ERROR "the sketch did not reach the prompt after the last line (${rc}):\n"
+        "${err}\n${out}")
+endif()
+string(STRIP "${err}" err)
+message(STATUS "${MCU}: ${err}")
+string(REPLACE "\r\n" "\n" out "${out}")
+
+# blocks(text prefix): the answer to each typed line, as prefix_<n> (the line) and
+# prefix_<n>_answer, and prefix_count; the banner before the first prompt is block 0.
+function(blocks text prefix)
+    string(REPLACE ";" "\\;" text "${text}")
+    string(REPLACE "\n" ";" lines "${text}")
+    set(n 0)
+    set(answer "")
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^> (.*)$")
+            set(${prefix}_${n}_answer "${answer}" PARENT_SCOPE)
+            math(EXPR n "${n} + 1")
+            set(${prefix}_${n} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+            set(answer "")
+        else()
+            string(APPEND answer "${line}\n")
+        endif()
+    endforeach()
+    set(${prefix}_${n}_answer "${answer}" PARENT_SCOPE)
+    set(${prefix}_count ${n} PARENT_SCOPE)
+endfunction()
+blocks("${expected}" uno)
+blocks("${out}" mega)
+
+file(STRINGS ${DIFFERS} differs REGEX "^[^#].* \\| ")
+set(excused "")
+foreach(entry IN LISTS differs)
+    string(REGEX REPLACE " \\| .*" "" line "${entry}")
+    list(APPEND excused "${line}")
+endforeach()
+
+if(NOT uno_count EQUAL mega_count)
+    message(FATAL_ERROR "the Uno's transcript has ${uno_count} prompts, the Mega's "
+        "${mega_count}:\n${out}")
+endif()
+set(failures "")
+set(compared 0)
+set(unknown 0)
+foreach(n RANGE 1 ${uno_count})
+    set(line "${uno_${n}}")
+    set(uno "${uno_${n}_answer}")
+    set(mega "${mega_${n}_answer}")
+    if(NOT mega_${n} STREQUAL line)
+        message(FATAL_ERROR "the Mega echoed \"${mega_${n}}\" where \"${line}\" was typed")
+    endif()
+    if(uno MATCHES "^unknown word ")
+        math(EXPR unknown "${unknown} + 1")
+    elseif(line IN_LIST excused)
+        if(uno STREQUAL mega)
+            message(STATUS "\"${line}\" agrees now: its entry in ${DIFFERS} may go")
+        endif()
+    elseif(NOT uno STREQUAL mega)
+        list(APPEND failures "> ${line}\nUno:\n${uno}Mega:\n${mega}")
+    else()
+        math(EXPR compared "${compared} + 1")
+    endif()
+endforeach()
+list(LENGTH excused excused_count)
+message(STATUS "${compared} lines agree; ${unknown} unknown words on the Uno; "
+    "${excused_count} lines excused")
+if(failures)
+    string(REPLACE ";" "\n" failures "${failures}")
+    message(FATAL_ERROR "the Mega answers the Uno's session otherwise:\n${failures}")
+endif()
