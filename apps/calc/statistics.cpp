@@ -27,9 +27,10 @@ using namespace real10;
 namespace {
 
 /* The registers of the little machine that runs the formulas: the accumulators first, as the
- * Calc keeps them after the count, then X and Y, two temporaries and the four deviations of a
- * step (D0 from the means before it, D1 from the means after it). */
-enum { MX, MY, SXX, SYY, SXY, VX, VY, T, M, D0X, D0Y, D1X, D1Y, REGISTERS };
+ * Calc keeps them after the count, then X and Y, a temporary and the deviations of x and y
+ * from the means before a step (D0X, D0Y; X and Y then take those from the means after it).
+ * The results go to T (for X) and M (for Y), which shares D0X: no program needs both. */
+enum { MX, MY, SXX, SYY, SXY, VX, VY, T, D0X, D0Y, REGISTERS, M = D0X };
 
 struct Machine {
     uint32_t k;  /* the count that DIVN divides by */
@@ -44,9 +45,10 @@ static_assert(KEPT <= sizeof(((Calc*)0)->statistics), "the accumulators fit the 
 /* A step is two bytes, op << 4 | r then a << 4 | b: r = a op b; END ends a program. */
 enum { END, ADD, SUB, MUL, DIV, SQRT, DIVN, CLAMP };
 #define STEP(op, r, a, b) (uint8_t)((op) << 4 | (r)), (uint8_t)((a) << 4 | (b))
-/* The mean of v moves by its deviation over k (op ADD to add a point, SUB to remove one). */
-#define MEAN_STEP(op, v, mean, d0, d1) \
-    STEP(SUB, d0, v, mean), STEP(DIVN, T, d0, 0), STEP(op, mean, mean, T), STEP(SUB, d1, v, mean)
+/* The mean of v moves by its deviation d0 over k (op ADD to add a point, SUB to remove one);
+ * then v is its deviation from the new mean. */
+#define MEAN_STEP(op, v, mean, d0) \
+    STEP(SUB, d0, v, mean), STEP(DIVN, T, d0, 0), STEP(op, mean, mean, T), STEP(SUB, v, v, mean)
 
 /* The programs, one after the other, each closed by END. */
 enum { MEANS, DEVIATIONS, CORRELATION, LINE, INVERSE_LINE, ADD_PAIR, REMOVE_PAIR };
@@ -62,15 +64,16 @@ const uint8_t programs[] REAL10_ROM = {
     /* xhat: mx + (x - my) / m */
     STEP(DIV, M, SXY, SXX), STEP(SUB, T, VX, MY), STEP(DIV, T, T, M), STEP(ADD, T, MX, T), END,
     /* s+: each sum takes the product of a deviation from the mean without the pair (D0) and
-     * one from the mean with it (D1); a square sum below zero (rounding) is clamped to zero */
-    MEAN_STEP(ADD, VX, MX, D0X, D1X), MEAN_STEP(ADD, VY, MY, D0Y, D1Y), STEP(MUL, T, D0X, D1X),
-    STEP(ADD, SXX, SXX, T), STEP(CLAMP, SXX, 0, 0), STEP(MUL, T, D0Y, D1Y),
-    STEP(ADD, SYY, SYY, T), STEP(CLAMP, SYY, 0, 0), STEP(MUL, T, D0X, D1Y),
+     * one from the mean with it (VX, VY); a square sum below zero (rounding) is clamped to zero */
+    MEAN_STEP(ADD, VX, MX, D0X), MEAN_STEP(ADD, VY, MY, D0Y), STEP(MUL, T, D0X, VX),
+    STEP(ADD, SXX, SXX, T), STEP(CLAMP, SXX, 0, 0), STEP(MUL, T, D0Y, VY),
+    STEP(ADD, SYY, SYY, T), STEP(CLAMP, SYY, 0, 0), STEP(MUL, T, D0X, VY),
     STEP(ADD, SXY, SXY, T), END,
-    /* s-: the same step undone; now D1 is the deviation without the pair and D0 with it */
-    MEAN_STEP(SUB, VX, MX, D0X, D1X), MEAN_STEP(SUB, VY, MY, D0Y, D1Y), STEP(MUL, T, D1X, D0X),
-    STEP(SUB, SXX, SXX, T), STEP(CLAMP, SXX, 0, 0), STEP(MUL, T, D1Y, D0Y),
-    STEP(SUB, SYY, SYY, T), STEP(CLAMP, SYY, 0, 0), STEP(MUL, T, D1X, D0Y),
+    /* s-: the same step undone; now VX and VY are the deviations without the pair and D0
+     * those with it */
+    MEAN_STEP(SUB, VX, MX, D0X), MEAN_STEP(SUB, VY, MY, D0Y), STEP(MUL, T, VX, D0X),
+    STEP(SUB, SXX, SXX, T), STEP(CLAMP, SXX, 0, 0), STEP(MUL, T, VY, D0Y),
+    STEP(SUB, SYY, SYY, T), STEP(CLAMP, SYY, 0, 0), STEP(MUL, T, VX, D0Y),
     STEP(SUB, SXY, SXY, T), END};
 
 /* Each word from s+ to sclr: the points it needs (0, 1 or 2) in the low two bits, then

@@ -15,15 +15,14 @@
 #include <vector>
 
 static_assert(!CALC_FUNCTIONS && !CALC_NEAREST && CALC_KEYS && CALC_TIME && CALC_UNDO &&
-    !CALC_STATISTICS && !CALC_PROGRAMS, "this test is built with the key set of a 32 KB part");
+    CALC_STATISTICS && !CALC_PROGRAMS, "this test is built with the key set of a 32 KB part");
 
 namespace {
 
 const char* const left_out[] = {
     "x!", "fact", "gamma", "ncr", "npr", "ln1p", "expm1",
     "sinh", "cosh", "tanh", "asinh", "acosh", "atanh",
-    // the groups that do not fit a 32 KB part with the rest (calc.h)
-    "s+", "s-", "n", "mean", "sdev", "pdev", "lr", "corr", "yhat", "xhat", "sclr",
+    // the group that does not fit a 32 KB part with the rest (calc.h)
     ":", ";", "forget", "solve", "integrate",
 };
 
