@@ -91,15 +91,19 @@ bool awaits_exponent(const Calc* c) {
     return last == 'e' || last == '-';
 }
 
-/* The keys of a number word, a sign as chs where it stands. */
+/* The keys of a number word, a sign as chs where it stands; the number is read once, at the
+ * last key (number_word puts the state back when a key fails), but without CALC_NEAREST,
+ * whose real_parse is quick. */
 uint8_t type_keys(Calc* c, const char* w, size_t n) {
     uint8_t status = CALC_OK;
+    /* with the correctly rounded reading; not "1e+", whose every key reads it */
+    bool read_last = CALC_NEAREST && w[n - 1] != '+';
     for (size_t i = 0; i < n && status == CALC_OK; i++) {
         char ch = w[i];
         if (ch == '+') continue;
         if (ch == '-') ch = 'n';
         if (ch == 'E') ch = 'e';
-        status = calc_entry_key(c, ch);
+        status = calc_entry_key(c, ch, read_last && i + 1 < n);
     }
     return status;
 }

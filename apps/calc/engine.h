@@ -34,8 +34,11 @@ void calc_open_entry(Calc* c);
  * characters, a value beyond the largest magnitude or a nonzero one that would be zero. An
  * exponent of more than four digits (leading zeros aside) is out of range for any nonzero
  * mantissa. A backspace that leaves no digit closes the entry with X = 0 and lift off, as
- * clx. */
-uint8_t calc_entry_key(Calc* c, char key);
+ * clx. With more set (more keys of the same number word follow, and the word's state is put
+ * back if one of them fails) X is left for a later key to set when the key cannot fail on
+ * the value: while the exponent has at most three digits (leading zeros aside), any entry
+ * line lies within the range, so only the word's last key reads the number. */
+uint8_t calc_entry_key(Calc* c, char key, bool more = false);
 
 /* value = the number in text, as number entry reads it: the nearest Real (real_parse_nearest),
  * or by real_parse without CALC_NEAREST. */

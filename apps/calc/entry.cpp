@@ -75,8 +75,10 @@ uint8_t edit(Calc* c, char key) {
 /* The value of the entry line into value; FAIL_OVERFLOW or FAIL_UNDERFLOW when a nonzero
  * mantissa with its exponent lies beyond the largest magnitude or below the smallest. The
  * exponent's digits are counted here, so that the library never reads more than four
- * (it counts an exponent modulo 65536). */
-uint8_t entry_value(const Calc* c, Real* value) {
+ * (it counts an exponent modulo 65536). Without read, a line whose exponent has at most three
+ * digits is not read (value zero): at most 31 characters, it lies within 10^-1030..10^1031,
+ * and cannot fail. */
+uint8_t entry_value(const Calc* c, Real* value, bool read) {
     uint8_t e = exponent_at(c);
     bool nonzero = false;
     for (uint8_t i = 0; i < e; i++)
@@ -88,6 +90,7 @@ uint8_t entry_value(const Calc* c, Real* value) {
     memset(value, 0, sizeof *value);
     if (!nonzero) return FAIL_NONE;
     if (c->entry_length - i > 4) return failure;
+    if (!read && c->entry_length - i < 4) return FAIL_NONE; /* within the range: below 10^1031 */
 
     g_error = 0;
     calc_read(c->entry, value);
@@ -111,7 +114,7 @@ void calc_open_entry(Calc* c) {
     c->flags |= FLAG_ENTRY | FLAG_LIFT;
 }
 
-uint8_t calc_entry_key(Calc* c, char key) {
+uint8_t calc_entry_key(Calc* c, char key, bool more) {
     uint8_t failure = edit(c, key);
     if (failure == FAIL_NONE && key == 'b' && !has_digit(c, 0, c->entry_length)) {
         calc_end_entry(c);
@@ -121,7 +124,7 @@ uint8_t calc_entry_key(Calc* c, char key) {
     }
     Real value;
     bool edited = failure == FAIL_NONE;
-    if (edited) failure = entry_value(c, &value);
+    if (edited) failure = entry_value(c, &value, !more);
     if (failure == FAIL_NONE) {
         real_copy(&value, &c->stack[0]);
         return CALC_OK;

@@ -2,8 +2,8 @@
  * evaluation cannot decide and the function evaluates again at the longest length, from the
  * costliest region (tests/data/hard_cases/cr-gamma.txt: gamma and the factorial below zero,
  * through the reflection and the longest shift of Stirling's argument; ln Gamma next to its
- * zero in (-3, -2)), and counts through ln Gamma beyond n = 2^14, which always run at the
- * longest length. As the initializers of a Real[10], two per function (the second operand of
+ * zero in (-3, -2)), and counts through Stirling's formula at n = 10^6: nPr, which always
+ * runs at the longest length there, and an nCr whose first evaluation does not decide. As the initializers of a Real[10], two per function (the second operand of
  * a count, 0 for the others), in the order of REAL10_HARD_GAMMA_FUNCTIONS. Shared by
  * bench/cases.cpp and the firmware. */
 #ifndef REAL10_BENCH_HARD_CASES_GAMMA_H
@@ -16,7 +16,7 @@
     {{0}},                                                                                         \
     {{0x86, 0x6F, 0x33, 0x68, 0xBC, 0x2B, 0x9A, 0xA6, 0xFF, 0xBF}}, /* factorial, 2^-20.6 ulp */  \
     {{0}},                                                                                         \
-    {{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x24, 0xF4, 0x09, 0x40}}, /* ncr: 1000000 */            \
+    {{0x00, 0x00, 0x00, 0x00, 0x00, 0x30, 0x24, 0xF4, 0x09, 0x40}}, /* ncr: 1000003 */            \
     {{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFA, 0x04, 0x40}}, /* 1000 */                    \
     {{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x24, 0xF4, 0x09, 0x40}}, /* npr: 1000000 */            \
     {{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFA, 0x04, 0x40}}, /* 1000 */

@@ -13,9 +13,11 @@ namespace real10 {
 void long_mul_bytes(const uint8_t* a, uint8_t na, const uint8_t* b, uint8_t nb, uint8_t* p) {
     memset(p, 0, (size_t)(na + nb));
     for (uint8_t i = 0; i < na; i++) {
+        uint8_t k = a[i];
+        if (!k) continue; /* the row adds nothing; p[i + nb] stays 0 */
         uint8_t carry = 0;
-        for (uint8_t j = 0; a[i] && j < nb; j++) {
-            uint16_t t = (uint16_t)((uint16_t)a[i] * b[j] + p[i + j] + carry);
+        for (uint8_t j = 0; j < nb; j++) {
+            uint16_t t = (uint16_t)((uint16_t)k * b[j] + p[i + j] + carry);
             p[i + j] = (uint8_t)t;
             carry = (uint8_t)(t >> 8);
         }

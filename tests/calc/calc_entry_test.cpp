@@ -1,6 +1,7 @@
 // Number entry: number words and keys, the entry line shown as typed, chs and eex inside an
 // entry, backspace, and the limits of the line.
 #include "calc_fixture.h"
+#include "engine.h"
 
 #include <cstring>
 
@@ -100,6 +101,44 @@ TEST_F(Calculator, NumbersTheEntryRefusesChangeNothing) {
 // Keys one at a time, as a keypad sends them.
 void keys(Calc* c, const char* typed) {
     for (const char* k = typed; *k; k++) EXPECT_EQ(calc_entry(c, *k), CALC_OK) << *k;
+}
+
+// A number word reads its value once, at its last key: it ends as its keys one at a time end,
+// with the same value, or failing for the same reason with nothing changed.
+TEST_F(Calculator, NumberWordsEndAsTheirKeys) {
+    struct Case {
+        const char* word;
+        uint8_t failure;
+    };
+    for (Case k : {Case{"1.234567890123456789e-4900", FAIL_NONE},
+             Case{"9.876543210987654321e4900", FAIL_NONE},
+             Case{"0.0000000000000000001234567891", FAIL_NONE}, Case{"1e-00001", FAIL_NONE},
+             Case{"0.00e-99999", FAIL_NONE}, Case{"1e9865", FAIL_OVERFLOW},
+             Case{"1e-9900", FAIL_UNDERFLOW}, Case{"2e98650", FAIL_OVERFLOW},
+             Case{"5e-0009999", FAIL_UNDERFLOW}}) {
+        calc_init(&c);
+        run("4 enter");
+        Stack before = stack_of(c);
+        uint8_t status = calc_word(&c, k.word);
+        EXPECT_EQ(c.failure, k.failure) << k.word;
+        Stack word = stack_of(c);
+        if (k.failure) {
+            EXPECT_EQ(word, before) << k.word;
+        } else {
+            EXPECT_EQ(x(), number(k.word)) << k.word;
+        }
+
+        calc_init(&c);
+        run("4 enter");
+        uint8_t key_status = CALC_OK;
+        for (const char* key = k.word; *key && key_status == CALC_OK; key++)
+            key_status = calc_entry(&c, *key == '-' ? 'n' : *key); // chs in the exponent
+        EXPECT_EQ(key_status, status) << k.word;
+        EXPECT_EQ(c.failure, k.failure) << k.word;
+        if (!k.failure) {
+            EXPECT_EQ(stack_of(c), word) << k.word;
+        }
+    }
 }
 
 // What a number word or an entry key may change: the stack, LAST X, the entry and the flags.

@@ -13,6 +13,7 @@ engine, the same answers on every way in. Every wait gives up after a few second
 """
 import os
 import shlex
+import signal
 import subprocess
 import sys
 import tempfile
@@ -53,8 +54,11 @@ class Pane:
         Pane.count += 1
         self.socket = f"real10-calc-test-{os.getpid()}-{Pane.count}"
         env = f"HOME={shlex.quote(home)} XDG_STATE_HOME={shlex.quote(home + '/state/deep')}"
-        command = (f"env -u EDITRC {env} {shlex.quote(program)}; "
-                   f"echo \"[exit $?]\"; sleep {WAIT * 4}")
+        # The pane runs this script's "pane" mode in place of a shell: Ctrl-C reaches the
+        # program's whole process group, and a shell waiting there could die of it (or of the
+        # signal the line editor sends on to the group) and take the pane with it.
+        command = (f"exec env -u EDITRC {env} {shlex.quote(sys.executable)} "
+                   f"{shlex.quote(os.path.abspath(__file__))} pane {shlex.quote(program)}")
         self.tmux("new-session", "-d", "-x", "100", "-y", "40", command)
 
     def tmux(self, *args):
@@ -278,8 +282,20 @@ def script(program):
     print("scripted runs: ok")
 
 
+def pane(program):
+    """The pane's process: PROGRAM, then its exit status, then a pause for the last screen.
+    Ctrl-C interrupts the program, never this process (a handler, not an ignored signal,
+    so the program starts with the default action)."""
+    signal.signal(signal.SIGINT, lambda signum, frame: None)
+    status = subprocess.call([program])
+    print(f"[exit {status}]", flush=True)
+    time.sleep(WAIT * 4)
+
+
 if __name__ == "__main__":
-    if len(sys.argv) == 4 and sys.argv[1] == "session" and sys.argv[3] in ("editing", "plain"):
+    if len(sys.argv) == 3 and sys.argv[1] == "pane":
+        pane(sys.argv[2])
+    elif len(sys.argv) == 4 and sys.argv[1] == "session" and sys.argv[3] in ("editing", "plain"):
         session(sys.argv[2], sys.argv[3] == "editing")
     elif len(sys.argv) == 3 and sys.argv[1] == "script":
         script(sys.argv[2])

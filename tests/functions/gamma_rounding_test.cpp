@@ -233,12 +233,15 @@ TEST_F(GammaRounding, RandomArgumentsAreCorrectlyRounded) {
     }
 }
 
-// The counts of more than 255 steps below n = 2^20 go through ln Gamma, whose bound leaves the
-// first length nothing to decide from n = 2^14 on: there the longest length runs alone.
+// The counts of more than 255 steps below n = 2^20 go through Stirling's formula. For nPr its
+// bound leaves the first length nothing to decide from n = 2^14 on: there the longest length
+// runs alone; nCr's leaves the first length bits to decide on up to n = 2^20, and it decides
+// most.
 TEST_F(GammaRounding, CountsThroughLnGammaAreCorrectlyRounded) {
     if (WIDE_MAX_BYTES == WIDE_BYTES) GTEST_SKIP() << "no longer length to fall back to";
     SplitMix rng{14};
-    for (int i = 0; i < 40; i++) {
+    int choose = 0, choose_fallbacks = 0;
+    for (int i = 0; i < 80; i++) {
         uint64_t n = rng.range(1 << 12, (1 << 20) - 1);
         uint64_t r = rng.range(256, 1500);
         std::string name = rng.coin() ? "ncr" : "npr";
@@ -249,10 +252,19 @@ TEST_F(GammaRounding, CountsThroughLnGammaAreCorrectlyRounded) {
         mpfr_clear(y);
         uint16_t before = wide_fallbacks;
         EXPECT_EQ(library(name, a, b), want) << name << " " << n << " " << r;
-        if (n >= 1 << 14) {
-            EXPECT_EQ(static_cast<uint16_t>(wide_fallbacks - before), 1) << n << " " << r;
+        uint16_t fallbacks = static_cast<uint16_t>(wide_fallbacks - before);
+        if (name == "ncr") {
+            WideCount c{a, b, true};
+            EXPECT_LT(wide_count_lost(&c), 8 * WIDE_BYTES - 66) << n << " " << r;
+            EXPECT_LE(fallbacks, 1) << n << " " << r;
+            choose++;
+            choose_fallbacks += fallbacks;
+        } else if (n >= 1 << 14) {
+            EXPECT_EQ(fallbacks, 1) << n << " " << r;
         }
     }
+    EXPECT_LE(choose_fallbacks * 2, choose);
+    std::printf("ncr through Stirling's formula: %d counts, %d fallbacks\n", choose, choose_fallbacks);
 }
 
 // Arguments next to every zero of ln |Gamma| a Real can come close to: 1 and 2, and the two

@@ -4,8 +4,12 @@
  * many with zero or all-ones bytes. The division digit is checked against the digit and
  * remainder its dividend was built from, and the quotient on dividends built from a known
  * first digit; the aligned sum against its C++ step on
- * every shift and both signs, and against the exact difference where that is known. Prints "OK", or
- * a line for each case that differs. */
+ * every shift and both signs, and against the exact difference where that is known. The Wide
+ * kernels against models of their own (each byte product added on its own, windows taken a
+ * bit at a time, the short division's remainder rule) at 4, 8, 12, 16 and 24 bytes: every
+ * window offset and shift, both signs of the frame sum, the product from any first column,
+ * operands of all-ones, zero and random bytes, with a guard byte past each output that must
+ * stay as it was. Prints "OK", or a line for each case that differs. */
 #include <stdio.h>
 #include <string.h>
 
@@ -62,6 +66,7 @@ static void check_pair(const char* what, Pair kernel, Pair cxx, const uint8_t* a
 
 static void check_product(const uint8_t* a, const uint8_t* b) {
     check_pair("product", mant_avr_product_rounded, mant_product_rounded_rows, a, b);
+    check_pair("compact product", mant_avr_product_rounded_small, mant_product_rounded_rows, a, b);
 }
 
 /* The significands' quotient of a and b, the kernel against the C++ path. */
@@ -176,7 +181,179 @@ static void remainder_below(const uint8_t* m, uint8_t* r, bool largest) {
     r[7] = (uint8_t)(r[7] % m[7]);
 }
 
+enum { WIDE_LONGEST = 24 };
+
+/* Two outputs of len bytes, the kernel's and the model's, each followed by a guard byte. */
+static bool same_output(const char* what, const uint8_t* got, const uint8_t* want, uint8_t len,
+                        uint8_t n, int8_t x, uint8_t f) {
+    if (memcmp(got, want, len + 1) == 0) return true;
+    failures++;
+    printf("%s differs: n %u, x %d, f %u\n", what, n, x, f);
+    print_bytes("asm ", got, (uint8_t)(len + 1));
+    print_bytes("model ", want, (uint8_t)(len + 1));
+    return false;
+}
+
+/* The product model: each byte product a[i] b[j] with i + j >= first added on its own at
+ * byte i + j - first of p[0..2n-1-first], its carry run up. */
+static void model_product(uint8_t* p, const uint8_t* a, const uint8_t* b, uint8_t n,
+                          uint8_t first) {
+    uint8_t len = (uint8_t)(2 * n - first);
+    memset(p, 0, len);
+    for (uint8_t i = 0; i < n; i++)
+        for (uint8_t j = 0; j < n; j++) {
+            if (i + j < first) continue;
+            uint16_t c = mant_byte_product(a[i], b[j]);
+            for (uint8_t k = (uint8_t)(i + j - first); c != 0 && k < len; k++) {
+                c = (uint16_t)(c + p[k]);
+                p[k] = (uint8_t)c;
+                c >>= 8;
+            }
+        }
+}
+
+/* Bit `at` of the bytes b[0..len-1], 0 outside them. */
+static uint8_t bit_of(const uint8_t* b, int16_t at, uint8_t len) {
+    if (at < 0 || at >= 8 * len) return 0;
+    return (uint8_t)((b[at >> 3] >> (at & 7)) & 1);
+}
+
+/* The window model, a bit at a time: byte j of out[0..count-1] holds bits 8 (x + 1 + j) - k
+ * up of b[0..len-1] for f = 2^k. */
+static void model_window(uint8_t* out, const uint8_t* b, uint8_t len, int8_t x, uint8_t count,
+                         uint8_t k) {
+    for (uint8_t j = 0; j < count; j++) {
+        uint8_t v = 0;
+        for (uint8_t i = 0; i < 8; i++)
+            v = (uint8_t)(v | bit_of(b, (int16_t)(8 * (x + 1 + j) + i - k), len) << i);
+        out[j] = v;
+    }
+}
+
+/* The column loop from column first of a and b at length n against the model. */
+static void check_wide_product(const uint8_t* a, const uint8_t* b, uint8_t n, uint8_t first) {
+    uint8_t got[2 * WIDE_LONGEST + 1], want[2 * WIDE_LONGEST + 1];
+    memset(got, 0x5A, sizeof got);
+    memset(want, 0x5A, sizeof want);
+    wide_avr_product(got, a, b, n, first);
+    model_product(want, a, b, n, first);
+    if (!same_output("wide product", got, want, (uint8_t)(2 * n - first), n, (int8_t)first, 0)) {
+        print_bytes("a ", a, n);
+        print_bytes("b ", b, n);
+    }
+}
+
+/* The window of buf[0..len-1] from x at length n, for every shift. */
+static void check_wide_window(const uint8_t* buf, uint8_t len, int8_t x, uint8_t n) {
+    for (uint8_t k = 0; k < 8; k++) {
+        uint8_t got[WIDE_LONGEST + 1], want[WIDE_LONGEST + 1];
+        memset(got, 0x5A, sizeof got);
+        want[n] = 0x5A;
+        wide_avr_window(got, buf, x, n, (uint8_t)(1u << k));
+        model_window(want, buf, len, x, n, k);
+        same_output("wide window", got, want, n, n, x, (uint8_t)(1u << k));
+    }
+}
+
+/* The frame sum of acc[0..n+2] and s[0..n-1] from x at length n, for every shift and both
+ * signs: the model adds the window of s byte by byte, or its complement and 1. */
+static void check_wide_add(const uint8_t* acc, const uint8_t* s, int8_t x, uint8_t n) {
+    for (uint8_t k = 0; k < 16; k++) {
+        uint8_t f = (uint8_t)(1u << (k & 7));
+        uint8_t flip = k < 8 ? 0 : 0xFF;
+        uint8_t got[WIDE_LONGEST + 4], want[WIDE_LONGEST + 4], w[WIDE_LONGEST + 3];
+        memcpy(got, acc, n + 3);
+        memcpy(want, acc, n + 3);
+        got[n + 3] = want[n + 3] = 0x5A;
+        wide_avr_add_window(got, s, x, n, f, flip);
+        model_window(w, s, n, x, (uint8_t)(n + 3), (uint8_t)(k & 7));
+        uint16_t carry = flip & 1;
+        for (uint8_t j = 0; j < n + 3; j++) {
+            carry = (uint16_t)(carry + want[j] + (uint8_t)(w[j] ^ flip));
+            want[j] = (uint8_t)carry;
+            carry >>= 8;
+        }
+        same_output(flip ? "wide frame difference" : "wide frame sum", got, want,
+                    (uint8_t)(n + 3), n, x, f);
+    }
+}
+
+/* The short division of s[0..n-1] 2^16 by d against the division's own rule: q d plus a
+ * remainder below d gives back s 2^16, and a guard byte past q stays as it was. */
+static void check_wide_division(const uint8_t* s, uint8_t n, uint8_t d) {
+    uint8_t q[WIDE_LONGEST + 3];
+    memset(q, 0x5A, sizeof q);
+    wide_avr_divide_row(q, s, n, d);
+    uint16_t carry = 0, borrow = 0;
+    uint8_t rest = 0;
+    for (uint8_t i = 0; i < n + 3; i++) {
+        uint8_t qd = 0; /* byte i of q d */
+        carry = mant_row_step(&qd, d, i < n + 2 ? q[i] : 0, carry);
+        uint8_t dividend = i >= 2 && i < n + 2 ? s[i - 2] : 0;
+        uint16_t v = (uint16_t)(dividend - qd - borrow);
+        borrow = (v >> 8) & 1;
+        if (i == 0 ? (uint8_t)v >= d : (uint8_t)v != 0) rest = 1;
+    }
+    if (borrow == 0 && rest == 0 && carry == 0 && q[n + 2] == 0x5A) return;
+    failures++;
+    printf("wide division by %u leaves no remainder below it: n %u\n", d, n);
+    print_bytes("s ", s, n);
+    print_bytes("q ", q, (uint8_t)(n + 2));
+}
+
+/* Operand bytes of the Wide kernels: all ones, zero below a top byte, alternating, random. */
+static void wide_operand(uint8_t* m, uint8_t len, uint16_t kind) {
+    switch (kind % 6) {
+    case 0: memset(m, 0xFF, len); break;
+    case 1:
+        memset(m, 0, len);
+        m[len - 1] = 0x80;
+        break;
+    case 2:
+        for (uint8_t i = 0; i < len; i++) m[i] = (i & 1) ? 0xFF : 0;
+        break;
+    case 3: fill(m, len, false); break;
+    default: fill(m, len, true); break;
+    }
+}
+
+static void check_wide_kernels() {
+    static const uint8_t lengths[] = {4, 8, 12, 16, 24};
+    for (uint8_t l = 0; l < sizeof lengths; l++) {
+        uint8_t n = lengths[l];
+        for (uint16_t c = 0; c < 300; c++) {
+            uint8_t a[WIDE_LONGEST], b[WIDE_LONGEST];
+            wide_operand(a, n, c);
+            wide_operand(b, n, c / 6);
+            check_wide_product(a, b, n, (uint8_t)(n - 3)); /* wide_mul's */
+            if (c % 4 == 0) check_wide_product(a, b, n, (uint8_t)(c / 4 % n)); /* any first */
+        }
+        for (uint16_t c = 0; c < 12; c++) {
+            /* the operands between bytes that a kernel reading past them would show */
+            uint8_t guarded[WIDE_LONGEST + 3 + 8], guarded_s[WIDE_LONGEST + 8];
+            memset(guarded, 0xA5, sizeof guarded);
+            memset(guarded_s, 0xA5, sizeof guarded_s);
+            uint8_t* buf = guarded + 4;
+            uint8_t* s = guarded_s + 4;
+            uint8_t len = (uint8_t)(n + 3);
+            wide_operand(buf, len, c);
+            for (int8_t x = -3; x + n < len; x++) check_wide_window(buf, len, x, n);
+            uint8_t acc[WIDE_LONGEST + 3];
+            wide_operand(acc, len, c / 2);
+            wide_operand(s, n, c);
+            for (int8_t x = -4; x <= n + 1; x++) check_wide_add(acc, s, x, n);
+        }
+        static const uint8_t divisors[] = {1, 2, 3, 7, 10, 127, 128, 200, 254, 255};
+        for (uint16_t c = 0; c < 60; c++) {
+            uint8_t s[WIDE_LONGEST];
+            wide_operand(s, n, c);
+            check_wide_division(s, n, c < 6 * sizeof divisors ? divisors[c % sizeof divisors] : next_byte() | 1);
+        }
+    }
+}
+
 int main() {
+    check_wide_kernels();
     static const uint8_t patterns[][8] = {
         {0, 0, 0, 0, 0, 0, 0, 0},                         /* 1.0 */
         {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, /* just below 2 */

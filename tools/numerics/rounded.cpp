@@ -42,9 +42,12 @@ const std::vector<RoundedFunction> kRounded = {
     {"lngamma", "cr-gamma", "absolute: 2^(max(18, b + 10) + 1 - N), b as gamma's, N the bits",
      false, true},
     {"factorial", "cr-gamma", "gamma's at x + 1; k! exact", false, false},
-    {"ncr", "cr-gamma", "bits(r) + 4 (r <= 255), else e + 12 + bits(e + 2), 2^e <= n; exact counts",
+    {"ncr", "cr-gamma",
+     "bits(r) + 4 (r <= 255), else by Stirling's formula 21 (e <= 11), e + 9 (e <= 13), e + 8, "
+     "2^e <= n; exact counts",
      false, false},
-    {"npr", "cr-gamma", "as ncr", false, false},
+    {"npr", "cr-gamma", "bits(r) + 4 (r <= 255), else e + 12 + bits(e + 2), 2^e <= n; exact counts",
+     false, false},
 };
 
 } // namespace

@@ -28,7 +28,10 @@
  *
  * The magnitudes (wide_gamma_magnitude_bits), with |x| in [2^ex, 2^(ex+1)): below 128 every
  * term is below ln Gamma(129) + |ln |x|| + ln 41! + ln(pi 2^63) < 657 + |ex|; from 128 on
- * below (|x| + 1) ln(|x| + 1) < 2^(ex+1) (ex + 2), so b = ex + 1 + bits(ex + 2). */
+ * below (|x| + 1) ln(|x| + 1) < (2^(ex+1) + 1) ((ex + 1) ln 2 + 2^-(ex+1)), which is at most
+ * 2^(ex+1) (ex + 1) 714/1024 (ln 2 < 710/1024, and from ex = 7 on the rest is a factor below
+ * 1.0045), so b = ex + 1 + bits(floor((ex + 1) 714/1024)): one bit less than bits(ex + 2)
+ * for ex = 7..10 and 14..21, the same or less beyond. */
 #include "functions/gamma/wide_gamma.h"
 
 namespace real10 {
@@ -46,7 +49,7 @@ static int16_t exponent_of(const Real* x) {
 
 uint16_t wide_gamma_magnitude_bits(const Real* x) {
     int16_t ex = exponent_of(x);
-    if (ex >= 7) return (uint16_t)(ex + 1 + bits_of((uint16_t)(ex + 2)));
+    if (ex >= 7) return (uint16_t)(ex + 1 + bits_of((uint16_t)((uint32_t)(ex + 1) * 714 >> 10)));
     return bits_of((uint16_t)(657 + (ex < 0 ? -ex : ex)));
 }
 

@@ -33,6 +33,11 @@ enum { STIRLING_FROM = 10, STIRLING_LONG_FROM = 40, STIRLING_TERMS = 24 };
  * at WIDE_BYTES, wide_stirling_series beyond. */
 void wide_stirling(const Wide* x, Wide* r);
 
+/* r = ln Gamma(x) - ((x - 1/2) ln x - x + ln(2 pi)/2), Stirling's correction, for x at or
+ * above the shift target of the length: the continued fraction at WIDE_BYTES (within 2^-78.4),
+ * wide_stirling_series beyond. */
+void wide_stirling_correction(const Wide* x, Wide* r);
+
 /* r = sum_{k=1..24} B_2k / (2k (2k - 1) y^(2k-1)), Stirling's correction for y >= 40: within
  * 2^-188 + 2^(-N-2) of ln Gamma(y) - ((y - 1/2) ln y - y + ln(2 pi)/2), N = 8 wide_bytes. */
 void wide_stirling_series(const Wide* y, Wide* r);

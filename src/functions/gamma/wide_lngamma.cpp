@@ -46,13 +46,17 @@ void wide_stirling(const Wide* x, Wide* r) {
     wide_sub(&a, x, &a);
     wide_half_ln_two_pi(&b);
     wide_add(&a, &b, &a);
+    wide_stirling_correction(x, &b);
+    wide_add(&a, &b, r);
+}
+
+void wide_stirling_correction(const Wide* x, Wide* r) {
     /* cppcheck-suppress knownConditionTrueFalse ; false on parts without the longer paths */
     if (wide_long()) {
-        wide_stirling_series(x, &b);
+        wide_stirling_series(x, r);
     } else {
-        continued_fraction(x, &b);
+        continued_fraction(x, r);
     }
-    wide_add(&a, &b, r);
 }
 
 void wide_shift_up(Wide* x, Wide* p) {

@@ -42,9 +42,13 @@ void wide_add(const Wide* a, const Wide* b, Wide* r) {
     acc[0] = acc[1] = acc[n + 2] = 0;
     memcpy(acc + 2, big->m + (WIDE_MAX_BYTES - n), n);
     const uint8_t* sm = small->m + (WIDE_MAX_BYTES - n);
-    uint8_t s = (uint8_t)(d % 8);
+    uint32_t shift = (uint32_t)d; /* d >= 0, big's exponent being the larger: no division */
+    uint8_t s = (uint8_t)(shift & 7);
     uint8_t f = (uint8_t)(1u << ((8 - s) & 7));
-    int8_t x = (int8_t)(d / 8 - 2 - (s == 0)); /* the byte of high for j = 0 */
+    int8_t x = (int8_t)((shift >> 3) - 2 - (s == 0)); /* the byte of high for j = 0 */
+#if REAL10_AVR_ASM
+    wide_avr_add_window(acc, sm, x, n, f, big->sign != small->sign ? 0xFF : 0);
+#else
     uint8_t high = (uint8_t)x < n ? (uint8_t)(mant_byte_product(sm[x], f) >> 8) : 0;
     uint8_t flip = big->sign != small->sign ? 0xFF : 0;
     uint16_t carry = flip & 1;
@@ -57,6 +61,7 @@ void wide_add(const Wide* a, const Wide* b, Wide* r) {
         acc[j] = (uint8_t)carry;
         carry >>= 8;
     }
+#endif
     wide_normalize(acc, frame, big->e + 8, big->sign, r);
 }
 

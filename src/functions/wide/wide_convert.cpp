@@ -72,6 +72,9 @@ void wide_normalize(const uint8_t* buf, uint8_t len, int32_t e, uint8_t sign, Wi
     uint8_t* out = r->m + low;
     uint8_t f = (uint8_t)(1u << zeros);
     int8_t x = (int8_t)(top - n - 1);
+#if REAL10_AVR_ASM
+    wide_avr_window(out, buf, x, n, f);
+#else
     uint8_t high = x >= 0 ? (uint8_t)(mant_byte_product(buf[x], f) >> 8) : 0;
     for (uint8_t j = 0; j < n; j++) {
         x++;
@@ -79,8 +82,9 @@ void wide_normalize(const uint8_t* buf, uint8_t len, int32_t e, uint8_t sign, Wi
         out[j] = (uint8_t)((uint8_t)w | high);
         high = (uint8_t)(w >> 8);
     }
+#endif
     memset(r->m, 0, low);
-    r->e = e - 8 * (int32_t)(len - top) - zeros;
+    r->e = e - (int32_t)(8u * (unsigned)(len - top) + zeros); /* unsigned: 16 bits on AVR */
     r->sign = sign;
 }
 

@@ -18,9 +18,13 @@ void wide_div_small(Wide* w, uint8_t d) {
     uint8_t n = wide_bytes;
     const uint8_t* num = w->m + (WIDE_MAX_BYTES - n) - 2; /* w's bytes from num[2] up */
     uint8_t q[WIDE_MAX_BYTES + 2];
+#if REAL10_AVR_ASM
+    wide_avr_divide_row(q, num + 2, n, d);
+#else
     uint8_t rem = 0;
     for (uint8_t i = (uint8_t)(n + 2); i-- != 0;)
         q[i] = mant_divide_step(&rem, i >= 2 ? num[i] : 0, d);
+#endif
     wide_normalize(q, (uint8_t)(n + 2), w->e, w->sign, w);
 }
 

@@ -20,6 +20,9 @@ void wide_mul(const Wide* a, const Wide* b, Wide* r) {
     const uint8_t* am = a->m + (WIDE_MAX_BYTES - n);
     const uint8_t* bm = b->m + (WIDE_MAX_BYTES - n);
     uint8_t p[WIDE_MAX_BYTES + 3]; /* the product's bytes from byte n - 3 up */
+#if REAL10_AVR_ASM
+    wide_avr_product(p, am, bm, n, skip);
+#else
     memset(p, 0, n + 3);
     for (uint8_t i = 0; i < n; i++) {
         uint8_t k = am[i];
@@ -30,6 +33,7 @@ void wide_mul(const Wide* a, const Wide* b, Wide* r) {
         for (; j < n; j++) carry = mant_row_step(row++, k, bm[j], carry);
         *row = (uint8_t)carry;
     }
+#endif
     wide_normalize(p, (uint8_t)(n + 3), a->e + b->e + 1, (uint8_t)(a->sign ^ b->sign), r);
 }
 

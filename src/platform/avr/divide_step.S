@@ -23,16 +23,7 @@
 mant_avr_divide_step:
     movw r30, r24
     ld R, Z
-    .rept 8
-    lsl B                   ; 2 (256 R + B): R's ninth bit in the carry
-    rol R
-    brcs 1f                 ; 256 or more: above d
-    cp R, D
-    brlo 2f
-1:  sub R, D
-    inc B                   ; the quotient bit
-2:
-    .endr
+    DIVIDE_DIGIT R, B, D
     st Z, R
     mov r24, B
     ret

@@ -16,7 +16,7 @@
  * 20 cycles, ten registers saved: about 450 cycles, call included. */
 #include "platform/avr/kernels.h"
 
-#if REAL10_AVR_ASM
+#if REAL10_AVR_ASM && !REAL10_AVR_SMALL_PRODUCT
 
 #define A0 r18
 #define A1 r19
