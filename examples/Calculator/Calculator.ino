@@ -42,7 +42,7 @@
  * leaves out the groups of calc.h that do not fit: x!, gamma, ncr, npr, ln1p, expm1 and the
  * hyperbolic functions, the correctly rounded entry and user words, whose words are unknown
  * there; it has the keys of CALC_KEYS and CALC_TIME (%, mod, rnd, H.MS and the rest), undo
- * and statistics. That is 29,552 B, within the 30,720 B that a Nano's board leaves beside its
+ * and statistics. That is 29,332 B, within the 30,720 B that a Nano's board leaves beside its
  * boot loader. The engine copies the library's constants from their table in flash
  * (load_constants) rather than computing them. */
 #include <real10.h>
