@@ -56,8 +56,8 @@
  * 0) to save flash and RAM; the words of a group left out are unknown words, and the linker
  * leaves its functions out. Every group is in by default, but on AVR parts with less than
  * 64 KB of flash (CALC_ROOMY 0: the ATmega328P of the Uno and the Nano), where only those that
- * fit 30 KB of flash with 300 B of RAM to spare are: CALC_KEYS, CALC_TIME and CALC_UNDO. Define any of
- * them to choose (all of them 0 for the smallest engine).
+ * fit 30 KB of flash with 300 B of RAM to spare are: CALC_KEYS, CALC_TIME, CALC_UNDO and
+ * CALC_STATISTICS. Define any of them to choose (all of them 0 for the smallest engine).
  *   CALC_FUNCTIONS   x! gamma ncr npr ln1p expm1 sinh cosh tanh asinh acosh atanh (and the
  *                    Stirling constant slots that gamma reads)
  *   CALC_NEAREST     number entry correctly rounded (real_parse_nearest), the display's 19
@@ -90,7 +90,7 @@
 #define CALC_UNDO 1
 #endif
 #ifndef CALC_STATISTICS
-#define CALC_STATISTICS CALC_ROOMY
+#define CALC_STATISTICS 1
 #endif
 #ifndef CALC_PROGRAMS
 #define CALC_PROGRAMS CALC_ROOMY

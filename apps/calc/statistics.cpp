@@ -15,7 +15,9 @@
 #include "engine.h"
 
 #include "functions/wide/wide.h"
+#include "platform/rom.h"
 
+#include <stddef.h>
 #include <string.h>
 
 #if CALC_STATISTICS
@@ -24,14 +26,68 @@ using namespace real10;
 
 namespace {
 
-struct Sums {
+/* The registers of the little machine that runs the formulas: the accumulators first, as the
+ * Calc keeps them after the count, then X and Y, a temporary and the deviations of x and y
+ * from the means before a step (D0X, D0Y; X and Y then take those from the means after it).
+ * The results go to T (for X) and M (for Y), which shares D0X: no program needs both. */
+enum { MX, MY, SXX, SYY, SXY, VX, VY, T, D0X, D0Y, REGISTERS, M = D0X };
+
+struct Machine {
+    uint32_t k;  /* the count that DIVN divides by */
+    Real out[2]; /* the results for X and Y */
     uint32_t n;
-    Wide mx, my, sxx, syy, sxy;
+    Wide w[REGISTERS];
 };
-static_assert(sizeof(Sums) <= sizeof(((Calc*)0)->statistics), "the accumulators fit the Calc");
+/* The count and the accumulators from n on: what the Calc keeps. */
+const size_t KEPT = offsetof(Machine, w) - offsetof(Machine, n) + (SXY + 1) * sizeof(Wide);
+static_assert(KEPT <= sizeof(((Calc*)0)->statistics), "the accumulators fit the Calc");
+
+/* A step is two bytes, op << 4 | r then a << 4 | b: r = a op b; END ends a program. */
+enum { END, ADD, SUB, MUL, DIV, SQRT, DIVN, CLAMP };
+#define STEP(op, r, a, b) (uint8_t)((op) << 4 | (r)), (uint8_t)((a) << 4 | (b))
+/* The mean of v moves by its deviation d0 over k (op ADD to add a point, SUB to remove one);
+ * then v is its deviation from the new mean. */
+#define MEAN_STEP(op, v, mean, d0) \
+    STEP(SUB, d0, v, mean), STEP(DIVN, T, d0, 0), STEP(op, mean, mean, T), STEP(SUB, v, v, mean)
+
+/* The programs, one after the other, each closed by END. */
+enum { MEANS, DEVIATIONS, CORRELATION, LINE, INVERSE_LINE, ADD_PAIR, REMOVE_PAIR };
+const uint8_t programs[] REAL10_ROM = {
+    /* mean: mx and my, each plus the zero in VX */
+    STEP(ADD, T, MX, VX), STEP(ADD, M, MY, VX), END,
+    /* sdev and pdev: sqrt(sxx / k) and sqrt(syy / k) */
+    STEP(DIVN, T, SXX, 0), STEP(SQRT, T, T, 0), STEP(DIVN, M, SYY, 0), STEP(SQRT, M, M, 0), END,
+    /* corr: sxy / sqrt(sxx syy) */
+    STEP(MUL, T, SXX, SYY), STEP(SQRT, T, T, 0), STEP(DIV, T, SXY, T), END,
+    /* yhat: my + m (x - mx) with the slope m = sxy / sxx; lr: the slope and yhat at 0 */
+    STEP(DIV, M, SXY, SXX), STEP(SUB, T, VX, MX), STEP(MUL, T, T, M), STEP(ADD, T, MY, T), END,
+    /* xhat: mx + (x - my) / m */
+    STEP(DIV, M, SXY, SXX), STEP(SUB, T, VX, MY), STEP(DIV, T, T, M), STEP(ADD, T, MX, T), END,
+    /* s+: each sum takes the product of a deviation from the mean without the pair (D0) and
+     * one from the mean with it (VX, VY); a square sum below zero (rounding) is clamped to zero */
+    MEAN_STEP(ADD, VX, MX, D0X), MEAN_STEP(ADD, VY, MY, D0Y), STEP(MUL, T, D0X, VX),
+    STEP(ADD, SXX, SXX, T), STEP(CLAMP, SXX, 0, 0), STEP(MUL, T, D0Y, VY),
+    STEP(ADD, SYY, SYY, T), STEP(CLAMP, SYY, 0, 0), STEP(MUL, T, D0X, VY),
+    STEP(ADD, SXY, SXY, T), END,
+    /* s-: the same step undone; now VX and VY are the deviations without the pair and D0
+     * those with it */
+    MEAN_STEP(SUB, VX, MX, D0X), MEAN_STEP(SUB, VY, MY, D0Y), STEP(MUL, T, VX, D0X),
+    STEP(SUB, SXX, SXX, T), STEP(CLAMP, SXX, 0, 0), STEP(MUL, T, VY, D0Y),
+    STEP(SUB, SYY, SYY, T), STEP(CLAMP, SYY, 0, 0), STEP(MUL, T, VX, D0Y),
+    STEP(SUB, SXY, SXY, T), END};
+
+/* Each word from s+ to sclr: the points it needs (0, 1 or 2) in the low two bits, then
+ * NONZERO << i when sum i (sxx, syy, sxy) must not be zero (else the reason
+ * REASON_SAME_X + i), and its program << 5. */
+enum { NONZERO = 4 };
+#define WORD(points, nonzero, program) (uint8_t)((points) | (nonzero) * NONZERO | (program) << 5)
+const uint8_t words[] REAL10_ROM = {WORD(0, 0, ADD_PAIR), WORD(1, 0, REMOVE_PAIR), WORD(0, 0, 0),
+    WORD(1, 0, MEANS), WORD(2, 0, DEVIATIONS), WORD(1, 0, DEVIATIONS), WORD(2, 1, LINE),
+    WORD(2, 3, CORRELATION), WORD(2, 1, LINE), WORD(2, 5, INVERSE_LINE), WORD(0, 0, 0)};
+static_assert(sizeof words == OP_SIGMA_CLEAR - OP_SIGMA_ADD + 1, "every word");
 
 /* w / k for a count k >= 1. */
-void divide(const Wide* w, uint32_t k, Wide* r) {
+REAL10_NOINLINE void divide(const Wide* w, uint32_t k, Wide* r) {
     *r = *w;
     if (k <= 255) {
         wide_div_small(r, (uint8_t)k);
@@ -42,157 +98,96 @@ void divide(const Wide* w, uint32_t k, Wide* r) {
     wide_div(w, &d, r);
 }
 
-/* One step of Welford's method: adds the pair (x, y), or removes it when remove. */
-void update(Sums* s, const Real* x, const Real* y, bool remove) {
-    if (remove && s->n == 1) {
-        memset(s, 0, sizeof *s);
-        return;
+/* Runs the steps of program number k on m's registers. */
+void run(Machine* m, uint8_t k) {
+    const uint8_t* program = programs;
+    while (k != 0) {
+        uint8_t code = rom_byte(program++);
+        if (code == END)
+            k--;
+        else
+            program++;
     }
-    Wide wx, wy, dx, dy, t;
-    wide_from_real(x, &wx);
-    wide_from_real(y, &wy);
-    uint32_t n = remove ? s->n - 1 : s->n + 1;
-    wide_sub(&wx, &s->mx, &dx);
-    wide_sub(&wy, &s->my, &dy);
-    Wide mx = s->mx, my = s->my; /* the means with the pair */
-    divide(&dx, n, &t);
-    if (remove) wide_neg(&t);
-    wide_add(&s->mx, &t, &s->mx);
-    divide(&dy, n, &t);
-    if (remove) wide_neg(&t);
-    wide_add(&s->my, &t, &s->my);
-    if (!remove) {
-        mx = s->mx;
-        my = s->my;
-    } else { /* the deviations from the means without the pair */
-        wide_sub(&wx, &s->mx, &dx);
-        wide_sub(&wy, &s->my, &dy);
+    for (;;) {
+        uint8_t code = rom_byte(program++);
+        uint8_t op = (uint8_t)(code >> 4);
+        if (op == END) return;
+        uint8_t regs = rom_byte(program++);
+        Wide* r = &m->w[code & 15];
+        const Wide* a = &m->w[(uint8_t)(regs >> 4)];
+        const Wide* b = &m->w[regs & 15];
+        switch (op) {
+        case ADD: wide_add(a, b, r); break;
+        case SUB: wide_sub(a, b, r); break;
+        case MUL: wide_mul(a, b, r); break;
+        case DIV: wide_div(a, b, r); break;
+        case SQRT: wide_sqrt(a, r); break;
+        case DIVN: divide(a, m->k, r); break;
+        default: /* CLAMP */
+            if (r->sign) wide_zero(r);
+        }
     }
-    Wide ex, ey; /* the deviations from the means with the pair */
-    wide_sub(&wx, &mx, &ex);
-    wide_sub(&wy, &my, &ey);
-    Wide* sums[3] = {&s->sxx, &s->syy, &s->sxy};
-    const Wide* left[3] = {&dx, &dy, &dx};
-    const Wide* right[3] = {&ex, &ey, &ey};
-    for (uint8_t i = 0; i < 3; i++) {
-        wide_mul(left[i], right[i], &t);
-        if (remove) wide_neg(&t);
-        wide_add(sums[i], &t, sums[i]);
-        if (i < 2 && sums[i]->sign) wide_zero(sums[i]); /* a square sum below zero: rounding */
-    }
-    s->n = n;
 }
 
-/* sqrt(w / k) as a Real. */
-void deviation(const Wide* w, uint32_t k, Real* r) {
-    Wide t;
-    divide(w, k, &t);
-    wide_sqrt(&t, &t);
-    wide_to_real(&t, r);
-}
-
-/* The slope sxy / sxx. */
-void slope(const Sums* s, Wide* m) {
-    wide_div(&s->sxy, &s->sxx, m);
-}
-
-/* a + b (v - c) with b = m, or b = 1/m when inverse. */
-void estimate(const Wide* a, const Wide* m, const Real* v, const Wide* c, bool inverse, Real* r) {
-    Wide t, d;
-    wide_from_real(v, &t);
-    wide_sub(&t, c, &d);
-    if (inverse)
-        wide_div(&d, m, &t);
-    else
-        wide_mul(&d, m, &t);
-    wide_add(a, &t, &t);
-    wide_to_real(&t, r);
-}
-
-/* The reason op cannot run on s, or REASON_UNKNOWN when it can. */
-uint8_t refusal(const Sums* s, uint8_t op) {
-    if (op == OP_SIGMA_ADD || op == OP_COUNT || op == OP_SIGMA_CLEAR) return REASON_UNKNOWN;
-    if (s->n == 0) return REASON_NO_DATA;
-    if (op == OP_SIGMA_SUB || op == OP_MEAN || op == OP_PDEV) return REASON_UNKNOWN;
-    if (s->n < 2) return REASON_ONE_POINT;
-    if (op == OP_SDEV) return REASON_UNKNOWN;
-    if (wide_is_zero(&s->sxx)) return REASON_SAME_X;
-    if (op == OP_CORR && wide_is_zero(&s->syy)) return REASON_SAME_Y;
-    if (op == OP_XHAT && wide_is_zero(&s->sxy)) return REASON_LEVEL;
+/* The reason a word (words[]) cannot run on m, or REASON_UNKNOWN when it can. */
+uint8_t refusal(const Machine* m, uint8_t word) {
+    if (m->n < (word & 3)) return m->n == 0 ? REASON_NO_DATA : REASON_ONE_POINT;
+    for (uint8_t i = 0; i < 3; i++)
+        if ((word & NONZERO << i) && wide_is_zero(&m->w[SXX + i])) return REASON_SAME_X + i;
     return REASON_UNKNOWN;
 }
 
 } // namespace
 
-uint8_t calc_statistics(Calc* c, uint8_t op) {
-    Sums s;
-    memcpy(&s, c->statistics, sizeof s);
-    uint8_t why = refusal(&s, op);
+REAL10_NOINLINE uint8_t calc_statistics(Calc* c, uint8_t op) {
+    Machine m;
+    memcpy(&m.n, c->statistics, KEPT);
+    uint8_t word = rom_byte(&words[op - OP_SIGMA_ADD]);
+    uint8_t why = refusal(&m, word);
     if (why != REASON_UNKNOWN) {
         c->reason = why;
         return CALC_RANGE;
     }
-    Real a, b; /* b for Y, a for X */
-    memset(&b, 0, sizeof b);
-    bool two = true;
-    Wide m, t;
-    switch (op) {
-    case OP_SIGMA_ADD:
-    case OP_SIGMA_SUB:
-        update(&s, &c->stack[0], &c->stack[1], op == OP_SIGMA_SUB);
-        memcpy(c->statistics, &s, sizeof s);
-        real_from_uint32(s.n, &a);
-        real_copy(&c->stack[0], &c->last_x);
-        real_copy(&a, &c->stack[0]);
-        c->flags &= (uint8_t)~FLAG_LIFT;
-        return CALC_OK;
-    case OP_SIGMA_CLEAR:
+    if (op == OP_SIGMA_CLEAR) {
         memset(c->statistics, 0, sizeof c->statistics);
         return CALC_OK;
-    case OP_COUNT:
-        real_from_uint32(s.n, &a);
-        two = false;
-        break;
-    case OP_MEAN:
-        wide_to_real(&s.mx, &a);
-        wide_to_real(&s.my, &b);
-        break;
-    case OP_SDEV:
-    case OP_PDEV: {
-        uint32_t k = op == OP_SDEV ? s.n - 1 : s.n;
-        deviation(&s.sxx, k, &a);
-        deviation(&s.syy, k, &b);
-        break;
     }
-    case OP_LR:
-        slope(&s, &m);
-        wide_to_real(&m, &b);
-        wide_mul(&m, &s.mx, &t);
-        wide_sub(&s.my, &t, &t);
-        wide_to_real(&t, &a);
-        break;
-    case OP_CORR:
-        wide_mul(&s.sxx, &s.syy, &t);
-        wide_sqrt(&t, &t);
-        wide_div(&s.sxy, &t, &t);
-        wide_to_real(&t, &a);
-        two = false;
-        break;
-    case OP_YHAT:
-    case OP_XHAT:
-        slope(&s, &m);
-        if (op == OP_YHAT)
-            estimate(&s.my, &m, &c->stack[0], &s.mx, false, &a);
-        else
-            estimate(&s.mx, &m, &c->stack[0], &s.my, true, &a);
-        return calc_result(c, op, &a, false);
+    wide_from_real(&c->stack[0], &m.w[VX]);
+    wide_from_real(&c->stack[1], &m.w[VY]);
+    Real* r = m.out;
+    if (op <= OP_COUNT) { /* s+ s- n */
+        bool step = op != OP_COUNT;
+        if (step) {
+            bool remove = op == OP_SIGMA_SUB;
+            if (remove && m.n == 1) {
+                memset(&m.n, 0, KEPT);
+            } else {
+                m.k = remove ? m.n - 1 : m.n + 1;
+                run(&m, (uint8_t)(word >> 5));
+                m.n = m.k;
+            }
+            memcpy(c->statistics, &m.n, KEPT);
+            real_copy(&c->stack[0], &c->last_x);
+            c->flags &= (uint8_t)~FLAG_LIFT; /* n replaces x */
+        }
+        real_from_uint32(m.n, &r[0]);
+        calc_push(c, &r[0]);
+        if (step) c->flags &= (uint8_t)~FLAG_LIFT; /* the next number replaces n */
+        return CALC_OK;
     }
+    m.k = m.n - (op == OP_SDEV); /* the results: X in T, Y in M */
+    if (op == OP_MEAN || op == OP_LR) wide_zero(&m.w[VX]);
+    run(&m, (uint8_t)(word >> 5));
+    bool two = op <= OP_PDEV || op == OP_LR;
+    if (two) wide_to_real(&m.w[M], &r[1]);
+    wide_to_real(&m.w[T], &r[0]);
+    if (op >= OP_YHAT) return calc_result(c, op, &r[0], false);
     if (g_error) {
         c->reason = REASON_OVERFLOW;
         return CALC_RANGE;
     }
-    if (two) calc_push(c, &b);
-    calc_push(c, &a);
+    if (two) calc_push(c, &r[1]);
+    calc_push(c, &r[0]);
     return CALC_OK;
 }
 

@@ -40,9 +40,9 @@
  * On a Mega 2560 it has every key, statistics and user words with solve and integrate (55 KB
  * of flash). On an Uno or a Nano, whose 32 KB of flash do not hold them all, the engine
  * leaves out the groups of calc.h that do not fit: x!, gamma, ncr, npr, ln1p, expm1 and the
- * hyperbolic functions, the correctly rounded entry, statistics and user words, whose words
- * are unknown there; it has the keys of CALC_KEYS and CALC_TIME (%, mod, rnd, H.MS and the
- * rest) and undo. That is 29,408 B, within the 30,720 B that a Nano's board leaves beside its
+ * hyperbolic functions, the correctly rounded entry and user words, whose words are unknown
+ * there; it has the keys of CALC_KEYS and CALC_TIME (%, mod, rnd, H.MS and the rest), undo
+ * and statistics. That is 29,332 B, within the 30,720 B that a Nano's board leaves beside its
  * boot loader. The engine copies the library's constants from their table in flash
  * (load_constants) rather than computing them. */
 #include <real10.h>

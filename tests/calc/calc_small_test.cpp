@@ -15,15 +15,14 @@
 #include <vector>
 
 static_assert(!CALC_FUNCTIONS && !CALC_NEAREST && CALC_KEYS && CALC_TIME && CALC_UNDO &&
-    !CALC_STATISTICS && !CALC_PROGRAMS, "this test is built with the key set of a 32 KB part");
+    CALC_STATISTICS && !CALC_PROGRAMS, "this test is built with the key set of a 32 KB part");
 
 namespace {
 
 const char* const left_out[] = {
     "x!", "fact", "gamma", "ncr", "npr", "ln1p", "expm1",
     "sinh", "cosh", "tanh", "asinh", "acosh", "atanh",
-    // the groups that do not fit a 32 KB part with the rest (calc.h)
-    "s+", "s-", "n", "mean", "sdev", "pdev", "lr", "corr", "yhat", "xhat", "sclr",
+    // the group that does not fit a 32 KB part with the rest (calc.h)
     ":", ";", "forget", "solve", "integrate",
 };
 
@@ -119,14 +118,21 @@ std::vector<Outcome> every_small_word(Calc* c, const char* operands) {
 TEST_F(Calculator, EveryWordWorksWithoutTheStirlingSlots) {
     for (const Real& slot : c_stirling) ASSERT_TRUE(real_is_zero(&slot));
     std::vector<Real> slots = constant_table();
-    const char* operands[] = {"2 enter 0.5", "deg 3 enter -0.25", "grad 1e300 enter 7"};
-    std::vector<Outcome> small[3];
-    for (int i = 0; i < 3; i++) small[i] = every_small_word(&c, operands[i]);
-    for (const Outcome& o : small[0]) EXPECT_EQ(o.status, CALC_OK) << o.message;
+    // the last with two points for the statistics words, which refuse to run without data
+    const char* operands[] = {"2 enter 0.5", "deg 3 enter -0.25", "grad 1e300 enter 7",
+        "1 enter 2 s+ 3 enter 5 s+ 4 enter 0.5"};
+    const int sets = 4;
+    std::vector<Outcome> small[sets];
+    for (int i = 0; i < sets; i++) small[i] = every_small_word(&c, operands[i]);
+    for (const Outcome& o : small[0]) {
+        bool no_data = o.message.find(" needs data (s+)") != std::string::npos;
+        EXPECT_EQ(o.status, no_data ? CALC_RANGE : CALC_OK) << o.message;
+    }
+    for (const Outcome& o : small[sets - 1]) EXPECT_EQ(o.status, CALC_OK) << o.message;
 
     init_constants();
     EXPECT_EQ(slots, constant_table());
-    for (int i = 0; i < 3; i++) {
+    for (int i = 0; i < sets; i++) {
         std::vector<Outcome> after = every_small_word(&c, operands[i]);
         ASSERT_EQ(after.size(), small[i].size());
         for (size_t k = 0; k < after.size(); k++) {
