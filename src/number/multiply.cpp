@@ -7,7 +7,8 @@
  *
  * The product is normalised to 64 bits and rounded on the next bit, halfway away from zero;
  * this is the correctly rounded product (mant_product_rounded; on AVR an assembly kernel
- * that sums the byte products column by column in registers, the same bytes). When the rounding carries out of the significand
+ * that sums the byte products column by column in registers, the same bytes, and with the
+ * unrolled kernel the whole of real_mul in assembly beside it: real_avr_mul). When the rounding carries out of the significand
  * (a product in [2^127 - 2^62, 2^127)) the significand is 2^64: the fraction is then 0 and
  * the exponent one higher.
  *
@@ -25,6 +26,9 @@
 using namespace real10;
 
 void real_mul(const Real* a, const Real* b, Real* result) {
+#if REAL10_AVR_ASM && !REAL10_AVR_SMALL_PRODUCT
+    if (real_avr_mul(a, b, result)) real_pack_out_of_range(0x10000, result->b[9] >> 7, result);
+#else
     uint16_t ea = exponent_of(a);
     uint16_t eb = exponent_of(b);
     if (ea == 0 || eb == 0) {
@@ -36,4 +40,5 @@ void real_mul(const Real* a, const Real* b, Real* result) {
     uint8_t m[8];
     int32_t e = (int32_t)ea + eb - 0x8000 + mant_product_rounded(a->b, b->b, m);
     real_pack_call(m, e, sign, result);
+#endif
 }

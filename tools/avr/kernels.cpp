@@ -13,6 +13,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "number/pack.h"
 #include "number/significand.h"
 
 using namespace real10;
@@ -68,6 +69,57 @@ static void check_product(const uint8_t* a, const uint8_t* b) {
     check_pair("product", mant_avr_product_rounded, mant_product_rounded_rows, a, b);
     check_pair("compact product", mant_avr_product_rounded_small, mant_product_rounded_rows, a, b);
 }
+
+#if !REAL10_AVR_SMALL_PRODUCT
+/* x with the fraction f[0..7] (bit 7 of f[7] ignored), the biased exponent e and the sign. */
+static Real make_real(const uint8_t* f, uint16_t e, uint8_t sign) {
+    Real x;
+    memcpy(x.b, f, 8);
+    x.b[7] = (uint8_t)((f[7] & 0x7F) | (uint8_t)(e << 7));
+    x.b[8] = (uint8_t)(e >> 1);
+    x.b[9] = (uint8_t)((e >> 9) | (sign << 7));
+    return x;
+}
+
+/* The whole product in assembly against real_mul's C++ steps: zero for a zero operand, the
+ * rounded significand with ea + eb - 0x8000 plus its increment, ten zero bytes for an exponent
+ * of 0 or below, only the sign (and 1 returned) above 0xFFFF; the same bytes with the result
+ * over either operand. */
+static void check_whole_product(const Real* a, const Real* b) {
+    uint16_t ea = exponent_of(a), eb = exponent_of(b);
+    uint8_t sign = (uint8_t)((a->b[9] ^ b->b[9]) >> 7);
+    Real want;
+    memset(&want, 0, sizeof want);
+    uint8_t over = 0;
+    if (ea != 0 && eb != 0) {
+        uint8_t m[8];
+        int32_t e = (int32_t)ea + eb - 0x8000 + mant_product_rounded_rows(a->b, b->b, m);
+        if (e > 0xFFFF)
+            over = 1;
+        else if (e > 0)
+            real_pack(m, e, sign, &want);
+    }
+    Real got, over_a = *a, over_b = *b;
+    memset(&got, 0xA5, sizeof got);
+    uint8_t r_got = real_avr_mul(a, b, &got);
+    uint8_t r_a = real_avr_mul(&over_a, b, &over_a);
+    uint8_t r_b = real_avr_mul(a, &over_b, &over_b);
+    bool same = r_got == over && r_a == over && r_b == over;
+    if (over)
+        same = same && (got.b[9] & 0x80) == (sign << 7) && (over_a.b[9] & 0x80) == (sign << 7) &&
+               (over_b.b[9] & 0x80) == (sign << 7);
+    else
+        same = same && memcmp(&got, &want, 10) == 0 && memcmp(&over_a, &want, 10) == 0 &&
+               memcmp(&over_b, &want, 10) == 0;
+    if (same) return;
+    failures++;
+    printf("whole product differs: returned %u, %u, %u against %u\n", r_got, r_a, r_b, over);
+    print_bytes("a ", a->b, 10);
+    print_bytes("b ", b->b, 10);
+    print_bytes("asm ", got.b, 10);
+    print_bytes("c++ ", want.b, 10);
+}
+#endif
 
 /* The significands' quotient of a and b, the kernel against the C++ path. */
 static void check_quotient(const uint8_t* a, const uint8_t* b) {
@@ -374,6 +426,31 @@ int main() {
         fill(b, 8, n & 2);
         check_product(a, b);
     }
+#if !REAL10_AVR_SMALL_PRODUCT
+    /* The whole product at the exponents that reach zero operands, underflow, the bottom and
+     * top exponents and overflow, with the patterns' and pseudo-random fractions. */
+    static const uint16_t exponents[] = {0, 1, 2, 0x3FFF, 0x4000, 0x7FFE, 0x7FFF, 0x8000,
+                                         0x8001, 0xBFFF, 0xC000, 0xFFFE, 0xFFFF};
+    enum { EXPONENTS = sizeof exponents / sizeof exponents[0] };
+    for (uint16_t n = 0; n < 3000; n++) {
+        uint8_t fa[8], fb[8];
+        fill(fa, 8, n & 1);
+        fill(fb, 8, n & 2);
+        if (n < PATTERNS * PATTERNS) {
+            memcpy(fa, patterns[n / PATTERNS], 8);
+            memcpy(fb, patterns[n % PATTERNS], 8);
+        }
+        uint16_t ea = n & 4 ? exponents[next_byte() % EXPONENTS]
+                            : (uint16_t)(next_byte() << 8 | next_byte());
+        uint16_t eb = exponents[next_byte() % EXPONENTS];
+        if ((n & 8) == 0) { /* the sum near the bottom or the top of the range */
+            uint16_t edge = n & 16 ? 0x8000 : 0x7FFF; /* 0x7FFF: 0x17FFF modulo 2^16 */
+            eb = (uint16_t)(edge - ea + (int8_t)next_byte());
+        }
+        Real a = make_real(fa, ea, next_byte() & 1), b = make_real(fb, eb, next_byte() & 1);
+        check_whole_product(&a, &b);
+    }
+#endif
 
     static const uint8_t digits[] = {0, 1, 2, 127, 128, 254, 255};
     for (uint16_t n = 0; n < 3000; n++) {

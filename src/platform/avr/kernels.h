@@ -62,12 +62,20 @@
 #if REAL10_AVR_ASM && !defined(__ASSEMBLER__)
 #include <stdint.h>
 
+struct Real;
+
 extern "C" {
 
 /* mant_product_rounded (number/significand.h): the product of the significands of a and b,
  * given as their bytes 0..7 (the hidden bit supplied here), rounded into m[0..7]; returns 0,
  * 1 or 2, the exponent's increment. */
 uint8_t mant_avr_product_rounded(const uint8_t* a, const uint8_t* b, uint8_t* m);
+
+/* real_mul (number/multiply.cpp) whole, on mant_avr_product_rounded's columns: writes a * b
+ * to result, ten zero bytes for a zero operand or an underflow, and returns 0; on an exponent
+ * above 0xFFFF writes only the sign to bit 7 of result->b[9] and returns 1, for the caller to
+ * saturate. */
+uint8_t real_avr_mul(const Real* a, const Real* b, Real* result);
 
 /* mant_avr_product_rounded's compact form (product_small.S), built on every part: with
  * REAL10_AVR_SMALL_PRODUCT 1 it is mant_avr_product_rounded. */

@@ -44,11 +44,7 @@
     adc \hi, ZERO
 .endm
 
-    .section .text.mant_avr_product_rounded,"ax",@progbits
-    .global mant_avr_product_rounded
-    .type mant_avr_product_rounded, @function
-; r25:r24 = a, r23:r22 = b, r21:r20 = m
-mant_avr_product_rounded:
+    .macro SAVE
     push r8
     push r9
     push r10
@@ -59,7 +55,131 @@ mant_avr_product_rounded:
     push r15
     push r16
     push r17
+    .endm
+    .macro RESTORE
+    pop r17
+    pop r16
+    pop r15
+    pop r14
+    pop r13
+    pop r12
+    pop r11
+    pop r10
+    pop r9
+    pop r8
+    .endm
+
+    .section .text.mant_avr_product_rounded,"ax",@progbits
+    .global mant_avr_product_rounded
+    .type mant_avr_product_rounded, @function
+; r25:r24 = a, r23:r22 = b, r21:r20 = m
+mant_avr_product_rounded:
+    SAVE
     movw r30, r20           ; Z = m
+    call product_core
+    st Z+, A1
+    st Z+, A2
+    st Z+, A3
+    st Z+, A4
+    st Z+, A5
+    st Z+, A6
+    st Z+, r26
+    st Z+, r16
+    mov r24, r17
+    clr r1
+    RESTORE
+    ret
+    .size mant_avr_product_rounded, . - mant_avr_product_rounded
+
+    .section .text.real_avr_mul,"ax",@progbits
+    .global real_avr_mul
+    .type real_avr_mul, @function
+; r25:r24 = a, r23:r22 = b, r21:r20 = result. The exponent ea + eb - 0x8000 + k in
+; r2:r29:r28 (24 bits, signed), the sign in T.
+real_avr_mul:
+    SAVE
+    push r2
+    push r28
+    push r29
+    movw r30, r20           ; Z = result
+    movw r28, r24           ; Y = a
+    ldd r16, Y+7
+    ldd r18, Y+8
+    ldd r19, Y+9
+    lsl r16                 ; ea = bits 1..15 of bytes 8 and 9, bit 0 the top of byte 7
+    rol r18
+    mov r17, r19            ; a's sign in bit 7
+    rol r19                 ; the sign bit shifted out
+    movw r28, r22           ; Y = b
+    ldd r16, Y+7
+    ldd r20, Y+8
+    ldd r21, Y+9
+    lsl r16
+    rol r20
+    eor r17, r21            ; the product's sign in bit 7
+    rol r21
+    bst r17, 7
+    cp r18, r1
+    cpc r19, r1
+    breq 2f                 ; a zero
+    cp r20, r1
+    cpc r21, r1
+    breq 2f                 ; b zero
+    clr r2
+    movw r28, r18
+    add r28, r20            ; ea + eb - 0x8000
+    adc r29, r21
+    adc r2, r1
+    subi r29, 0x80
+    sbc r2, r1
+    rcall product_core
+    add r28, r17            ; plus the increment
+    adc r29, ZERO
+    adc r2, ZERO
+    clr r1
+    tst r2
+    brmi 2f                 ; below 0: underflow
+    brne 3f                 ; above 0xFFFF: the caller saturates
+    cp r28, r1
+    cpc r29, r1
+    breq 2f                 ; 0: underflow
+    st Z+, A1
+    st Z+, A2
+    st Z+, A3
+    st Z+, A4
+    st Z+, A5
+    st Z+, A6
+    st Z+, r26
+    lsl r16                 ; the hidden bit dropped
+    lsr r29                 ; bit 0 of the exponent in its place
+    ror r28
+    ror r16
+    st Z+, r16
+    st Z+, r28
+    bld r29, 7
+    st Z+, r29
+    clr r24
+    rjmp 4f
+2:  ldi r24, 10             ; ten zero bytes
+1:  st Z+, r1
+    dec r24
+    brne 1b
+    rjmp 4f
+3:  clr r24                 ; the sign in byte 9, 1 returned
+    bld r24, 7
+    std Z+9, r24
+    ldi r24, 1
+4:  pop r29
+    pop r28
+    pop r2
+    RESTORE
+    ret
+    .size real_avr_mul, . - real_avr_mul
+
+; a's and b's significands, at r25:r24 and r23:r22, multiplied and rounded: bytes 8..15 of the
+; rounded product in A1..A6, r26, r16, the increment in r17; ZERO (r27) 0, r1 not. Z, r2..r7
+; and Y untouched.
+product_core:
     movw r26, r22           ; X = b
     ld B0, X+
     ld B1, X+
@@ -68,9 +188,9 @@ mant_avr_product_rounded:
     ld B4, X+
     ld B5, X+
     ld B6, X+
-    ld B7, X+
-    set
-    bld B7, 7               ; b's hidden bit
+    ld r16, X+
+    ori r16, 0x80           ; b's hidden bit
+    mov B7, r16
     movw r26, r24           ; X = a
     ld A0, X+
     ld A1, X+
@@ -210,27 +330,6 @@ mant_avr_product_rounded:
     adc r26, ZERO
     adc r16, ZERO
     adc r17, ZERO           ; carried out: m is 0, one more
-    st Z+, A1
-    st Z+, A2
-    st Z+, A3
-    st Z+, A4
-    st Z+, A5
-    st Z+, A6
-    st Z+, r26
-    st Z+, r16
-    mov r24, r17
-    clr r1
-    pop r17
-    pop r16
-    pop r15
-    pop r14
-    pop r13
-    pop r12
-    pop r11
-    pop r10
-    pop r9
-    pop r8
     ret
-    .size mant_avr_product_rounded, . - mant_avr_product_rounded
 
 #endif
